@@ -1,0 +1,147 @@
+#pragma once
+// The game flow: dealing, trump naming, trick play, the computer's turn, the
+// tip, the game end and the match. It writes the shared state and reaches the
+// window, the dialogs, the sound and the clock only through the ports.
+
+#include "computer/computerspieler.h"
+#include "ports.h"
+#include "spielstand.h"
+#include "zufall.h"
+
+#include <array>
+#include <string>
+
+namespace tarnolo {
+
+struct Ports {
+    TischPort& tisch;
+    DialogPort& dialog;
+    KlangPort& klang;
+    UhrPort& uhr;
+    SpeicherPort& speicher;
+};
+
+/// Watches the course of the games (the simulator counts and prints with it).
+class SpielBeobachter {
+public:
+    virtual ~SpielBeobachter() = default;
+    /// A card is about to be played for SpielerAmZug.
+    virtual void karteGespielt(int /*slot*/) {}
+    /// A trick is complete; its winner is to move.
+    virtual void stichBeendet() {}
+    /// The 16th trick is done; the game is about to be scored.
+    virtual void spielBeendet() {}
+};
+
+class Spiel : public FehlerMelder {
+public:
+    Spiel(Spielstand& st, const Ports& ports, Zufall& zufall);
+
+    Spielstand& st;
+
+    // Commands of the main window.
+    void KlickAufKarte(int slot);
+    void TipKlick();
+    void NeuePartieKlick();
+    void AbkuerzenKlick();
+    void AutomatikKlick();
+    void LetzterStichKlick();
+    void TonKlick();
+    void BeendenKlick();
+
+    // Deal and table set-up.
+    void NeuesSpielGeben();
+    void SpielZuruecksetzen();
+    void TischAbraeumen();
+    void AblageLeeren(int spieler);
+    void VorhandBestimmen();
+    void KartenMischen();
+    void VerdeckteKartenGeben();
+    void VorhandKartenAufdecken();
+    void RestlicheKartenAufdecken();
+    void TischKartenFreigeben();
+    void TitelAktualisieren();
+    void KarteZeigen(int slot, int art);
+    void KarteWandernLassen(int startVonSpieler, int zurKarte, bool offen);
+
+    // Trick play.
+    bool MussBedienen(int slot) const;
+    void MenschSpieltKarte(int slot);
+    void KarteAusspielen(int slot);
+    int StichGewinner();
+    void StichEinsammeln(int gewinner);
+    void AugenZaehlen(int gewinner);
+    void AugenAnzeigen();
+    void ComputerZug();
+    void TipRahmenZeigen(int stapel);
+    void TipRahmenVerstecken();
+    /// True when a click on this slot is taken as the human's move.
+    bool KlickAngenommen(int slot) const;
+
+    // Trump.
+    void TrumpfBestimmen();
+    void TrumpfAnsage();
+    void TrumpfBoxZeigen();
+    /// The same box with another text (the follow-suit hint).
+    void TrumpfBoxZeigen(const std::string& text);
+    void TrumpfSymbolSetzen();
+
+    // Game end, scoring and match.
+    void SpielEnde();
+    void GameOver();
+    void information_anzeigen();
+    void PunkteAnzeigen();
+    void AnzeigenEinblenden();
+
+    // Menu entries and the symbols that follow them.
+    void menueAktiv(Menue m, bool aktiv);
+    void menueSichtbar(Menue m, bool sichtbar);
+    void menueText(Menue m, const std::string& text);
+    const MenueEintrag& menueEintrag(Menue m) const { return menues_[static_cast<std::size_t>(m)]; }
+    void symbolSetzen(int index, int bild, bool aktiv);
+    const SymbolEintrag& symbolEintrag(int index) const { return symbole_[static_cast<std::size_t>(index)]; }
+    void TipKnopfAktuallisieren();
+    void SchenkenAktuallisieren();
+    void TonKnopfAktuallisieren();
+
+    // Sound and voice.
+    void StimmeAbspielen(const std::string& name, bool abwarten);
+    void TrumpfSprechen(int trumpf);
+    void Piepsen();
+
+    void Programmfehler(int nummer) override;
+
+    /// The keyboard cursor's pile (1..16); the tip frame and keyboard play share it.
+    int tastaturStapel() const { return tastaturStapel_; }
+    int letzterTastaturStapel() const { return letzterTastaturStapel_; }
+
+    Computerspieler& computer() { return computer_; }
+    void beobachten(SpielBeobachter* beobachter) { beobachter_ = beobachter; }
+
+private:
+    void Warten(double sekunden);
+    void KurzWarten(int schritte);
+    /// After a wait or a modal window: unwind if the program is ending.
+    void wennBeendetAbbrechen() const;
+    void menueSenden(Menue m);
+    void mitSpielerAmZugMenues();
+    void stichAbschliessen();
+
+    Ports ports_;
+    Zufall& zufall_;
+    Computerspieler computer_;
+    std::array<MenueEintrag, static_cast<std::size_t>(Menue::Anzahl)> menues_{};
+    std::array<SymbolEintrag, SymbolAnzahl> symbole_{};
+    int tastaturStapel_ = 9;
+    int letzterTastaturStapel_ = 9;
+    SpielBeobachter* beobachter_ = nullptr;
+};
+
+/// The texts the user sees, as the game shows them.
+namespace texte {
+extern const char* const Konsistenzfehler;
+extern const char* const Programmfehler1;
+extern const char* const Programmfehler2;
+} // namespace texte
+
+} // namespace tarnolo

@@ -1,0 +1,101 @@
+#include "simulator.h"
+
+#include <chrono>
+#include <ostream>
+
+namespace tarnolo {
+
+class Simulator::ZaehlDialoge : public KopflosDialoge {
+public:
+    ZaehlDialoge(const Spielstand& st, Zufall& zufall, SimErgebnis& ergebnis)
+        : KopflosDialoge(st, zufall), ergebnis_(ergebnis) {}
+    void meldung(const std::string& titel, const std::string&, MeldungsArt) override {
+        if (titel == "Programmfehler!") {
+            ++ergebnis_.programmfehler;
+        }
+    }
+
+private:
+    SimErgebnis& ergebnis_;
+};
+
+std::string KartenKuerzel(int wert) {
+    static const char* const farben[5] = {"Ka", "He", "Pi", "Kr", ""};
+    static const char* const raenge[8] = {"", "7", "8", "9", "D", "K", "10", "A"};
+    if (wert < 1 || wert > kKarten) {
+        return "--";
+    }
+    if (KartenGruppe(wert) == 5) {
+        return std::string(farben[KartenRangIndex(wert) - 1]) + "B";
+    }
+    return std::string(farben[KartenGruppe(wert) - 1]) + raenge[KartenRangIndex(wert)];
+}
+
+Simulator::Simulator(std::uint64_t saat)
+    : zufall_(saat), tisch_(st_), dialoge_(std::make_unique<ZaehlDialoge>(st_, zufall_, ergebnis_)) {
+    st_.OptAnimation = false;
+    st_.OptSprache = false;
+    st_.OptTon = false;
+    st_.GeladenerKartensatz = st_.OptKartensatz;
+    spiel_ = std::make_unique<Spiel>(st_, Ports{tisch_, *dialoge_, klang_, uhr_, speicher_}, zufall_);
+    spiel_->beobachten(this);
+}
+
+Simulator::~Simulator() = default;
+
+void Simulator::karteGespielt(int slot) {
+    ++ergebnis_.kartenwahlen;
+    const bool legal =
+        st_.KartenStatus[slot] == kOffen && st_.KartenBesitzer[slot] == st_.SpielerAmZug && !spiel_->MussBedienen(slot);
+    if (!legal) {
+        ++ergebnis_.illegaleZuege;
+    }
+    if (verlauf_ != nullptr) {
+        stichText_ += (stichText_.empty() ? "" : "  ") + st_.SpielerName[st_.SpielerAmZug] + ": " +
+                      KartenKuerzel(st_.KartenWert[slot]) + (legal ? "" : " (regelwidrig)");
+    }
+}
+
+void Simulator::stichBeendet() {
+    if (verlauf_ != nullptr) {
+        *verlauf_ << "Stich " << st_.StichZahl << ": " << stichText_ << "  -> " << st_.SpielerName[st_.SpielerAmZug]
+                  << " (" << st_.Augen[1] << ":" << st_.Augen[2] << ")\n";
+    }
+    stichText_.clear();
+}
+
+void Simulator::spielBeendet() {
+    ++ergebnis_.spiele;
+    if (st_.Augen[1] + st_.Augen[2] != 120) {
+        ++ergebnis_.falscheAugensummen;
+    }
+    if (st_.Augen[1] > st_.Augen[2]) {
+        ++ergebnis_.gewonnenVonSpieler1;
+    }
+    if (verlauf_ != nullptr) {
+        *verlauf_ << "Spielende: " << st_.SpielerName[1] << " " << st_.Augen[1] << " Augen, " << st_.SpielerName[2]
+                  << " " << st_.Augen[2] << " Augen\n";
+    }
+}
+
+SimErgebnis Simulator::spielen(long n, std::ostream* verlauf) {
+    verlauf_ = verlauf;
+    ergebnis_ = {};
+    const auto start = std::chrono::steady_clock::now();
+    spiel_->NeuePartieKlick();
+    // Each human turn is driven from here, so games never nest deeper than one.
+    while (ergebnis_.spiele < n) {
+        if (verlauf_ != nullptr && st_.StichZahl == 0 && st_.KartenImStich == 0 && st_.SpielerAmZug == kMensch) {
+            *verlauf_ << "Spiel " << st_.SpielNr << ": Trumpf " << TrumpfName(st_, st_.Trumpf) << ", Vorhand "
+                      << st_.SpielerName[st_.Vorhand] << "\n";
+        }
+        const int k = spiel_->computer().KarteWaehlen();
+        spiel_->KarteAusspielen(k);
+        spiel_->ComputerZug();
+    }
+    ergebnis_.sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    verlauf_ = nullptr;
+    return ergebnis_;
+}
+
+} // namespace tarnolo

@@ -1,0 +1,59 @@
+#pragma once
+// Plays whole games headless through the real flow, with the computer player
+// choosing the cards of both sides, and counts what went on.
+
+#include "game/kopflos.h"
+#include "game/spiel.h"
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+
+namespace tarnolo {
+
+struct SimErgebnis {
+    long spiele = 0;
+    long gewonnenVonSpieler1 = 0;
+    long illegaleZuege = 0;
+    long falscheAugensummen = 0;
+    long kartenwahlen = 0;
+    long programmfehler = 0;
+    double sekunden = 0;
+};
+
+class Simulator : public SpielBeobachter {
+public:
+    explicit Simulator(std::uint64_t saat);
+    ~Simulator() override;
+
+    Spielstand& stand() { return st_; }
+    Spiel& spiel() { return *spiel_; }
+
+    /// Plays n games; with `verlauf` each trick is printed to `aus`.
+    SimErgebnis spielen(long n, std::ostream* verlauf = nullptr);
+
+    void karteGespielt(int slot) override;
+    void stichBeendet() override;
+    void spielBeendet() override;
+
+private:
+    class ZaehlDialoge;
+
+    Spielstand st_;
+    Zufall zufall_;
+    KopflosTisch tisch_;
+    std::unique_ptr<ZaehlDialoge> dialoge_;
+    KopflosKlang klang_;
+    KopflosUhr uhr_;
+    KopflosSpeicher speicher_;
+    std::unique_ptr<Spiel> spiel_;
+    SimErgebnis ergebnis_;
+    std::ostream* verlauf_ = nullptr;
+    std::string stichText_;
+};
+
+/// A short text for a card value, such as "HeA" or "KrB".
+std::string KartenKuerzel(int wert);
+
+} // namespace tarnolo
