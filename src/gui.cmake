@@ -1,0 +1,22 @@
+# The windows, dialogs, pictures, sound and settings store: everything Qt.
+file(GLOB TARNOLO_GUI_QUELLEN CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/table/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/game/ui/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/settings/*.cpp)
+file(GLOB TARNOLO_GUI_RESSOURCEN CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.qrc)
+if(TARNOLO_GUI_QUELLEN)
+  add_library(tarnolo_gui STATIC ${TARNOLO_GUI_QUELLEN} ${TARNOLO_GUI_RESSOURCEN})
+  target_include_directories(tarnolo_gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(tarnolo_gui PUBLIC tarnolo_kern Qt6::Widgets Qt6::Svg Qt6::Multimedia)
+  if(TARGET pikfeld)
+    target_link_libraries(tarnolo_gui PUBLIC pikfeld)
+  endif()
+  target_compile_definitions(tarnolo_gui PUBLIC TARNOLO_DATEN="${CMAKE_INSTALL_FULL_DATADIR}/tarnolo")
+endif()
+
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp AND TARGET tarnolo_gui)
+  add_executable(tarnolo ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  target_link_libraries(tarnolo PRIVATE tarnolo_gui)
+  set_target_properties(tarnolo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  install(TARGETS tarnolo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()

@@ -1,0 +1,23 @@
+# Window tests: one QtTest program per file tests/gui/test_*.cpp, run without
+# a display on the offscreen platform.
+if(TARNOLO_GUI)
+  find_package(Qt6 REQUIRED COMPONENTS Test)
+  file(GLOB TARNOLO_GUI_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/gui/test_*.cpp)
+  foreach(datei ${TARNOLO_GUI_TESTS})
+    get_filename_component(name ${datei} NAME_WE)
+    add_executable(${name} ${datei})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    if(TARGET tarnolo_gui)
+      target_link_libraries(${name} PRIVATE tarnolo_gui)
+    endif()
+    if(TARGET pikfeld)
+      target_link_libraries(${name} PRIVATE pikfeld)
+    endif()
+    target_link_libraries(${name} PRIVATE tarnolo_kern Qt6::Widgets Qt6::Svg Qt6::Multimedia Qt6::Test)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TARNOLO_DATEN_DIR=${CMAKE_BINARY_DIR}"
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  endforeach()
+endif()
