@@ -1,0 +1,6 @@
+# The generated wave files: present, playable, of sensible length, audible.
+if(DEFINED TARNOLO_STIMMEN)
+  add_test(NAME stimmen_dateien
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/stimmen/stimmen_pruefen.sh ${TARNOLO_STIMMEN_DIR} ${TARNOLO_STIMMEN})
+  set_tests_properties(stimmen_dateien PROPERTIES SKIP_RETURN_CODE 77)
+endif()

@@ -1,0 +1,29 @@
+# The wave files of the "Stimmen" folder, made at build time beside the
+# program. Without espeak-ng or sox the build still succeeds: the script
+# names the files it could not make and tries again at the next build.
+# The folder and the names are cached so that the tests see them too.
+set(TARNOLO_STIMMEN_DIR ${TARNOLO_DATEN_DIR}/Stimmen CACHE INTERNAL "")
+set(TARNOLO_STIMMEN
+  Karo Herz Pik Kreuz Schellen Rot Gruen Eicheln Grand Buben Schneider
+  IchProbier WirSpielen Ding1 Ding2 Troet1 Troet2 Fehlbedient
+  CACHE INTERNAL "")
+set(stimmen_dateien)
+foreach(name ${TARNOLO_STIMMEN})
+  list(APPEND stimmen_dateien ${TARNOLO_STIMMEN_DIR}/${name}.wav)
+endforeach()
+
+set(stimmen_skript ${CMAKE_CURRENT_SOURCE_DIR}/stimmen/stimmen_erzeugen.sh)
+add_custom_command(
+  OUTPUT ${TARNOLO_STIMMEN_DIR}/.vollstaendig
+  BYPRODUCTS ${stimmen_dateien}
+  COMMAND bash ${stimmen_skript} ${TARNOLO_STIMMEN_DIR}
+  DEPENDS ${stimmen_skript}
+  COMMENT "Stimmen und Geräusche erzeugen"
+  VERBATIM)
+add_custom_target(stimmen ALL DEPENDS ${TARNOLO_STIMMEN_DIR}/.vollstaendig)
+
+# The folder exists even when nothing could be made, so installing never fails.
+file(MAKE_DIRECTORY ${TARNOLO_STIMMEN_DIR})
+install(DIRECTORY ${TARNOLO_STIMMEN_DIR}/
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnolo/Stimmen
+  FILES_MATCHING PATTERN "*.wav")
