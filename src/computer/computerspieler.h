@@ -3,9 +3,25 @@
 // and the trump choice from four open cards. It reads the shared state and
 // changes only its own per-suit picture (and slots a tactic marks for a
 // moment and restores).
+//
+// Where things live:
+//   bewerten.{h,cpp}   the slot queries and the per-suit picture (Bewerter)
+//   kartewaehlen.cpp   the driver: situation rows, chains, failure recovery
+//   abgeben.cpp        card giving: KarteAbgeben and its candidates,
+//                      TrumpfKarte, Aufdecken, TrumpfStattPunkte
+//   ausspielen.cpp     lead tactics
+//   bedienen.cpp       following suit
+//   stechen.cpp        trumping when void
+//   trumpfwahl.cpp     the trump choice
+// Every tactic is a member below, returns a slot or 0 for "no card", and may
+// throw Fehler (a read outside a table); the driver reports that and goes on.
 
+#include "bewerten.h"
 #include "game/spielstand.h"
 #include "game/zufall.h"
+
+#include <array>
+#include <utility>
 
 namespace tarnolo {
 
@@ -16,19 +32,107 @@ public:
     virtual void Programmfehler(int nummer) = 0;
 };
 
-class Computerspieler {
+/// Sets slots aside as gone for the length of one tactic and puts every one
+/// back to its former state when it goes out of scope, also when the tactic
+/// fails half-way.
+class Beiseite {
 public:
-    Computerspieler(Spielstand& st, Zufall& zufall, FehlerMelder& melder) : st_(st), zufall_(zufall), melder_(melder) {}
+    explicit Beiseite(Spielstand& st) : st_(st) {}
+    ~Beiseite();
+    Beiseite(const Beiseite&) = delete;
+    Beiseite& operator=(const Beiseite&) = delete;
 
+    /// Marks the slot gone until the end of the scope.
+    void weg(int slot);
+
+private:
+    Spielstand& st_;
+    std::array<std::pair<int, int>, kKarten> alt_{}; // slot, former state
+    int anzahl_ = 0;
+};
+
+/// Counts of the card choices since the player was made (the simulator reads them).
+struct WahlZaehler {
+    long wahlen = 0;        ///< calls of KarteWaehlen
+    long fehler = 0;        ///< failures reported from inside a step
+    long zufallskarten = 0; ///< choices left to the random fallback
+};
+
+class Computerspieler : public Bewerter {
+public:
+    Computerspieler(Spielstand& st, Zufall& zufall, FehlerMelder& melder)
+        : Bewerter(st), zufall_(zufall), melder_(melder) {}
+
+    // --- The driver (kartewaehlen.cpp) ---------------------------------
     /// The slot (1..32) of the card the player to move plays next.
     int KarteWaehlen();
     /// A random open card of the player to move.
     int ZufallsKarte();
+    /// What every card choice does before its chain: Gegner, the per-suit
+    /// picture and Aufgedeckt. Tests call it before asking a tactic.
+    void Vorbereiten();
+    const WahlZaehler& zaehler() const { return zaehler_; }
 
-private:
-    Spielstand& st_;
+    // --- Card giving (abgeben.cpp) --------------------------------------
+    /// art 1: the mover leads; art 2: the mover gives to the opponent's trick.
+    int KarteAbgeben(int art);
+    /// The trump that player p (the mover) gives or leads.
+    int TrumpfKarte(int p);
+    /// A card to play instead of c that uncovers a covered card, or 0.
+    int Aufdecken(int c);
+    /// A trump to lead instead of the point card c, or 0.
+    int TrumpfStattPunkte(int c);
+    int AufdeckendAbgeben();
+    int TrumpfUebermacht();
+    int GegnerFrei(int n);
+    int HoheEinzelneZiehen();
+    int BubenZiehen();
+    int Laengenfarbe(int n);
+    int Uebergewicht();
+    int TrumpfHerauslocken();
+    int NiedrigAbgeben(int p, int n);
+    bool DreiGegenDrei(int s);
+    bool HoechsteBehalten(int s, int r);
+
+    // --- Leads (ausspielen.cpp) -----------------------------------------
+
+    // --- Following suit (bedienen.cpp) ----------------------------------
+
+    // --- Trumping when void (stechen.cpp) -------------------------------
+
+protected:
+    /// Runs one step of a chain. A failure inside it is reported once and
+    /// the step counts as having named no card.
+    template <class Schritt> int versuchen(Schritt&& schritt) {
+        try {
+            return schritt();
+        } catch (const Fehler& f) {
+            melden(f.nummer());
+            return 0;
+        }
+    }
+    /// Runs the steps in order until one names a card; 0 if none does.
+    template <class... Schritte> int kette(Schritte&&... schritte) {
+        int ergebnis = 0;
+        ((ergebnis = ergebnis > 0 ? ergebnis : versuchen(schritte)), ...);
+        return ergebnis;
+    }
+    void melden(int nummer);
+
     Zufall& zufall_;
     FehlerMelder& melder_;
+    WahlZaehler zaehler_;
+
+private:
+    // The situation rows of the card choice (kartewaehlen.cpp).
+    int ausspielenZeile();
+    int trumpfBedienenZeile();
+    int trumpfUebernehmenZeile();
+    int farbeUebernehmenZeile();
+    int farbeBedienenZeile();
+    int farbeStechenZeile();
+    int abgebenZeile();
+    int zeileWaehlen();
 };
 
 /// The trump (1..4 a suit, 5 Grand) named from the open cards in slots

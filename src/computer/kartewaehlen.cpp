@@ -1,6 +1,32 @@
+// The card choice: classify the current trick, run the chain of tactics that
+// belongs to it, and fall back to a random open card when no tactic names
+// one. A tactic that fails is reported and counts as naming nothing.
+
 #include "computerspieler.h"
 
 namespace tarnolo {
+
+Beiseite::~Beiseite() {
+    while (anzahl_ > 0) {
+        --anzahl_;
+        const auto& [slot, status] = alt_[static_cast<std::size_t>(anzahl_)];
+        st_.KartenStatus[slot] = status;
+    }
+}
+
+void Beiseite::weg(int slot) {
+    if (slot == 0 || anzahl_ == kKarten) {
+        return;
+    }
+    const int status = st_.KartenStatus[slot];
+    alt_[static_cast<std::size_t>(anzahl_++)] = {slot, status};
+    st_.KartenStatus[slot] = kWeg;
+}
+
+void Computerspieler::melden(int nummer) {
+    ++zaehler_.fehler;
+    melder_.Programmfehler(nummer);
+}
 
 int Computerspieler::ZufallsKarte() {
     for (;;) {
@@ -11,27 +37,85 @@ int Computerspieler::ZufallsKarte() {
     }
 }
 
-// The tactics are not written yet: the choice is the random fallback, drawn
-// among the cards of the led suit while the mover must follow it.
-int Computerspieler::KarteWaehlen() {
+void Computerspieler::Vorbereiten() {
+    GegnerSetzen();
+    FarbBildErstellen();
     OffeneKartenMerken(st_);
-    if (st_.KartenImStich == 1) {
-        for (;;) {
-            const int slot = ZufallsKarte();
-            if (st_.KartenFarbe[slot] == st_.AngespielteFarbe) {
-                return slot;
-            }
-            bool bedienbar = false;
-            for (int s = 1; s <= kKarten; ++s) {
-                bedienbar = bedienbar || (st_.KartenStatus[s] == kOffen && st_.KartenBesitzer[s] == st_.SpielerAmZug &&
-                                          st_.KartenFarbe[s] == st_.AngespielteFarbe);
-            }
-            if (!bedienbar) {
-                return slot;
-            }
-        }
+}
+
+int Computerspieler::KarteWaehlen() {
+    ++zaehler_.wahlen;
+    int ergebnis = versuchen([this] {
+        Vorbereiten();
+        return zeileWaehlen();
+    });
+    if (ergebnis == 0) {
+        ++zaehler_.zufallskarten;
+        ergebnis = ZufallsKarte();
     }
-    return ZufallsKarte();
+    return ergebnis;
+}
+
+// The first matching row decides the chain. A failure while the rows are
+// being tested ends the choice in the random fallback.
+int Computerspieler::zeileWaehlen() {
+    if (MussAusspielen()) {
+        return ausspielenZeile();
+    }
+    const int ich = st_.SpielerAmZug;
+    const bool trumpfHabe = HatFarbe(ich, st_.Trumpf);
+    if (st_.AngespielteFarbe == st_.Trumpf) {
+        if (!trumpfHabe) {
+            return abgebenZeile();
+        }
+        return KannHoeherBedienen(ich) ? trumpfUebernehmenZeile() : trumpfBedienenZeile();
+    }
+    if (HatFarbe(ich, st_.AngespielteFarbe)) {
+        return KannHoeherBedienen(ich) ? farbeUebernehmenZeile() : farbeBedienenZeile();
+    }
+    return trumpfHabe ? farbeStechenZeile() : abgebenZeile();
+}
+
+// Nobody has played to this trick. Until the lead chain is written, its last
+// step (giving a card as a lead) is the whole chain.
+int Computerspieler::ausspielenZeile() {
+    return kette([this] { return KarteAbgeben(1); });
+}
+
+// Trump led; the mover holds trump but cannot beat the led card.
+int Computerspieler::trumpfBedienenZeile() {
+    return kette([this] { return TrumpfKarte(st_.SpielerAmZug); });
+}
+
+// Trump led; the mover can beat it. Uebernehmen and VollUebernehmen come first.
+int Computerspieler::trumpfUebernehmenZeile() {
+    return kette([this] { return StechKarte(st_.SpielerAmZug, st_.AngespielteFarbe, st_.KartenRang[st_.Stich[1]]); });
+}
+
+// A plain suit led; the mover can beat it. FarbeUebernehmen and Uebernehmen come first.
+int Computerspieler::farbeUebernehmenZeile() {
+    return kette([this] { return EigeneHoechste[st_.AngespielteFarbe]; });
+}
+
+// A plain suit led; the mover follows but cannot beat it. AufdeckendBedienen
+// and KoenigVorDame come first. Only the weakest card is passed through
+// Aufdecken; the plain weakest card stays the last step, so a failure inside
+// Aufdecken still leaves a card of the led suit.
+int Computerspieler::farbeBedienenZeile() {
+    const int niedrigste = EigeneNiedrigste[st_.AngespielteFarbe];
+    return kette([this, niedrigste] { return Aufdecken(niedrigste); }, [niedrigste] { return niedrigste; });
+}
+
+// A plain suit led that the mover lacks while he holds trump: the trumping
+// tactics, then giving a card or trumping. Not written yet, so the random
+// fallback decides.
+int Computerspieler::farbeStechenZeile() {
+    return 0;
+}
+
+// The mover holds neither the led suit nor trump: any card may be given.
+int Computerspieler::abgebenZeile() {
+    return kette([this] { return KarteAbgeben(2); });
 }
 
 } // namespace tarnolo
