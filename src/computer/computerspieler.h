@@ -133,6 +133,13 @@ private:
     int farbeStechenZeile();
     int abgebenZeile();
     int zeileWaehlen();
+
+    // Pieces of the card giving tactics (abgeben.cpp).
+    int dreiSticheAufdecken();
+    int zehnFreispielen(int p);
+    int trumpfKlettern(int p, int wahl, bool weiterOhne);
+    int dreiGegenDreiTrumpf(int p);
+    int niedrigsterTrumpfKlettern(int p);
 };
 
 /// The trump (1..4 a suit, 5 Grand) named from the open cards in slots
