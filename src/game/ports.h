@@ -143,21 +143,6 @@ public:
 
 enum class MeldungsArt { Information, Warnung, Fehler };
 
-/// What the game result window shows; decided by the flow.
-struct ErgebnisFenster {
-    std::string text;
-    int figur = 0;            ///< 0 none, 1 the losing figure, 2 the winning one
-    bool letzterStich = true; ///< the "&Letzter Stich" button is offered
-};
-
-/// What the match result window shows; decided by the flow.
-struct EndabrechnungFenster {
-    std::string text;
-    int bildTag = 1;          ///< 1 won, 2 tie, 3 lost: which animation runs
-    bool letzterStich = true; ///< false: "&Beenden" takes the place of "&Letzter Stich"
-    bool entscheidungsspiel = false;
-};
-
 /// What the last-trick window shows.
 struct LetzterStichFenster {
     std::string titel;
@@ -166,6 +151,26 @@ struct LetzterStichFenster {
     std::string nameLinks;
     std::string nameRechts;
     std::string info;
+};
+
+/// What the game result window shows; decided by the flow, which also plays
+/// its sound and beep before showing it.
+struct ErgebnisFenster {
+    std::string titel;
+    std::string text;
+    int figur = 0;            ///< 0 none, 1 the losing figure, 2 the winning one
+    bool letzterStich = true; ///< the "&Letzter Stich" button is offered
+    LetzterStichFenster stich; ///< shown by "&Letzter Stich" while the window stays open
+};
+
+/// What the match result window shows; decided by the flow.
+struct EndabrechnungFenster {
+    std::string titel;
+    std::string text;
+    int bildTag = 1;          ///< 1 won, 2 tie, 3 lost: which animation runs
+    bool letzterStich = true; ///< false: "&Beenden" takes the place of "&Letzter Stich"
+    bool entscheidungsspiel = false;
+    LetzterStichFenster stich; ///< shown by "&Letzter Stich" while the window stays open
 };
 
 /// What the trump announcement box shows.
@@ -186,8 +191,11 @@ public:
     /// The human's trump choice window; returns 1..5.
     virtual int trumpfWahl() = 0;
     virtual void trumpfBox(const TrumpfBox& box) = 0;
-    /// Returns the button taken (DialogErgebnis); "&Letzter Stich" calls back
-    /// through `letzterStich` while the window stays open.
+    /// Both result windows return the button that closed them (DialogErgebnis:
+    /// 1 "&Partie fortsetzen", 3 "&Neue Partie", 99 "&Entscheidungs-spiel",
+    /// 2 "&Beenden" once the quit question was answered Yes; No keeps the
+    /// window open). "&Letzter Stich" shows `fenster.stich` as the last-trick
+    /// window does, while the result window stays open.
     virtual int spielErgebnis(const ErgebnisFenster& fenster) = 0;
     virtual int endabrechnung(const EndabrechnungFenster& fenster) = 0;
     virtual void letzterStich(const LetzterStichFenster& fenster) = 0;
@@ -217,6 +225,9 @@ public:
     virtual ~SpeicherPort() = default;
     virtual std::string lesen(const std::string& schluessel, const std::string& vorgabe) const = 0;
     virtual void schreiben(const std::string& schluessel, const std::string& wert) = 0;
+    /// Puts what was written onto the disk now; a store that cannot be
+    /// written is left as it is and the program goes on.
+    virtual void synchronisieren() {}
 };
 
 /// The ending program unwinds the flow with this exception; the top of each
