@@ -1,17 +1,74 @@
-// tarnolo-sim: plays games headless and prints what happened.
+// tarnolo-sim: plays games headless and prints what happened, or answers
+// for one position file what the computer player would do there.
 
 #include "simulator.h"
 
+#include "computer/computerspieler.h"
+#include "game/stellung.h"
+
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
 
 namespace {
 
 void hilfe() {
-    std::cout << "Aufruf: tarnolo-sim [--spiele N] [--seed S] [--verlauf]\n";
+    std::cout << "Aufruf: tarnolo-sim [--spiele N] [--seed S] [--verlauf]\n"
+                 "        tarnolo-sim --stellung DATEI [--staerke 1|2] [--seed S]\n"
+                 "        tarnolo-sim --stellung DATEI --trumpfwahl VON BIS [--seed S]\n";
+}
+
+// Failures of the card choice go to the error stream; the answer stays one line.
+class FehlerAufStderr : public tarnolo::FehlerMelder {
+public:
+    void Programmfehler(int nummer) override { std::cerr << "Programmfehler Nr. " << nummer << "\n"; }
+};
+
+int stellungBeantworten(const std::string& datei, std::optional<int> staerke, std::optional<std::pair<int, int>> trumpf,
+                        std::uint64_t saat) {
+    std::ifstream in(datei);
+    if (!in) {
+        std::cerr << datei << ": cannot be read\n";
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    tarnolo::Spielstand st;
+    try {
+        st = tarnolo::StellungLesen(text.str());
+    } catch (const tarnolo::StellungFehler& f) {
+        std::cerr << datei << ": " << f.what() << "\n";
+        return 2;
+    }
+    tarnolo::Zufall zufall(saat);
+    if (trumpf) {
+        if (st.Trumpf != 0) {
+            std::cerr << datei << ": the trump choice needs a position without a trumpf line\n";
+            return 2;
+        }
+        std::cout << tarnolo::TrumpfWaehlen(st, zufall, trumpf->first, trumpf->second) << "\n";
+        return 0;
+    }
+    if (staerke) {
+        st.OptStaerke = *staerke;
+    }
+    if (st.Trumpf == 0 || st.StichZahl > 15) {
+        std::cerr << datei << ": a card is chosen only after trump is named and before the last trick is done\n";
+        return 2;
+    }
+    FehlerAufStderr melder;
+    tarnolo::Computerspieler computer(st, zufall, melder);
+    std::cout << computer.KarteWaehlen() << "\n";
+    return 0;
+}
+
+double jeTausend(long n, long von) {
+    return von > 0 ? 1000.0 * static_cast<double>(n) / static_cast<double>(von) : 0.0;
 }
 
 } // namespace
@@ -20,18 +77,45 @@ int main(int argc, char** argv) {
     long spiele = 1000;
     std::uint64_t saat = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     bool verlauf = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--spiele" && i + 1 < argc) {
-            spiele = std::stol(argv[++i]);
-        } else if (arg == "--seed" && i + 1 < argc) {
-            saat = std::stoull(argv[++i]);
-        } else if (arg == "--verlauf") {
-            verlauf = true;
-        } else {
-            hilfe();
-            return arg == "--help" ? 0 : 2;
+    std::string stellung;
+    std::optional<int> staerke;
+    std::optional<std::pair<int, int>> trumpfwahl;
+    try {
+        for (int i = 1; i < argc; ++i) {
+            const std::string arg = argv[i];
+            if (arg == "--spiele" && i + 1 < argc) {
+                spiele = std::stol(argv[++i]);
+            } else if (arg == "--seed" && i + 1 < argc) {
+                saat = std::stoull(argv[++i]);
+            } else if (arg == "--verlauf") {
+                verlauf = true;
+            } else if (arg == "--stellung" && i + 1 < argc) {
+                stellung = argv[++i];
+            } else if (arg == "--staerke" && i + 1 < argc &&
+                       (std::strcmp(argv[i + 1], "1") == 0 || std::strcmp(argv[i + 1], "2") == 0)) {
+                staerke = std::stoi(argv[++i]);
+            } else if (arg == "--trumpfwahl" && i + 2 < argc) {
+                const int von = std::stoi(argv[++i]);
+                const int bis = std::stoi(argv[++i]);
+                if (von < 1 || bis > tarnolo::kKarten || von > bis) {
+                    throw std::out_of_range("slots");
+                }
+                trumpfwahl = std::make_pair(von, bis);
+            } else {
+                hilfe();
+                return arg == "--help" ? 0 : 2;
+            }
         }
+    } catch (const std::exception&) {
+        hilfe();
+        return 2;
+    }
+    if (!stellung.empty()) {
+        return stellungBeantworten(stellung, staerke, trumpfwahl, saat);
+    }
+    if (staerke || trumpfwahl) {
+        hilfe();
+        return 2;
     }
     tarnolo::Simulator sim(saat);
     const auto e = sim.spielen(spiele, verlauf ? &std::cout : nullptr);
@@ -41,5 +125,8 @@ int main(int argc, char** argv) {
     std::cout << "won by player 1: " << (e.spiele > 0 ? 100.0 * e.gewonnenVonSpieler1 / e.spiele : 0.0) << "%\n";
     std::cout << "illegal plays: " << e.illegaleZuege << "\n";
     std::cout << "bad point totals: " << e.falscheAugensummen << "\n";
+    std::cout << std::setprecision(3);
+    std::cout << "failures per 1000 choices: " << jeTausend(e.programmfehler, e.kartenwahlen) << "\n";
+    std::cout << "random fallbacks per 1000 choices: " << jeTausend(e.zufallskarten, e.kartenwahlen) << "\n";
     return e.illegaleZuege == 0 && e.falscheAugensummen == 0 ? 0 : 1;
 }

@@ -82,6 +82,7 @@ SimErgebnis Simulator::spielen(long n, std::ostream* verlauf) {
     verlauf_ = verlauf;
     ergebnis_ = {};
     const auto start = std::chrono::steady_clock::now();
+    const long zufallVorher = spiel_->computer().zaehler().zufallskarten;
     spiel_->NeuePartieKlick();
     // Each human turn is driven from here, so games never nest deeper than one.
     while (ergebnis_.spiele < n) {
@@ -93,6 +94,7 @@ SimErgebnis Simulator::spielen(long n, std::ostream* verlauf) {
         spiel_->KarteAusspielen(k);
         spiel_->ComputerZug();
     }
+    ergebnis_.zufallskarten = spiel_->computer().zaehler().zufallskarten - zufallVorher;
     ergebnis_.sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     verlauf_ = nullptr;
     return ergebnis_;

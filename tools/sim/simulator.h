@@ -19,6 +19,7 @@ struct SimErgebnis {
     long falscheAugensummen = 0;
     long kartenwahlen = 0;
     long programmfehler = 0;
+    long zufallskarten = 0; ///< card choices left to the random fallback
     double sekunden = 0;
 };
 
