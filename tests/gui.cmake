@@ -1,7 +1,7 @@
 # Window tests: one QtTest program per file tests/gui/test_*.cpp, run without
 # a display on the offscreen platform.
 if(TARNOLO_GUI)
-  find_package(Qt6 REQUIRED COMPONENTS Test)
+  find_package(Qt6 REQUIRED COMPONENTS Widgets Svg Multimedia Test)
   file(GLOB TARNOLO_GUI_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/gui/test_*.cpp)
   foreach(datei ${TARNOLO_GUI_TESTS})
     get_filename_component(name ${datei} NAME_WE)
