@@ -50,6 +50,7 @@ private:
     [[noreturn]] void fehler(const std::string& was) const { throw StellungFehler(zeile_, was); }
     [[noreturn]] void fehler(int zeile, const std::string& was) const { throw StellungFehler(zeile, was); }
 
+    void restAuffuellen();
     void slotsPruefen();
     void stapelPruefen(int unten);
     void stichPruefen();
@@ -65,6 +66,7 @@ private:
     int amzug_ = 0;
     int vorhand_ = 1;
     int stichzahl_ = -1;
+    bool restWeg_ = false;
     std::array<int, 3> augen_{};
     std::array<int, 3> stiche_{};
     Spielstand st_;
@@ -233,6 +235,13 @@ void Leser::zeileLesen(const std::string& roh) {
         if (!in.eof()) {
             fehler("the trick holds slot numbers only");
         }
+    } else if (wort == "rest") {
+        std::string zustand;
+        in >> zustand;
+        if (zustand != "weg") {
+            fehler("only 'rest weg' is known");
+        }
+        restWeg_ = true;
     } else if (wort == "staerke") {
         st_.OptStaerke = zahl(in, 1, 2, "strength");
     } else {
@@ -241,6 +250,27 @@ void Leser::zeileLesen(const std::string& roh) {
     std::string rest;
     if (in >> rest) {
         fehler("unexpected '" + rest + "'");
+    }
+}
+
+// With "rest weg" the slots without a line take the cards without a line,
+// in ascending order, as gone cards.
+void Leser::restAuffuellen() {
+    std::array<bool, kKarten + 1> liegt{};
+    for (const SlotZeile& z : slots_) {
+        liegt[static_cast<std::size_t>(z.wert)] = z.zeile > 0;
+    }
+    int wert = 1;
+    for (int s = 1; s <= kKarten; ++s) {
+        SlotZeile& z = slots_[static_cast<std::size_t>(s)];
+        if (z.zeile > 0) {
+            continue;
+        }
+        while (liegt[static_cast<std::size_t>(wert)]) {
+            ++wert;
+        }
+        liegt[static_cast<std::size_t>(wert)] = true;
+        z = {wert, kWeg, gesehen_["rest"]};
     }
 }
 
@@ -350,6 +380,9 @@ Spielstand Leser::lesen() {
     while (std::getline(in, zeile)) {
         ++zeile_;
         zeileLesen(zeile);
+    }
+    if (restWeg_) {
+        restAuffuellen();
     }
     slotsPruefen();
     for (int unten = 1; unten <= 16; ++unten) {

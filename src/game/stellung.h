@@ -13,6 +13,8 @@
 //   staerke 2            OptStaerke
 //   option Schneider 0   an option key of the settings store with its stored text
 //   slot 1 HeA verdeckt  slot, card, state: verdeckt, offen, stich or weg (all 32)
+//   rest weg             the slots without a line hold the cards without a
+//                        line, in ascending order, all gone (short positions)
 //
 // `#` starts a comment; blank lines are ignored. A position that cannot occur
 // in a game is refused with a StellungFehler naming the line.
