@@ -1,0 +1,21 @@
+# The card control library Pikfeld: one control class, Karte92136, built as a
+# shared library that the program links and creates its cards from.
+add_library(pikfeld SHARED
+  ${CMAKE_CURRENT_SOURCE_DIR}/cardcontrol/karte92136.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/cardcontrol/karte92136.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/cardcontrol/pikfeld.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/cardcontrol/pikfeld.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/cardcontrol/pikfeld_export.h)
+target_compile_definitions(pikfeld PRIVATE PIKFELD_BIBLIOTHEK)
+target_include_directories(pikfeld PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(pikfeld PUBLIC Qt6::Widgets)
+set_target_properties(pikfeld PROPERTIES
+  VERSION 1.0.0
+  SOVERSION 1
+  CXX_VISIBILITY_PRESET hidden
+  VISIBILITY_INLINES_HIDDEN ON
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+install(TARGETS pikfeld LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_SKIP)
+
+# The installed program finds the library relative to itself.
+set(CMAKE_INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
