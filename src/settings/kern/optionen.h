@@ -1,0 +1,85 @@
+#pragma once
+// The vocabulary of the per-user settings store: every option key with its
+// stored form, its default and the field of the shared state that holds it,
+// declared once. Loading and saving walk this one table; the four keys of
+// the running match stand beside it.
+
+#include "game/ports.h"
+#include "game/spielstand.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tarnolo {
+
+/// How a value is written as text in the store.
+enum class Form {
+    Text,          ///< stored unchanged
+    Zahl16,        ///< signed 16-bit decimal
+    Zahl32,        ///< signed 32-bit decimal
+    Flagge,        ///< -1 on, 0 off
+    Wahrheitswort, ///< True / False; read also in any case and as a number
+};
+
+/// The field of the shared state that holds an option while the program runs.
+using OptionsFeld = std::variant<std::string& (*)(Spielstand&), int& (*)(Spielstand&), bool& (*)(Spielstand&)>;
+
+struct Option {
+    std::string_view schluessel;
+    Form form;
+    std::string_view vorgabe; ///< the default, as it would be stored
+    OptionsFeld feld;
+    int kleinster = 0; ///< the range a number must lie in to be taken; outside it
+    int groesster = 0; ///< the default applies (both 0: the form's own range)
+};
+
+/// The 22 option keys in the order in which they are saved.
+extern const std::array<Option, 22> kOptionen;
+
+/// The keys in the order in which they are loaded: the first run, then the
+/// second run after the sound has been unmuted.
+extern const std::array<std::string_view, 10> kLadeFolge1;
+extern const std::array<std::string_view, 12> kLadeFolge2;
+
+/// The option of a key; nullptr for a key outside the table.
+const Option* OptionZuSchluessel(std::string_view schluessel);
+
+// Reading one stored text in a form; nothing when the text is not a valid
+// value of that form.
+std::optional<int> Zahl16Lesen(std::string_view text);
+std::optional<int> Zahl32Lesen(std::string_view text);
+std::optional<bool> FlaggeLesen(std::string_view text);
+std::optional<bool> WahrheitswortLesen(std::string_view text);
+
+/// Sets the option's field from a stored text; a text that cannot be read in
+/// the key's form, or a number outside the option's range, gives the default.
+void OptionSetzen(Spielstand& st, const Option& option, std::string_view text);
+/// The option's field as it is stored.
+std::string OptionAlsText(const Spielstand& st, const Option& option);
+
+/// Reads every option key in the load order, unmutes the sound, sets the
+/// table colour and, when the platform has no wave output, turns the voice
+/// off (the store keeps its value until the next save).
+void EinstellungenLaden(Spielstand& st, const SpeicherPort& speicher, bool waveAusgabe);
+/// Writes all 22 option keys, changed or not.
+void EinstellungenSpeichern(const Spielstand& st, SpeicherPort& speicher);
+
+/// The running match as stored after every game.
+struct GespeichertePartie {
+    int punkte1 = 0;
+    int punkte2 = 0;
+    int spielNr = 0;
+    int vorhand = 0; ///< forehand of the last finished game
+    bool operator==(const GespeichertePartie&) const = default;
+};
+
+/// Writes "Punkte1", "Punkte2", "SpielNr" and "Vorhand" and syncs them to
+/// disk at once, so that a crash right after a game loses nothing.
+void PartieSpeichern(SpeicherPort& speicher, const GespeichertePartie& partie);
+/// The stored match; missing or unreadable keys read 0.
+GespeichertePartie PartieLesen(const SpeicherPort& speicher);
+
+} // namespace tarnolo
