@@ -1,0 +1,170 @@
+#include "kartenbilder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMessageBox>
+
+#include <cmath>
+
+namespace tarnolo {
+
+namespace {
+
+constexpr int kBreite = 92;
+constexpr int kHoehe = 136;
+constexpr int kSpalten = 8;
+constexpr int kZeilen = 4;
+
+struct Dateinamen {
+    const char* ersteWahl;  // high-resolution faces
+    const char* zweiteWahl; // plain faces
+};
+
+// Indexed by card set - 1.
+constexpr std::array<Dateinamen, 2> kDateien = {{
+    {"FACE24GF.DLL", "FACES_F.DLL"},
+    {"FACE24GD.DLL", "FACES_D.DLL"},
+}};
+
+const QString kTitel = QStringLiteral("Karmin Tarnolo");
+
+// A file counts only if it is there and holds a picture we can read; a
+// damaged file is passed over like a missing one, so the other files still
+// get their chance.
+bool brauchbar(const QString& pfad) {
+    if (!QFileInfo(pfad).isFile()) {
+        return false;
+    }
+    QImageReader leser(pfad);
+    return leser.canRead();
+}
+
+} // namespace
+
+QStringList Systemordner() {
+    QStringList ordner;
+    const QString umgebung = qEnvironmentVariable("TARNOLO_DATEN_DIR");
+    if (!umgebung.isEmpty()) {
+        ordner << umgebung;
+    }
+    if (QCoreApplication::instance()) {
+        ordner << QCoreApplication::applicationDirPath();
+    }
+#ifdef TARNOLO_DATEN
+    ordner << QStringLiteral(TARNOLO_DATEN);
+#endif
+    ordner.removeDuplicates();
+    return ordner;
+}
+
+QString SystemVerzeichnis() {
+    const QStringList ordner = Systemordner();
+    if (ordner.isEmpty()) {
+        return QStringLiteral("./");
+    }
+    QString pfad = QDir::cleanPath(ordner.first());
+    return pfad.endsWith('/') ? pfad : pfad + '/';
+}
+
+Kartenbildspeicher::Kartenbildspeicher(QStringList systemordner)
+    : systemordner_(std::move(systemordner)), meldung_([](const QString& titel, const QString& text) {
+          QMessageBox::critical(nullptr, titel, text, QMessageBox::Ok);
+      }) {}
+
+QString Kartenbildspeicher::fehlendText() {
+    return QStringLiteral("Konnte Karten-DLL nicht finden\nFühren Sie das SETUP-Programm erneut aus!");
+}
+
+QString Kartenbildspeicher::KartenDatei(int kartensatz) const {
+    if (kartensatz < kFranzoesisch || kartensatz > kDeutsch) {
+        return {};
+    }
+    return kartenDatei_[static_cast<std::size_t>(kartensatz - 1)];
+}
+
+QString Kartenbildspeicher::suchen(const QString& name) const {
+    if (brauchbar(name)) {
+        return name;
+    }
+    for (const QString& ordner : systemordner_) {
+        const QString pfad = QDir(ordner).absoluteFilePath(name);
+        if (brauchbar(pfad)) {
+            return pfad;
+        }
+    }
+    return {};
+}
+
+int Kartenbildspeicher::laden(int kartensatz) {
+    kartenDatei_ = {};
+    // The first-choice files of both sets are searched before any
+    // second-choice file, German first.
+    for (int satz : {kDeutsch, kFranzoesisch}) {
+        kartenDatei_[satz - 1] = suchen(QLatin1String(kDateien[satz - 1].ersteWahl));
+    }
+    for (int satz : {kDeutsch, kFranzoesisch}) {
+        if (kartenDatei_[satz - 1].isEmpty()) {
+            kartenDatei_[satz - 1] = suchen(QLatin1String(kDateien[satz - 1].zweiteWahl));
+        }
+    }
+    const bool franzoesisch = !kartenDatei_[kFranzoesisch - 1].isEmpty();
+    const bool deutsch = !kartenDatei_[kDeutsch - 1].isEmpty();
+
+    if (!franzoesisch && !deutsch) {
+        meldung_(kTitel, fehlendText());
+    }
+    if (kartensatz == kFranzoesisch && !franzoesisch) {
+        kartensatz = kDeutsch;
+    }
+    if (kartensatz == kDeutsch && !deutsch) {
+        kartensatz = kFranzoesisch;
+    }
+    const bool vorhanden = (kartensatz == kDeutsch && deutsch) || (kartensatz == kFranzoesisch && franzoesisch);
+    if (vorhanden && !bildLaden(kartenDatei_[kartensatz - 1]) && !geladen()) {
+        // A file that looked like a picture but cannot be read leaves the
+        // program without faces, just as a missing one.
+        meldung_(kTitel, fehlendText());
+    }
+    return kartensatz;
+}
+
+bool Kartenbildspeicher::bildLaden(const QString& pfad) {
+    QImageReader leser(pfad);
+    const QImage bogen = leser.read();
+    const int breite = bogen.width() / kSpalten;
+    const int hoehe = bogen.height() / kZeilen;
+    if (bogen.isNull() || breite < 1 || hoehe < 1) {
+        // Keeps the faces loaded before; a file that cannot be read is no
+        // reason to lose them.
+        return false;
+    }
+    qreal ziel = zielVerhaeltnis_;
+    if (ziel <= 0) {
+        ziel = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? qApp->devicePixelRatio() : 1.0;
+    }
+    const QSize zielGroesse(static_cast<int>(std::lround(kBreite * ziel)),
+                            static_cast<int>(std::lround(kHoehe * ziel)));
+    for (int zelle = 0; zelle < kSpalten * kZeilen; ++zelle) {
+        QImage bild = bogen.copy((zelle % kSpalten) * breite, (zelle / kSpalten) * hoehe, breite, hoehe);
+        if (bild.width() > zielGroesse.width()) {
+            bild = bild.scaled(zielGroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        QPixmap gesicht = QPixmap::fromImage(bild);
+        // However large the cell, it covers exactly one card control.
+        gesicht.setDevicePixelRatio(static_cast<qreal>(bild.width()) / kBreite);
+        gesichter_[static_cast<std::size_t>(zelle)] = gesicht;
+    }
+    return true;
+}
+
+QPixmap Kartenbildspeicher::gesicht(int wert) const {
+    if (wert < 1 || wert > 32) {
+        return {};
+    }
+    return gesichter_[static_cast<std::size_t>(wert - 1)];
+}
+
+} // namespace tarnolo

@@ -1,0 +1,76 @@
+#pragma once
+// The card faces: the face files of both card sets are searched in the
+// working folder and in the program's data folders, the chosen set falls
+// back to the other when it is missing, and the one picture of a file is cut
+// into the 32 faces of the face store.
+
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+namespace tarnolo {
+
+/// The folders that stand for the system folder, searched in this order: the
+/// folder named by the environment variable TARNOLO_DATEN_DIR (if set), the
+/// program's own folder, the installed data folder.
+QStringList Systemordner();
+
+/// The first of the system folders, ending in "/".
+QString SystemVerzeichnis();
+
+/// The face store of one card set and the search for its file.
+class Kartenbildspeicher {
+public:
+    /// Shows a message box: title and text.
+    using Meldung = std::function<void(const QString& titel, const QString& text)>;
+
+    /// Card set 1 French, 2 German.
+    static constexpr int kFranzoesisch = 1;
+    static constexpr int kDeutsch = 2;
+
+    explicit Kartenbildspeicher(QStringList systemordner = Systemordner());
+
+    /// Replaces the message box that reports a missing installation.
+    void meldungSetzen(Meldung meldung) { meldung_ = std::move(meldung); }
+
+    /// The device pixel ratio the faces are prepared for; larger faces are
+    /// scaled down to it once when loaded. The application's ratio unless set.
+    void zielVerhaeltnisSetzen(qreal verhaeltnis) { zielVerhaeltnis_ = verhaeltnis; }
+
+    /// KartenbilderLaden: searches the face files anew and loads the faces
+    /// of `kartensatz`, or of the other set when only that one is installed.
+    /// Returns the card set to use from now on. When no face file exists at
+    /// all, the message is shown and nothing is loaded (`geladen()` is false);
+    /// the program then ends.
+    int laden(int kartensatz);
+
+    /// True once a face file has been loaded.
+    bool geladen() const { return !gesichter_[0].isNull(); }
+
+    /// The face of card value 1..32 (cell v - 1); empty outside or before
+    /// loading.
+    QPixmap gesicht(int wert) const;
+
+    /// The file found for a card set at the last search: a bare name when it
+    /// lies in the working folder, the full path when in a system folder,
+    /// empty when none was found.
+    QString KartenDatei(int kartensatz) const;
+
+    /// The message text for a missing installation.
+    static QString fehlendText();
+
+private:
+    QString suchen(const QString& name) const;
+    bool bildLaden(const QString& pfad);
+
+    QStringList systemordner_;
+    Meldung meldung_;
+    qreal zielVerhaeltnis_ = 0;
+    std::array<QString, 2> kartenDatei_;
+    std::array<QPixmap, 32> gesichter_;
+};
+
+} // namespace tarnolo

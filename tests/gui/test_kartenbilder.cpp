@@ -1,0 +1,275 @@
+// The face files: where they are searched, how one card set stands in for the
+// other, the message when none is installed, and how a file's picture is cut
+// into the 32 faces.
+
+#include "settings/kartenbilder.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+using tarnolo::Kartenbildspeicher;
+
+namespace {
+
+/// The colour of cell `zelle` in a test sheet marked `kennung`.
+QColor zellFarbe(int kennung, int zelle) {
+    return QColor(10 + zelle * 7, 40 * kennung, 200 - zelle * 5);
+}
+
+/// A face sheet of 4 x 8 plain-coloured cells, each colour telling the sheet
+/// and the cell.
+void bogenAblegen(const QString& pfad, int kennung, QSize zelle = {92, 136}) {
+    QImage bogen(zelle.width() * 8, zelle.height() * 4, QImage::Format_RGB32);
+    QPainter maler(&bogen);
+    for (int z = 0; z < 32; ++z) {
+        maler.fillRect(QRect(QPoint((z % 8) * zelle.width(), (z / 8) * zelle.height()), zelle), zellFarbe(kennung, z));
+    }
+    maler.end();
+    QVERIFY(bogen.save(pfad, "PNG"));
+}
+
+int kennungVon(const QPixmap& gesicht, int wert) {
+    const QColor c = gesicht.toImage().pixelColor(gesicht.width() / 2, gesicht.height() / 2);
+    for (int kennung = 1; kennung <= 6; ++kennung) {
+        if (c == zellFarbe(kennung, wert - 1)) {
+            return kennung;
+        }
+    }
+    return 0;
+}
+
+/// A working folder (made the current one) and two system folders.
+struct Ordner {
+    QTemporaryDir arbeit;
+    QTemporaryDir system1;
+    QTemporaryDir system2;
+    QString vorher = QDir::currentPath();
+    QStringList meldungen;
+
+    Ordner() { QDir::setCurrent(arbeit.path()); }
+    ~Ordner() { QDir::setCurrent(vorher); }
+
+    Kartenbildspeicher speicher() {
+        Kartenbildspeicher s({system1.path(), system2.path()});
+        s.meldungSetzen([this](const QString& titel, const QString& text) { meldungen << titel + "|" + text; });
+        s.zielVerhaeltnisSetzen(1);
+        return s;
+    }
+};
+
+// Where each file lies in a case: "" nowhere, "a" working folder, "s1"/"s2"
+// the system folders.
+struct Lage {
+    QString gf24, gf, gd24, gd;
+};
+
+QString ordnerPfad(Ordner& o, const QString& wo) {
+    if (wo == "a") {
+        return o.arbeit.path();
+    }
+    return wo == "s1" ? o.system1.path() : o.system2.path();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Lage)
+
+class TestKartenbilder : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sucheUndErsatz_data() {
+        QTest::addColumn<Lage>("lage");
+        QTest::addColumn<int>("gewaehlt");
+        QTest::addColumn<int>("ergebnis");
+        QTest::addColumn<QString>("dateiF");
+        QTest::addColumn<QString>("dateiD");
+        QTest::addColumn<QString>("geladenAus");
+
+        // Sheet marks: FACE24GF 1, FACES_F 2, FACE24GD 3, FACES_D 4.
+        QTest::newRow("alle im Arbeitsordner, Systemordner wird nicht gebraucht")
+            << Lage{"a", "a", "a", "a"} << 2 << 2 << "FACE24GF.DLL"
+            << "FACE24GD.DLL"
+            << "FACE24GD.DLL";
+        QTest::newRow("deutsche 24-Bit fehlt, einfache im Systemordner")
+            << Lage{"a", "", "", "s1"} << 2 << 2 << "FACE24GF.DLL"
+            << "s1/FACES_D.DLL"
+            << "FACES_D.DLL";
+        QTest::newRow("erste Wahl im Systemordner schlaegt zweite im Arbeitsordner")
+            << Lage{"s2", "a", "", ""} << 1 << 1 << "s2/FACE24GF.DLL"
+            << ""
+            << "FACE24GF.DLL";
+        QTest::newRow("erster Systemordner vor dem zweiten") << Lage{"s2", "", "s1", ""} << 2 << 2 << "s2/FACE24GF.DLL"
+                                                             << "s1/FACE24GD.DLL"
+                                                             << "FACE24GD.DLL";
+        QTest::newRow("deutsch gewaehlt, nur franzoesisch da") << Lage{"", "a", "", ""} << 2 << 1 << "FACES_F.DLL"
+                                                               << ""
+                                                               << "FACES_F.DLL";
+        QTest::newRow("franzoesisch gewaehlt, nur deutsch da") << Lage{"", "", "", "s2"} << 1 << 2 << ""
+                                                               << "s2/FACES_D.DLL"
+                                                               << "FACES_D.DLL";
+        QTest::newRow("franzoesisch gewaehlt, beide da") << Lage{"s1", "", "a", ""} << 1 << 1 << "s1/FACE24GF.DLL"
+                                                         << "FACE24GD.DLL"
+                                                         << "FACE24GF.DLL";
+    }
+
+    void sucheUndErsatz() {
+        QFETCH(Lage, lage);
+        QFETCH(int, gewaehlt);
+        QFETCH(int, ergebnis);
+        QFETCH(QString, dateiF);
+        QFETCH(QString, dateiD);
+        QFETCH(QString, geladenAus);
+        Ordner o;
+        const std::pair<QString, QString> dateien[] = {{lage.gf24, "FACE24GF.DLL"},
+                                                       {lage.gf, "FACES_F.DLL"},
+                                                       {lage.gd24, "FACE24GD.DLL"},
+                                                       {lage.gd, "FACES_D.DLL"}};
+        int kennung = 0;
+        int erwarteteKennung = 0;
+        for (const auto& [wo, name] : dateien) {
+            ++kennung;
+            if (!wo.isEmpty()) {
+                bogenAblegen(QDir(ordnerPfad(o, wo)).filePath(name), kennung);
+            }
+            erwarteteKennung = name == geladenAus ? kennung : erwarteteKennung;
+        }
+        // The system folders also hold every file where the working folder
+        // has it, so a search that went on would be seen.
+        if (lage.gf24 == "a" && lage.gd24 == "a") {
+            bogenAblegen(o.system1.filePath("FACE24GF.DLL"), 5);
+            bogenAblegen(o.system1.filePath("FACE24GD.DLL"), 6);
+        }
+
+        Kartenbildspeicher s = o.speicher();
+        QCOMPARE(s.laden(gewaehlt), ergebnis);
+        auto erwartet = [&o](const QString& d) {
+            if (d.startsWith("s1/")) {
+                return o.system1.filePath(d.mid(3));
+            }
+            return d.startsWith("s2/") ? o.system2.filePath(d.mid(3)) : d;
+        };
+        QCOMPARE(s.KartenDatei(1), erwartet(dateiF));
+        QCOMPARE(s.KartenDatei(2), erwartet(dateiD));
+        QVERIFY(o.meldungen.isEmpty());
+        QVERIFY(s.geladen());
+        for (int wert : {1, 7, 14, 21, 28, 32}) {
+            QCOMPARE(kennungVon(s.gesicht(wert), wert), erwarteteKennung);
+        }
+    }
+
+    void keineDateiMeldetSichUndLaedtNichts_data() {
+        QTest::addColumn<int>("gewaehlt");
+        QTest::addColumn<int>("ergebnis");
+        QTest::newRow("franzoesisch") << 1 << 1;
+        QTest::newRow("deutsch") << 2 << 1;
+    }
+
+    void keineDateiMeldetSichUndLaedtNichts() {
+        QFETCH(int, gewaehlt);
+        QFETCH(int, ergebnis);
+        Ordner o;
+        Kartenbildspeicher s = o.speicher();
+        QCOMPARE(s.laden(gewaehlt), ergebnis);
+        QCOMPARE(o.meldungen, QStringList({"Karmin Tarnolo|Konnte Karten-DLL nicht finden\n"
+                                           "Führen Sie das SETUP-Programm erneut aus!"}));
+        QVERIFY(!s.geladen());
+        QVERIFY(s.gesicht(1).isNull());
+        QVERIFY(s.KartenDatei(1).isEmpty());
+        QVERIFY(s.KartenDatei(2).isEmpty());
+    }
+
+    void kaputteDateiZaehltAlsFehlend() {
+        Ordner o;
+        QFile kaputt(o.arbeit.filePath("FACE24GD.DLL"));
+        QVERIFY(kaputt.open(QIODevice::WriteOnly));
+        kaputt.write("MZ this is no picture");
+        kaputt.close();
+        bogenAblegen(o.system2.filePath("FACES_D.DLL"), 4);
+        Kartenbildspeicher s = o.speicher();
+        QCOMPARE(s.laden(2), 2);
+        QCOMPARE(s.KartenDatei(2), o.system2.filePath("FACES_D.DLL"));
+        QCOMPARE(kennungVon(s.gesicht(5), 5), 4);
+    }
+
+    void zelleVorWertIstKarteWert() {
+        Ordner o;
+        bogenAblegen(o.arbeit.filePath("FACES_F.DLL"), 2);
+        Kartenbildspeicher s = o.speicher();
+        s.laden(1);
+        for (int wert = 1; wert <= 32; ++wert) {
+            const QImage bild = s.gesicht(wert).toImage();
+            QCOMPARE(bild.size(), QSize(92, 136));
+            // The whole face is one cell: its corners have the cell's colour.
+            QCOMPARE(bild.pixelColor(0, 0), zellFarbe(2, wert - 1));
+            QCOMPARE(bild.pixelColor(91, 135), zellFarbe(2, wert - 1));
+        }
+        QVERIFY(s.gesicht(0).isNull());
+        QVERIFY(s.gesicht(33).isNull());
+    }
+
+    void pixelverhaeltnis_data() {
+        QTest::addColumn<QSize>("zelle");
+        QTest::addColumn<qreal>("ziel");
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<qreal>("verhaeltnis");
+        QTest::newRow("dreifach auf einfachem Schirm") << QSize(276, 408) << 1.0 << QSize(92, 136) << 1.0;
+        QTest::newRow("dreifach auf doppeltem Schirm") << QSize(276, 408) << 2.0 << QSize(184, 272) << 2.0;
+        QTest::newRow("dreifach auf dreifachem Schirm") << QSize(276, 408) << 3.0 << QSize(276, 408) << 3.0;
+        QTest::newRow("einfach auf doppeltem Schirm") << QSize(92, 136) << 2.0 << QSize(92, 136) << 1.0;
+        QTest::newRow("doppelt auf einfachem Schirm") << QSize(184, 272) << 1.0 << QSize(92, 136) << 1.0;
+    }
+
+    void pixelverhaeltnis() {
+        QFETCH(QSize, zelle);
+        QFETCH(qreal, ziel);
+        QFETCH(QSize, groesse);
+        QFETCH(qreal, verhaeltnis);
+        Ordner o;
+        bogenAblegen(o.arbeit.filePath("FACE24GD.DLL"), 3, zelle);
+        Kartenbildspeicher s = o.speicher();
+        s.zielVerhaeltnisSetzen(ziel);
+        s.laden(2);
+        for (int wert : {1, 20, 32}) {
+            const QPixmap g = s.gesicht(wert);
+            QCOMPARE(g.size(), groesse);
+            QCOMPARE(g.devicePixelRatio(), verhaeltnis);
+            // Always exactly one card control in logical pixels.
+            QCOMPARE(g.deviceIndependentSize(), QSizeF(92, 136));
+            QCOMPARE(kennungVon(g, wert), 3);
+        }
+    }
+
+    void wechselSuchtNeuUndLaedtDenAnderenSatz() {
+        Ordner o;
+        bogenAblegen(o.arbeit.filePath("FACES_F.DLL"), 2);
+        bogenAblegen(o.system1.filePath("FACES_D.DLL"), 4);
+        Kartenbildspeicher s = o.speicher();
+        QCOMPARE(s.laden(1), 1);
+        QCOMPARE(kennungVon(s.gesicht(9), 9), 2);
+        QCOMPARE(s.laden(2), 2);
+        QCOMPARE(kennungVon(s.gesicht(9), 9), 4);
+
+        // Files are searched anew each time: a file that went away is missed.
+        QVERIFY(QFile::remove(o.system1.filePath("FACES_D.DLL")));
+        QCOMPARE(s.laden(2), 1);
+        QVERIFY(s.KartenDatei(2).isEmpty());
+        QCOMPARE(kennungVon(s.gesicht(9), 9), 2);
+    }
+
+    void systemverzeichnis() {
+        const QByteArray vorher = qgetenv("TARNOLO_DATEN_DIR");
+        QTemporaryDir daten;
+        qputenv("TARNOLO_DATEN_DIR", daten.path().toUtf8());
+        QCOMPARE(tarnolo::SystemVerzeichnis(), daten.path() + "/");
+        const QStringList ordner = tarnolo::Systemordner();
+        QCOMPARE(ordner.first(), daten.path());
+        QVERIFY(ordner.contains(QCoreApplication::applicationDirPath()));
+        qputenv("TARNOLO_DATEN_DIR", vorher);
+    }
+};
+
+QTEST_MAIN(TestKartenbilder)
+#include "test_kartenbilder.moc"
