@@ -1,0 +1,172 @@
+// The generated face files: their layout, and that cell v - 1 shows card v
+// as the deck draws it, in both card sets and both resolutions.
+
+#include "kartendeck.h"
+#include "settings/kartenbilder.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace tarnolo::karten;
+
+namespace {
+
+QString datenOrdner() {
+    return qEnvironmentVariable("TARNOLO_DATEN_DIR", QDir::currentPath());
+}
+
+/// Mean difference per colour channel (0..255) of two pictures of one size,
+/// each laid on white.
+double abstand(const QImage& a, const QImage& b) {
+    auto aufWeiss = [](const QImage& bild) {
+        QImage w(bild.size(), QImage::Format_RGB32);
+        w.fill(Qt::white);
+        QPainter p(&w);
+        p.drawImage(0, 0, bild);
+        return w;
+    };
+    const QImage x = aufWeiss(a);
+    const QImage y = aufWeiss(b);
+    double summe = 0;
+    for (int j = 0; j < x.height(); ++j) {
+        const QRgb* zx = reinterpret_cast<const QRgb*>(x.constScanLine(j));
+        const QRgb* zy = reinterpret_cast<const QRgb*>(y.constScanLine(j));
+        for (int i = 0; i < x.width(); ++i) {
+            summe += std::abs(qRed(zx[i]) - qRed(zy[i])) + std::abs(qGreen(zx[i]) - qGreen(zy[i])) +
+                     std::abs(qBlue(zx[i]) - qBlue(zy[i]));
+        }
+    }
+    return summe / (3.0 * x.width() * x.height());
+}
+
+/// The value of the deck card that looks most like `bild`.
+int aehnlichsteKarte(const QImage& bild, const std::vector<QImage>& karten) {
+    int beste = 0;
+    double kleinster = 1e9;
+    for (int wert = 1; wert <= 32; ++wert) {
+        const double d = abstand(bild, karten[wert - 1]);
+        if (d < kleinster) {
+            kleinster = d;
+            beste = wert;
+        }
+    }
+    return beste;
+}
+
+std::vector<QImage> alleKarten(QSvgRenderer& deck, QSize zelle) {
+    std::vector<QImage> karten;
+    for (int wert = 1; wert <= 32; ++wert) {
+        karten.push_back(KarteMalen(deck, wert, zelle));
+    }
+    return karten;
+}
+
+const int kStichproben[] = {1, 4, 5, 7, 8, 13, 15, 20, 22, 27, 29, 30, 31, 32};
+
+} // namespace
+
+class TestKartengesichter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void deckElementJeKartenwert_data() {
+        QTest::addColumn<int>("wert");
+        QTest::addColumn<QString>("element");
+        QTest::newRow("Karo 7") << 1 << "7_diamond";
+        QTest::newRow("Karo Dame") << 4 << "queen_diamond";
+        QTest::newRow("Karo Koenig") << 5 << "king_diamond";
+        QTest::newRow("Karo Zehn") << 6 << "10_diamond";
+        QTest::newRow("Karo Ass") << 7 << "1_diamond";
+        QTest::newRow("Herz 7") << 8 << "7_heart";
+        QTest::newRow("Herz Ass") << 14 << "1_heart";
+        QTest::newRow("Pik 9") << 17 << "9_spade";
+        QTest::newRow("Kreuz 7") << 22 << "7_club";
+        QTest::newRow("Kreuz Ass") << 28 << "1_club";
+        QTest::newRow("Karo Bube") << 29 << "jack_diamond";
+        QTest::newRow("Herz Bube") << 30 << "jack_heart";
+        QTest::newRow("Pik Bube") << 31 << "jack_spade";
+        QTest::newRow("Kreuz Bube") << 32 << "jack_club";
+    }
+
+    void deckElementJeKartenwert() {
+        QFETCH(int, wert);
+        QFETCH(QString, element);
+        QCOMPARE(DeckElement(wert), element);
+    }
+
+    void jedesElementGibtEsInBeidenDecks() {
+        QSvgRenderer deutsch(QStringLiteral(TARNOLO_DECK_DEUTSCH));
+        QSvgRenderer franzoesisch(QStringLiteral(TARNOLO_DECK_FRANZOESISCH));
+        QSet<QString> namen;
+        for (int wert = 1; wert <= 32; ++wert) {
+            QVERIFY(deutsch.elementExists(DeckElement(wert)));
+            QVERIFY(franzoesisch.elementExists(DeckElement(wert)));
+            namen.insert(DeckElement(wert));
+        }
+        QCOMPARE(namen.size(), 32);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, DeckElement(0));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, DeckElement(33));
+    }
+
+    void dateienZeigenDieKartenDesDecks_data() {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("deck");
+        QTest::addColumn<int>("faktor");
+        QTest::newRow("FACES_D") << "FACES_D.DLL" << TARNOLO_DECK_DEUTSCH << 1;
+        QTest::newRow("FACE24GD") << "FACE24GD.DLL" << TARNOLO_DECK_DEUTSCH << 3;
+        QTest::newRow("FACES_F") << "FACES_F.DLL" << TARNOLO_DECK_FRANZOESISCH << 1;
+        QTest::newRow("FACE24GF") << "FACE24GF.DLL" << TARNOLO_DECK_FRANZOESISCH << 3;
+    }
+
+    void dateienZeigenDieKartenDesDecks() {
+        QFETCH(QString, datei);
+        QFETCH(QString, deck);
+        QFETCH(int, faktor);
+        const QImage bogen(QDir(datenOrdner()).filePath(datei));
+        QVERIFY2(!bogen.isNull(), qPrintable(datei));
+        const QSize zelle = kZelle * faktor;
+        QCOMPARE(bogen.size(), QSize(zelle.width() * 8, zelle.height() * 4));
+
+        QSvgRenderer renderer(deck);
+        const std::vector<QImage> karten = alleKarten(renderer, kZelle);
+        for (int wert : kStichproben) {
+            const int zelleNr = wert - 1;
+            const QImage bild =
+                bogen.copy(QRect(QPoint((zelleNr % 8) * zelle.width(), (zelleNr / 8) * zelle.height()), zelle));
+            QVERIFY2(abstand(bild, KarteMalen(renderer, wert, zelle)) < 1.0, qPrintable(QString::number(wert)));
+            const QImage klein = bild.scaled(kZelle, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QCOMPARE(aehnlichsteKarte(klein, karten), wert);
+        }
+    }
+
+    void speicherGibtDieGesichterDesGewaehltenSatzes_data() {
+        QTest::addColumn<int>("kartensatz");
+        QTest::addColumn<QString>("deck");
+        QTest::newRow("franzoesisch") << 1 << TARNOLO_DECK_FRANZOESISCH;
+        QTest::newRow("deutsch") << 2 << TARNOLO_DECK_DEUTSCH;
+    }
+
+    void speicherGibtDieGesichterDesGewaehltenSatzes() {
+        QFETCH(int, kartensatz);
+        QFETCH(QString, deck);
+        tarnolo::Kartenbildspeicher speicher({datenOrdner()});
+        speicher.zielVerhaeltnisSetzen(1);
+        QCOMPARE(speicher.laden(kartensatz), kartensatz);
+        QVERIFY(speicher.KartenDatei(kartensatz).contains("FACE24"));
+
+        QSvgRenderer renderer(deck);
+        const std::vector<QImage> karten = alleKarten(renderer, kZelle);
+        for (int wert : kStichproben) {
+            const QImage bild = speicher.gesicht(wert).toImage();
+            QCOMPARE(bild.size(), kZelle);
+            QCOMPARE(aehnlichsteKarte(bild, karten), wert);
+        }
+    }
+};
+
+QTEST_MAIN(TestKartengesichter)
+#include "test_kartengesichter.moc"
