@@ -23,13 +23,15 @@ std::vector<int> folge(std::initializer_list<std::pair<int, int>> bereiche) {
 }
 
 // The human names trump through the dialog; make it quick and predictable.
-void menschWaehltHerz(SpielAufbau& a) { a.dialog.trumpfWahlen = {2, 2, 2, 2}; }
+void menschWaehltHerz(SpielAufbau& a) {
+    a.dialog.trumpfWahlen = {2, 2, 2, 2};
+}
 
 struct GebeFall {
     int vorhand;
     bool animation;
-    std::vector<int> verdeckt;  // order of the covered cards
-    std::vector<int> offen;     // order in which the upper cards are turned up
+    std::vector<int> verdeckt; // order of the covered cards
+    std::vector<int> offen;    // order in which the upper cards are turned up
 };
 
 class GebeReihenfolge : public ::testing::TestWithParam<GebeFall> {};
@@ -63,15 +65,13 @@ TEST_P(GebeReihenfolge, KartenFliegenUndLiegenInDerRichtigenFolge) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Alle, GebeReihenfolge,
-    ::testing::Values(
-        GebeFall{1, true, folge({{13, 16}, {1, 4}, {9, 12}, {5, 8}}),
-                 folge({{29, 32}, {17, 20}, {28, 25}, {21, 24}})},
-        GebeFall{2, true, folge({{1, 4}, {13, 16}, {5, 8}, {9, 12}}),
-                 folge({{17, 20}, {32, 29}, {21, 24}, {28, 25}})},
-        GebeFall{1, false, folge({{1, 16}}), folge({{29, 32}, {28, 17}})},
-        GebeFall{2, false, folge({{1, 16}}), folge({{17, 20}, {21, 32}})}));
+INSTANTIATE_TEST_SUITE_P(Alle, GebeReihenfolge,
+                         ::testing::Values(GebeFall{1, true, folge({{13, 16}, {1, 4}, {9, 12}, {5, 8}}),
+                                                    folge({{29, 32}, {17, 20}, {28, 25}, {21, 24}})},
+                                           GebeFall{2, true, folge({{1, 4}, {13, 16}, {5, 8}, {9, 12}}),
+                                                    folge({{17, 20}, {32, 29}, {21, 24}, {28, 25}})},
+                                           GebeFall{1, false, folge({{1, 16}}), folge({{29, 32}, {28, 17}})},
+                                           GebeFall{2, false, folge({{1, 16}}), folge({{17, 20}, {21, 32}})}));
 
 TEST(Geben, NachDemGebenAchtOffeneAufAchtVerdecktenJeSpieler) {
     SpielAufbau a;
