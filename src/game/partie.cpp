@@ -1,11 +1,18 @@
-// The match: the new-match command, the match points and the match length.
+// The match: the new-match command, continuing the stored match, the match
+// points and the match length on the table.
 
+#include "bewertung.h"
+#include "settings/kern/optionen.h"
 #include "spiel.h"
 
 namespace tarnolo {
 
 void Spiel::NeuePartieKlick() {
-    if (st.NeuesSpielLaeuft || st.SpielerAmZug == kComputer || st.AutomatikSpiel || st.AnimationLaeuft) {
+    // A disabled entry means a card is being played or a trick collected; a
+    // new deal in the middle of that would leave the old move to finish on
+    // the new table.
+    if (st.NeuesSpielLaeuft || st.SpielerAmZug == kComputer || st.AutomatikSpiel || st.AnimationLaeuft ||
+        !menueEintrag(Menue::m_neues_spiel).aktiv) {
         return;
     }
     st.NeuesSpielLaeuft = true;
@@ -29,19 +36,30 @@ void Spiel::NeuePartieKlick() {
     st.SpielNr = 0;
     st.PartieStatus = st.PartieStatus == 3 ? 2 : 1;
     if (st.PartieFortsetzen) {
-        st.Punkte[1] = std::stoi(ports_.speicher.lesen("Punkte1", "0"));
-        st.Punkte[2] = std::stoi(ports_.speicher.lesen("Punkte2", "0"));
-        st.SpielNr = std::stoi(ports_.speicher.lesen("SpielNr", "0"));
-        st.Vorhand = ports_.speicher.lesen("Vorhand", "0") == "1" ? 2 : 1;
+        const GespeichertePartie partie = PartieLesen(ports_.speicher);
+        st.Punkte[1] = partie.punkte1;
+        st.Punkte[2] = partie.punkte2;
+        st.SpielNr = partie.spielNr;
+        st.Vorhand = partie.vorhand == kMensch ? kComputer : kMensch;
     }
     TitelAktualisieren();
     NeuesSpielGeben();
+    if (st.PartieFortsetzen) {
+        // The restored game kept the forehand it was given; from the next
+        // game on the forehand alternates as in any running match.
+        st.PartieStatus = 0;
+    }
     st.NeuesSpielLaeuft = false;
 }
 
+void Spiel::GespeichertePartieFortsetzen() {
+    st.PartieFortsetzen = true;
+    NeuePartieKlick();
+    st.PartieFortsetzen = false;
+}
+
 void Spiel::information_anzeigen() {
-    ports_.tisch.punkteTooltip("Partie endet bei " + std::to_string(st.OptPunkte) +
-                               (st.OptPunkte == 1 ? " Punkt" : " Punkten"));
+    ports_.tisch.punkteTooltip(PartieLaengeText(st));
 }
 
 void Spiel::PunkteAnzeigen() {

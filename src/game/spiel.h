@@ -43,6 +43,8 @@ public:
     void KlickAufKarte(int slot);
     void TipKlick();
     void NeuePartieKlick();
+    /// The start screen's "&Fortsetzen": the new-match command restoring the stored match.
+    void GespeichertePartieFortsetzen();
     void AbkuerzenKlick();
     void AutomatikKlick();
     void LetzterStichKlick();
@@ -92,6 +94,10 @@ public:
     void information_anzeigen();
     void PunkteAnzeigen();
     void AnzeigenEinblenden();
+    /// Reads the options from the store and shows the names; at start-up.
+    void EinstellungenLaden();
+    /// Writes every option to the store (after the options dialog or the start screen changed them).
+    void EinstellungenSpeichern();
 
     // Menu entries and the symbols that follow them.
     void menueAktiv(Menue m, bool aktiv);
@@ -126,6 +132,8 @@ private:
     void menueSenden(Menue m);
     void mitSpielerAmZugMenues();
     void stichAbschliessen();
+    void SpielErgebnisZeigen();
+    void EndabrechnungZeigen();
 
     Ports ports_;
     Zufall& zufall_;
@@ -142,6 +150,8 @@ namespace texte {
 extern const char* const Konsistenzfehler;
 extern const char* const Programmfehler1;
 extern const char* const Programmfehler2;
+extern const char* const BeendenFrage;
+extern const char* const GameOver; ///< the big label of GameOver
 } // namespace texte
 
 } // namespace tarnolo
