@@ -95,6 +95,39 @@ public:
     bool HoechsteBehalten(int s, int r);
 
     // --- Leads (ausspielen.cpp) -----------------------------------------
+    /// The card the mover opens the trick with: the first card the lead chain names.
+    int Ausspielen();
+    /// The opponent's only card of a side suit is the card n; lead something higher.
+    int BlankeFangen(int n);
+    /// The opponent shows only the trump Ass and/or Zehn; catch them.
+    int TrumpfVolleFangen();
+    /// The mover's only card of a side suit is the card n; bring it home while it can.
+    int BlankeDurchbringen(int n);
+    /// The mover's trumps are only Ass and/or Zehn; lead them while jacks are out.
+    int VolleTrumpfSichern();
+    /// True when the opponent's jack and Zehn of trump are worth drawing.
+    bool TrumpfZiehen();
+    /// Three tricks left: lead the single trump first.
+    int TrumpfVorweg();
+    /// Lead König (n 16) or Dame (n 8) of a two-card suit while it still wins.
+    int FarbeAnspielen(int n);
+    /// Draw the opponent's trumps with stronger ones.
+    int TrumpfAbziehen();
+
+    // Suit and trump leads (farbspiel.cpp).
+    /// Lead from the side suit whose trick brings the most points.
+    int BesteFarbe();
+    /// The mover's top card of s stands alone against several of the opponent's.
+    bool SpitzeAllein(int s);
+    /// Lead a card without points that uncovers a covered card.
+    int AufdeckendAnspielen();
+    /// Lead a trump that uncovers a covered card.
+    int TrumpfAufdeckend();
+    /// Trump leads and planned discards for a mover who shows trumps.
+    int TrumpfAnspielen();
+    int EinzelTrumpfVor();
+    int ObenTrumpfVor();
+    int LetzterTrumpfAufdeckend();
 
     // --- Following suit (bedienen.cpp) ----------------------------------
 
