@@ -11,12 +11,6 @@ namespace {
 
 constexpr int kKnopfGroesse = 32;
 
-// Focus changes caused by the whole window losing or gaining activation are
-// not the button's own focus changes; the frame stays as it is.
-bool fensterWechsel(const QFocusEvent* ereignis) {
-    return ereignis->reason() == Qt::ActiveWindowFocusReason || ereignis->reason() == Qt::PopupFocusReason;
-}
-
 } // namespace
 
 Knopfleiste::Knopfleiste(QWidget* eltern) : QWidget(eltern) {
@@ -145,14 +139,13 @@ void AtoutKnopf::keyReleaseEvent(QKeyEvent* ereignis) {
     QWidget::keyReleaseEvent(ereignis);
 }
 
-void AtoutKnopf::focusInEvent(QFocusEvent* ereignis) {
-    if (!fensterWechsel(ereignis)) {
-        emit fokus(nummer_, true);
-    }
+void AtoutKnopf::focusInEvent(QFocusEvent* /*ereignis*/) {
+    emit fokus(nummer_, true);
 }
 
 void AtoutKnopf::focusOutEvent(QFocusEvent* ereignis) {
-    if (!fensterWechsel(ereignis)) {
+    // A tool tip or menu popping up takes no focus from the dialog's view.
+    if (ereignis->reason() != Qt::PopupFocusReason) {
         emit fokus(nummer_, false);
     }
 }

@@ -172,6 +172,15 @@ void frmAtout::knopfDoppelklick(int i) {
 }
 
 void frmAtout::knopfFokus(int i, bool erhalten) {
+    // Only one button holds the focus; a change the window system did not
+    // report (focus moved while the window was inactive) is caught up here.
+    if (erhalten) {
+        for (int j = 0; j <= 5; ++j) {
+            if (j != i && fokus_.at(static_cast<std::size_t>(j))) {
+                knopfFokus(j, false);
+            }
+        }
+    }
     tag_.at(static_cast<std::size_t>(i)) = erhalten ? QStringLiteral("1") : QStringLiteral("0");
     FokusrahmenZeichnen(i, erhalten);
     if (!erhalten && knoepfe_.at(static_cast<std::size_t>(i))->isEnabled()) {

@@ -243,7 +243,8 @@ private slots:
         const EndabrechnungFenster e = endstand();
         Endabrechnung f(e, QString::fromStdString(e.titel), endBilder(), {}, {});
         QCOMPARE(f.windowTitle(), QStringLiteral("Karmin Tarnolo - Partie beendet"));
-        QCOMPARE(f.info1()->text().toStdString(), e.text);
+        // The text as given, without the line feed at its end.
+        QCOMPARE(f.info1()->text().toStdString() + "\n", e.text);
         QVERIFY(!f.cmdEntscheidung()->isVisibleTo(&f));
         QCOMPARE(f.cmdEntscheidung()->text(), QStringLiteral("&Entscheidungs-spiel"));
         QVERIFY(f.cmdNeu()->isDefault());

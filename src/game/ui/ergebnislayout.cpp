@@ -8,6 +8,12 @@
 namespace tarnolo::ergebnislayout {
 
 void textSetzen(QLabel* text, int links) {
+    // Line feeds at the end show nothing but would push the buttons down.
+    QString inhalt = text->text();
+    while (inhalt.endsWith(QLatin1Char('\n'))) {
+        inhalt.chop(1);
+    }
+    text->setText(inhalt);
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(false);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -22,7 +22,8 @@ inline constexpr int kRechterRand = 20;  ///< from the text to the window's righ
 inline constexpr int kKnopfLuecke = 8;   ///< between two buttons
 inline constexpr int kKnopfHoehe = 25;
 
-/// Sizes the label to its text at (links, kRand).
+/// Sizes the label to its text at (links, kRand); line feeds at the end of
+/// the text are dropped.
 void textSetzen(QLabel* text, int links);
 
 /// Puts the visible buttons in a row from `links`, 20 pixels below the text,
