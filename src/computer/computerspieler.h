@@ -173,6 +173,20 @@ private:
     int trumpfKlettern(int p, int wahl, bool weiterOhne);
     int dreiGegenDreiTrumpf(int p);
     int niedrigsterTrumpfKlettern(int p);
+
+    // Pieces of the lead tactics (ausspielen.cpp, farbspiel.cpp).
+    struct TrumpfWerte;
+    int trumpfAbziehenLetzteVerdeckte(int stecher);
+    int leereSeitenfarben() const;
+    int letzteGezeigteSeitenfarbe() const;
+    int farbWert(int s, int k);
+    int farbeBesuchen(int a, const std::array<int, 5>& wert, bool spitzeTest);
+    int besteFarbeKarte(int s);
+    int trumpfAnspielenNurTrumpf(const TrumpfWerte& w);
+    int trumpfAnspielenGegenTrumpf(const TrumpfWerte& w);
+    int trumpfAnspielenOhneGegenTrumpf(const TrumpfWerte& w);
+    bool letzteVerdeckteLohntTrumpf(const TrumpfWerte& w);
+    int trumpfAnspielenSpaet(const TrumpfWerte& w);
 };
 
 /// The trump (1..4 a suit, 5 Grand) named from the open cards in slots

@@ -76,10 +76,10 @@ int Computerspieler::zeileWaehlen() {
     return trumpfHabe ? farbeStechenZeile() : abgebenZeile();
 }
 
-// Nobody has played to this trick. Until the lead chain is written, its last
-// step (giving a card as a lead) is the whole chain.
+// Nobody has played to this trick: the lead chain, whose steps recover from
+// failures one by one.
 int Computerspieler::ausspielenZeile() {
-    return kette([this] { return KarteAbgeben(1); });
+    return Ausspielen();
 }
 
 // Trump led; the mover holds trump but cannot beat the led card.
