@@ -303,6 +303,166 @@ TEST_P(UnbedingtePiepser, Programmfehler) {
 INSTANTIATE_TEST_SUITE_P(Schalter, UnbedingtePiepser,
                          ::testing::Values(Schalter{false, true, true}, Schalter{true, false, false}));
 
+// --- The end of a game: "Schneider", bells, horns and the beeps ------------
+
+/// The table right after the 16th trick: the human took `augen1` card points
+/// in `stiche1` tricks, the computer the rest.
+void spielZuEnde(SpielAufbau& a, int augen1, int stiche1, int vorhand) {
+    test::leererTisch(a.st, 2);
+    a.st.Vorhand = vorhand;
+    a.st.Geber = anderer(vorhand);
+    a.st.Augen[1] = augen1;
+    a.st.Augen[2] = 120 - augen1;
+    a.st.Stiche[1] = stiche1;
+    a.st.Stiche[2] = 16 - stiche1;
+    a.st.StichZahl = 16;
+    a.st.SpielerAmZug = kMensch;
+    a.st.PartieStatus = 0;
+    a.st.LetzterStich[1] = 25;
+    a.st.LetzterStich[2] = 17;
+}
+
+/// The sounds and beeps up to the first window, which is marked "fenster".
+Liste bisZumFenster(const SpielAufbau& a) {
+    Liste l;
+    for (const auto& e : a.tisch.protokoll) {
+        if (e.rfind("klang ", 0) == 0 || e == "piep" || e == "fenster") {
+            l.push_back(e);
+        }
+        if (e == "fenster") {
+            break;
+        }
+    }
+    return l;
+}
+
+struct EndeFall {
+    const char* name;
+    int punkte1, punkte2; ///< match points before the game; 30 ends the match
+    int vorhand;
+    int augen1, stiche1;
+    Schalter schalter;
+    Liste erwartet;
+};
+
+class EndeKlang : public ::testing::TestWithParam<EndeFall> {};
+
+TEST_P(EndeKlang, BisZumErgebnisfenster) {
+    const auto& f = GetParam();
+    SpielAufbau a;
+    a.st.OptAnimation = false;
+    setzen(a, f.schalter);
+    a.st.Punkte[1] = f.punkte1;
+    a.st.Punkte[2] = f.punkte2;
+    spielZuEnde(a, f.augen1, f.stiche1, f.vorhand);
+    a.dialog.waehrendDialog = {1, [&a] { a.tisch.protokoll.push_back("fenster"); }};
+
+    a.spiel->SpielEnde();
+
+    EXPECT_EQ(bisZumFenster(a), f.erwartet);
+    ASSERT_EQ(a.dialog.ergebnisse.size() + a.dialog.endabrechnungen.size(), 1u);
+}
+
+constexpr Schalter kAlles{false, true, true};
+constexpr Schalter kOhneGeraeusche{false, false, true};
+constexpr Schalter kOhneSprache{false, true, false};
+constexpr Schalter kNurPiepser{false, false, false};
+constexpr Schalter kStumm{true, true, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, EndeKlang,
+    ::testing::Values(
+        // Game result window. The human forehand lost in Schneider: the phrase is
+        // waited for, then the horn of the losing figure plays on.
+        EndeFall{
+            "SchneiderUndTroet2", 0, 0, kMensch, 20, 3, kAlles, {"klang Schneider warten", "klang Troet2", "fenster"}},
+        EndeFall{
+            "SchneiderOhneGeraeusche", 0, 0, kMensch, 20, 3, kOhneGeraeusche, {"klang Schneider warten", "fenster"}},
+        EndeFall{"SchneiderOhneSprache", 0, 0, kMensch, 20, 3, kOhneSprache, {"fenster"}},
+        // Not a single point, but a trick: still Schneider, not Schwarz.
+        EndeFall{"EinLeererStich", 0, 0, kMensch, 0, 1, kAlles, {"klang Schneider warten", "klang Troet2", "fenster"}},
+        EndeFall{"Schwarz", 0, 0, kMensch, 0, 0, kAlles, {"klang Troet2", "fenster"}},
+        EndeFall{"Einunddreissig", 0, 0, kMensch, 31, 3, kAlles, {"klang Troet2", "fenster"}},
+        EndeFall{"Ding2", 0, 0, kMensch, 61, 9, kAlles, {"klang Ding2", "fenster"}},
+        // The winning figure without voice: no bell and no beep either.
+        EndeFall{"FigurOhneSprache", 0, 0, kMensch, 61, 9, kOhneSprache, {"fenster"}},
+        EndeFall{"FigurStumm", 0, 0, kMensch, 61, 9, kStumm, {"fenster"}},
+        // The computer was forehand: no figure, so the plain beep, which only
+        // the mute switch silences.
+        EndeFall{
+            "OhneFigurSchneiderUndPiep", 0, 0, kComputer, 20, 3, kAlles, {"klang Schneider warten", "piep", "fenster"}},
+        EndeFall{"OhneFigurNurPiep", 0, 0, kComputer, 61, 9, kNurPiepser, {"piep", "fenster"}},
+        EndeFall{"OhneFigurStumm", 0, 0, kComputer, 20, 3, kStumm, {"fenster"}},
+        // Match result window.
+        EndeFall{"PartieGewonnen", 28, 26, kMensch, 61, 9, kAlles, {"klang Ding1", "fenster"}},
+        EndeFall{"PartieGewonnenOhneGeraeusche", 28, 26, kMensch, 61, 9, kOhneGeraeusche, {"fenster"}},
+        EndeFall{"PartieVerloren", 26, 28, kComputer, 40, 6, kAlles, {"klang Troet1", "fenster"}},
+        EndeFall{"PartieVerlorenOhneSprache", 26, 28, kComputer, 40, 6, kOhneSprache, {"fenster"}},
+        EndeFall{"PartieVerlorenStumm", 26, 28, kComputer, 40, 6, kStumm, {"fenster"}},
+        EndeFall{"Gleichstand", 29, 29, kMensch, 60, 8, kAlles, {"piep", "fenster"}},
+        EndeFall{"GleichstandNurPiep", 29, 29, kMensch, 60, 8, kNurPiepser, {"piep", "fenster"}},
+        EndeFall{"GleichstandStumm", 29, 29, kMensch, 60, 8, kStumm, {"fenster"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Beeps that only the sounds switch governs -----------------------------
+
+struct PiepFall {
+    const char* name;
+    Schalter schalter;
+    Liste erwartet;
+};
+
+class SchalterPiepser : public ::testing::TestWithParam<PiepFall> {};
+
+TEST_P(SchalterPiepser, AbkuerzenFragtNachDemPiepser) {
+    const auto& f = GetParam();
+    SpielAufbau a;
+    setzen(a, f.schalter);
+    mussPikBedienen(a);
+    a.spiel->menueAktiv(Menue::m_aufgabe, true);
+    a.dialog.antworten = {false};
+    a.dialog.waehrendDialog = {1, [&a] { a.tisch.protokoll.push_back("fenster"); }};
+
+    a.spiel->AbkuerzenKlick();
+
+    ASSERT_EQ(a.dialog.fragen.size(), 1u);
+    EXPECT_EQ(bisZumFenster(a), f.erwartet);
+    EXPECT_EQ(a.klang.piepser, f.erwartet.size() == 2 ? 1 : 0);
+}
+
+TEST_P(SchalterPiepser, LetzterStichVorDemErstenStich) {
+    const auto& f = GetParam();
+    SpielAufbau a;
+    setzen(a, f.schalter);
+    a.st.StichZahl = 0;
+    a.dialog.waehrendDialog = {1, [&a] { a.tisch.protokoll.push_back("fenster"); }};
+
+    a.spiel->LetzterStichKlick();
+
+    ASSERT_EQ(a.dialog.meldungen.size(), 1u);
+    EXPECT_EQ(a.dialog.meldungen[0].text, "Es wurde noch kein kompletter Stich gespielt");
+    EXPECT_EQ(bisZumFenster(a), f.erwartet);
+    EXPECT_EQ(a.klang.piepser, f.erwartet.size() == 2 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, SchalterPiepser,
+                         ::testing::Values(PiepFall{"MitGeraeuschen", kAlles, {"piep", "fenster"}},
+                                           // These two beeps ask only for the sounds switch, not for the mute.
+                                           PiepFall{"StummAberMitGeraeuschen", kStumm, {"piep", "fenster"}},
+                                           PiepFall{"OhneGeraeusche", kOhneGeraeusche, {"fenster"}},
+                                           PiepFall{
+                                               "OhneGeraeuscheUndStumm", Schalter{true, false, true}, {"fenster"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SchalterPiepser, LetzterStichNachDemErstenStichPiepstNicht) {
+    SpielAufbau a;
+    spielZuEnde(a, 61, 9, kMensch);
+    a.st.StichZahl = 1;
+    a.spiel->LetzterStichKlick();
+    EXPECT_EQ(a.dialog.letzteStiche.size(), 1u);
+    EXPECT_EQ(a.klang.piepser, 0);
+}
+
 // --- Muted: a whole game without a single wave file ------------------------
 
 TEST(Stumm, EinGanzesSpielOhneKlang) {
