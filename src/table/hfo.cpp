@@ -1,0 +1,557 @@
+#include "hfo.h"
+
+#include "cardcontrol/pikfeld.h"
+#include "frmcontainer.h"
+#include "game/anordnung.h"
+#include "game/zeiten.h"
+#include "namepanel.h"
+#include "settings/beenden.h"
+#include "settings/kartenbilder.h"
+#include "settings/kern/optionen.h"
+#include "settings/klang.h"
+#include "settings/meldungen.h"
+#include "symbolleiste.h"
+#include "tiprahmen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+namespace tarnolo {
+
+namespace {
+
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+const QColor kTischGruen(0, 128, 0);
+const QColor kUntenGruen(64, 108, 71);
+
+// The folder with the voices: beside the program, else in the data folders.
+QString stimmenOrdner() {
+    for (const QString& ordner : Systemordner()) {
+        if (QFileInfo::exists(ordner + QStringLiteral("/Stimmen"))) {
+            return ordner + QStringLiteral("/Stimmen");
+        }
+    }
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Stimmen");
+}
+
+QPoint punkt(const Punkt& p) {
+    return {static_cast<int>(p.x), static_cast<int>(p.y)};
+}
+
+} // namespace
+
+hfo::hfo(SpeicherPort& speicher, std::uint64_t saat)
+    : zufall_(saat), speicher_(speicher), gesichter_(std::make_unique<Kartenbildspeicher>()),
+      klang_(std::make_unique<Klang>(stimmenOrdner())), uhr_([this] { return endet_; }) {
+    const DialogBilder& bilder = *this;
+    dialoge_ = std::make_unique<Dialoge>(this, st_, zufall_, bilder);
+    spiel_ = std::make_unique<Spiel>(st_, Ports{*this, *dialoge_, *klang_, uhr_, speicher_}, zufall_);
+    gesichter_->meldungSetzen([this](const QString& titel, const QString& text) {
+        Meldung(this, titel.isEmpty() ? q(st_.TitelText) : titel, text, QMessageBox::Critical);
+    });
+
+    setWindowTitle(QStringLiteral("Tarnolo"));
+    setWindowIcon(QIcon(frmContainer::instanz().Tarn_Icon()));
+    QFont schrift = font();
+    schrift.setBold(true);
+    setFont(schrift);
+
+    tisch_ = new QWidget(this);
+    tisch_->setAutoFillBackground(true);
+    QPalette farben = tisch_->palette();
+    farben.setColor(QPalette::Window, kTischGruen);
+    tisch_->setPalette(farben);
+    setCentralWidget(tisch_);
+
+    untergrund_ = new QWidget(tisch_);
+    untergrund_->setAutoFillBackground(true);
+    farben.setColor(QPalette::Window, kUntenGruen);
+    untergrund_->setPalette(farben);
+    untergrund_->hide();
+
+    TischKartenAnlegen();
+    for (int p = 1; p <= 2; ++p) {
+        panels_[static_cast<std::size_t>(p)] = new NamePanel(tisch_, p);
+        panels_[static_cast<std::size_t>(p)]->hide();
+    }
+    for (int i = 1; i <= 2; ++i) {
+        pack_[i] = new QLabel(tisch_);
+        pack_[i]->setPixmap(i == 1 ? frmContainer::instanz().imgPack1() : frmContainer::instanz().imgPack2());
+        pack_[i]->resize(i == 1 ? QSize(96, 140) : QSize(93, 137));
+        pack_[i]->hide();
+    }
+    tipRahmen_ = new TipRahmen(tisch_);
+    wanderkarte_ = pikfeld::KarteErzeugen(tisch_);
+    wanderkarte_->hide();
+
+    status_ = new SymbolLeiste(tisch_);
+    status_->setPalette(QApplication::palette());
+    status_->imgTarnLogo()->setPixmap(frmContainer::instanz().imgTarnLogo());
+    status_->befehl = [this](int i) { symbolBefehl(i); };
+    status_->hide();
+
+    labGame_ = new QLabel(tisch_);
+    labGame_->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
+    labGame_->setAlignment(Qt::AlignCenter);
+    labGame_->hide();
+
+    MenuesAnlegen();
+    timer1_ = new QTimer(this);
+    timer1_->setInterval(zeiten::kFensterTimerMs);
+    connect(timer1_, &QTimer::timeout, this, [this] { timerTick(); });
+}
+
+hfo::~hfo() = default;
+
+void hfo::TischKartenAnlegen() {
+    for (int b = 32; b >= 1; --b) {
+        auto* k = pikfeld::KarteErzeugen(tisch_);
+        k->hide();
+        connect(k, &pikfeld::Karte92136::Click, this, [this, b] { befehl([this, b] { spiel_->KlickAufKarte(b); }); });
+        karten_[static_cast<std::size_t>(b)] = k;
+    }
+    for (int p = 1; p <= 2; ++p) {
+        ablage_[static_cast<std::size_t>(p)] = pikfeld::KarteErzeugen(tisch_);
+        ablage_[static_cast<std::size_t>(p)]->setPicture(frmContainer::instanz().imgDummy());
+        ablage_[static_cast<std::size_t>(p)]->hide();
+    }
+    // Upper cards lie on their lower cards.
+    for (int s = 17; s <= 32; ++s) {
+        karten_[static_cast<std::size_t>(s)]->raise();
+    }
+}
+
+QAction* hfo::eintrag(QMenu* menue, Menue m, const QString& text, const QKeySequence& taste) {
+    auto* a = menue != nullptr ? menue->addAction(text) : menuBar()->addAction(text);
+    a->setShortcut(taste);
+    aktionen_[m] = a;
+    return a;
+}
+
+void hfo::MenuesAnlegen() {
+    auto* spielMenue = menuBar()->addMenu(QStringLiteral("&Spiel"));
+    auto verbinden = [this](Menue m, auto ausfuehren) {
+        connect(aktionen_[m], &QAction::triggered, this,
+                [this, ausfuehren] { befehl([this, ausfuehren] { (spiel_.get()->*ausfuehren)(); }); });
+    };
+    eintrag(spielMenue, Menue::m_aufgabe, {}, Qt::Key_F3);
+    eintrag(spielMenue, Menue::m_neues_spiel, {}, Qt::Key_F5);
+    eintrag(spielMenue, Menue::m_karten_zeigen, {}, {});
+    spielMenue->addSeparator();
+    eintrag(spielMenue, Menue::m_einstellungen, {}, QKeySequence(Qt::CTRL | Qt::Key_O));
+    eintrag(spielMenue, Menue::m_ton, {}, {});
+    spielMenue->addSeparator();
+    eintrag(spielMenue, Menue::m_tarnolo_beenden, {}, Qt::Key_F4);
+    eintrag(nullptr, Menue::m_letzter_stich, {}, {});
+    eintrag(nullptr, Menue::m_allein_weiterspielen, {}, {});
+    auto* hilfe = menuBar()->addMenu(QStringLiteral("&?"));
+    eintrag(hilfe, Menue::m_tip, {}, QKeySequence(Qt::CTRL | Qt::Key_K));
+
+    verbinden(Menue::m_aufgabe, &Spiel::AbkuerzenKlick);
+    verbinden(Menue::m_neues_spiel, &Spiel::NeuePartieKlick);
+    verbinden(Menue::m_ton, &Spiel::TonKlick);
+    verbinden(Menue::m_tarnolo_beenden, &Spiel::BeendenKlick);
+    verbinden(Menue::m_letzter_stich, &Spiel::LetzterStichKlick);
+    verbinden(Menue::m_allein_weiterspielen, &Spiel::AutomatikKlick);
+    verbinden(Menue::m_tip, &Spiel::TipKlick);
+    // The options dialog is not part of the program yet.
+    aktionen_[Menue::m_einstellungen]->setVisible(false);
+
+    for (int i = 0; i < static_cast<int>(Menue::Anzahl); ++i) {
+        const auto m = static_cast<Menue>(i);
+        menue(m, spiel_->menueEintrag(m));
+    }
+    aktionen_[Menue::m_einstellungen]->setVisible(false);
+}
+
+void hfo::symbolBefehl(int index) {
+    static const std::map<int, Menue> kBefehle = {{SymbolTon, Menue::m_ton},
+                                                  {SymbolOptionen, Menue::m_einstellungen},
+                                                  {SymbolStop, Menue::m_allein_weiterspielen},
+                                                  {SymbolAuto, Menue::m_allein_weiterspielen},
+                                                  {SymbolLetzterStich, Menue::m_letzter_stich},
+                                                  {SymbolTip, Menue::m_tip},
+                                                  {SymbolSchenken, Menue::m_aufgabe}};
+    const auto it = kBefehle.find(index);
+    if (it != kBefehle.end() && aktionen_[it->second]->isVisible()) {
+        aktionen_[it->second]->trigger();
+    }
+}
+
+void hfo::befehl(const std::function<void()>& ausfuehren) {
+    if (endet_) {
+        return;
+    }
+    try {
+        ausfuehren();
+    } catch (const ProgrammEndet&) {
+        QCoreApplication::exit(0);
+    }
+}
+
+bool hfo::starten() {
+    st_.FaktorX = 1;
+    st_.FaktorY = 1;
+    st_.TitelText = "Karmin Tarnolo";
+    const QScreen* bildschirm = screen();
+    if (bildschirm != nullptr && bildschirm->geometry().height() < 600) {
+        Meldung(nullptr, q(st_.TitelText),
+                q(st_.TitelText) + QStringLiteral(" benötigt eine Mindestauflösung von 800*600 Punkten!"),
+                QMessageBox::Critical);
+        return false;
+    }
+    setWindowTitle(q(st_.TitelText));
+    st_.PartieStatus = 3;
+    cursor(Cursor::Sanduhr);
+    EinstellungenLaden(st_, speicher_, klang_->waveAusgabeVorhanden());
+    namenAnzeigen(st_.SpielerName[1], st_.SpielerName[2]);
+    spiel_->menueText(Menue::m_ton, "&Ton aus");
+    st_.GeladenerKartensatz = st_.OptKartensatz;
+    FensterGroesseSetzen();
+    st_.OptKartensatz = gesichter_->laden(st_.OptKartensatz);
+    if (!gesichter_->geladen()) {
+        cursor(Cursor::Normal);
+        return false;
+    }
+    st_.PartieStatus = 99;
+    show();
+    angezeigt_ = true;
+    st_.PartieStatus = 3;
+    TischAnordnen();
+    st_.AbbruchStich = 16;
+    st_.StartWahl = 1;
+    untergrund_->show();
+    for (int i = 0; i < SymbolAnzahl; ++i) {
+        symbol(i, spiel_->symbolEintrag(i));
+    }
+    status_->show();
+    timer1_->start();
+    cursor(Cursor::Normal);
+    st_.PartieFortsetzen = false;
+    befehl([this] {
+        spiel_->AblageLeeren(1);
+        spiel_->AblageLeeren(2);
+        spiel_->NeuePartieKlick();
+    });
+    return true;
+}
+
+void hfo::FensterGroesseSetzen() {
+    const QScreen* bildschirm = screen();
+    if (bildschirm == nullptr) {
+        resize(800, 600);
+        return;
+    }
+    const QRect flaeche = bildschirm->availableGeometry();
+    const QRect ganz = bildschirm->geometry();
+    if (ganz.width() == 640) {
+        move(ganz.topLeft());
+        setWindowState(Qt::WindowMaximized);
+    } else if (ganz.width() <= 800) {
+        setWindowState(Qt::WindowMaximized);
+    } else {
+        setWindowState(Qt::WindowNoState);
+        const QSize aussen(static_cast<int>(0.9 * ganz.width()), static_cast<int>(0.95 * ganz.height()));
+        resize(aussen.boundedTo(flaeche.size()));
+        move(flaeche.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void hfo::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (isMinimized()) {
+        return;
+    }
+    if (!isMaximized() && (frameGeometry().width() < 800 || frameGeometry().height() < 600)) {
+        const QSize rahmen = frameGeometry().size() - size();
+        resize(std::max(width(), 800 - rahmen.width()), std::max(height(), 600 - rahmen.height()));
+        return;
+    }
+    TischAnordnen();
+}
+
+void hfo::TischAnordnen() {
+    if (isMinimized()) {
+        return;
+    }
+    const double w = tisch_->width();
+    const double h = tisch_->height();
+    const auto a = tarnolo::TischAnordnen(w, h, st_.FaktorX, st_.FaktorY);
+    anordnung_ = a;
+    for (int s = 1; s <= 32; ++s) {
+        karten_[static_cast<std::size_t>(s)]->move(punkt(a.karten[s]));
+    }
+    if (tipRahmen_->isVisible()) {
+        spiel_->TipRahmenZeigen(spiel_->tastaturStapel());
+    }
+    for (int p = 1; p <= 2; ++p) {
+        ablage_[static_cast<std::size_t>(p)]->move(punkt(a.ablage[p]));
+        panels_[static_cast<std::size_t>(p)]->move(punkt(a.panel[p]));
+    }
+    untergrund_->setGeometry(static_cast<int>(a.untergrund.x), static_cast<int>(a.untergrund.y),
+                             static_cast<int>(a.untergrund.breite), static_cast<int>(a.untergrund.hoehe));
+    untergrund_->setVisible(st_.PartieStatus != 99 && angezeigt_);
+    untergrund_->lower();
+    SymbolLeisteAnordnen();
+}
+
+void hfo::SymbolLeisteAnordnen() {
+    const auto s = tarnolo::SymbolLeisteAnordnen(tisch_->width(), tisch_->height(), anordnung_);
+    status_->setGeometry(static_cast<int>(s.leiste.x), static_cast<int>(s.leiste.y), static_cast<int>(s.leiste.breite),
+                         static_cast<int>(s.leiste.hoehe));
+    status_->imgSymbole()->move(static_cast<int>(s.symboleLinks), status_->imgSymbole()->y());
+    status_->linkeKanteSetzen(s.linkeKanteHell);
+    status_->imgTarnLogo()->setVisible(s.logoSichtbar);
+}
+
+void hfo::timerTick() {
+    if (tipRahmen_->isVisible()) {
+        tipRahmen_->farbeWechseln();
+    }
+}
+
+void hfo::closeEvent(QCloseEvent* e) {
+    if (endet_) {
+        e->accept();
+        return;
+    }
+    if (!BeendenAbfrage(this, q(st_.TitelText))) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    beenden();
+}
+
+void hfo::beenden() {
+    if (endet_) {
+        return;
+    }
+    endet_ = true;
+    timer1_->stop();
+    // Leaves every running event loop: waits, flights and modal windows
+    // return, and the flow unwinds to the command that started it.
+    QCoreApplication::exit(0);
+}
+
+// --- The table port ----------------------------------------------------------
+
+QPixmap hfo::karte(const Bild& bild) const {
+    switch (bild.art) {
+    case Bild::Art::Leer:
+        return frmContainer::instanz().imgDummy();
+    case Bild::Art::Rueckseite:
+        return frmContainer::instanz().ImgDeckblatt(bild.wert);
+    case Bild::Art::Karte:
+        return gesichter_->gesicht(bild.wert);
+    }
+    return {};
+}
+
+void hfo::karteBild(int slot, const Bild& bild) {
+    karten(slot)->setPicture(karte(bild));
+}
+void hfo::karteSichtbar(int slot, bool sichtbar) {
+    karten(slot)->setVisible(sichtbar);
+}
+void hfo::karteFreigeben(int slot, bool frei) {
+    karten(slot)->setEnabled(frei);
+}
+void hfo::karteNeuZeichnen(int slot) {
+    karten(slot)->Refresh();
+}
+Punkt hfo::slotPosition(int slot) const {
+    return anordnung_.karten[slot];
+}
+
+void hfo::ablageBild(int spieler, const Bild& bild) {
+    ausgespielte_karte(spieler)->setPicture(karte(bild));
+    ausgespielte_karte(spieler)->Refresh();
+}
+
+void hfo::ablageSichtbar(int spieler, bool sichtbar) {
+    ausgespielte_karte(spieler)->setVisible(sichtbar);
+}
+Punkt hfo::ablagePosition(int spieler) const {
+    return anordnung_.ablage[spieler];
+}
+
+int hfo::kartenbilderLaden(int kartensatz) {
+    return gesichter_->laden(kartensatz);
+}
+
+void hfo::packZeigen(int pack, int spieler, bool sichtbar) {
+    pack_[pack]->move(punkt(ablagePosition(spieler)));
+    pack_[pack]->setVisible(sichtbar);
+    pack_[pack]->raise();
+}
+
+void hfo::fliegen(const Bild& bild, const std::vector<Punkt>& punkte) {
+    wanderkarte_->setPicture(karte(bild));
+    for (const Punkt& p : punkte) {
+        if (endet_) {
+            return;
+        }
+        wanderkarte_->move(punkt(p));
+        wanderkarte_->show();
+        wanderkarte_->raise();
+        uhr_.bildTakt();
+    }
+}
+
+void hfo::wanderkarteVerstecken() {
+    wanderkarte_->hide();
+}
+
+void hfo::RahmePanel(int spieler) {
+    picRahmen(1)->Shape1->randfarbeSetzen(spieler == 1 ? Qt::yellow : Qt::white);
+    picRahmen(2)->Shape1->randfarbeSetzen(spieler == 1 ? Qt::white : Qt::yellow);
+}
+
+void hfo::augenAnzeigen(int spieler, const std::string& text, bool sichtbar) {
+    picRahmen(spieler)->augen->setText(q(text));
+    picRahmen(spieler)->augen->setVisible(sichtbar);
+    picRahmen(spieler)->augen->repaint();
+}
+
+void hfo::punkteAnzeigen(int spieler, const std::string& text) {
+    picRahmen(spieler)->labGesamt->setText(q(text));
+}
+
+void hfo::punkteTooltip(const std::string& text) {
+    for (int p = 1; p <= 2; ++p) {
+        picRahmen(p)->labGesamt->setToolTip(q(text));
+    }
+}
+
+void hfo::namenAnzeigen(const std::string& name1, const std::string& name2) {
+    picRahmen(1)->spielerbez->setText(q(name1));
+    picRahmen(2)->spielerbez->setText(q(name2));
+}
+
+void hfo::anzeigenEinblenden(bool augenSichtbar) {
+    for (int p = 1; p <= 2; ++p) {
+        picRahmen(p)->spielerbez->show();
+        picRahmen(p)->augen->setVisible(augenSichtbar);
+        picRahmen(p)->show();
+        ausgespielte_karte(p)->show();
+    }
+}
+
+bool hfo::anzeigenSichtbar() const {
+    return picRahmen(1)->isVisible();
+}
+
+void hfo::trumpfSymbol(int bildIndex, int vorhand, const std::string& tooltip) {
+    if (bildIndex == 0) {
+        for (int p = 1; p <= 2; ++p) {
+            picRahmen(p)->imgTrumpf->clear();
+            picRahmen(p)->imgTrumpf->setToolTip({});
+        }
+        return;
+    }
+    picRahmen(vorhand)->imgTrumpf->setPixmap(trumpffarbe(bildIndex));
+    picRahmen(vorhand)->imgTrumpf->setToolTip(q(tooltip));
+    picRahmen(3 - vorhand)->imgTrumpf->setToolTip({});
+}
+
+void hfo::titel(const std::string& text) {
+    setWindowTitle(q(text));
+}
+
+void hfo::menue(Menue m, const MenueEintrag& eintrag) {
+    QAction* a = aktionen_.at(m);
+    a->setEnabled(eintrag.aktiv);
+    a->setVisible(eintrag.sichtbar);
+    a->setText(q(eintrag.text));
+}
+
+void hfo::symbol(int index, const SymbolEintrag& eintrag) {
+    static const char* const namen[7] = {"imgSpeaker",      "imgOptionen", "imgStop",   "imgAuto",
+                                         "imgLetzterStich", "imgTip",      "imgSchenke"};
+    SymbolKnopf* s = status_->imgSymbol(index);
+    s->bildSetzen(frmContainer::instanz().nachName(QString::fromLatin1(namen[index]), eintrag.bild));
+    s->setEnabled(eintrag.aktiv);
+    s->setToolTip(q(eintrag.tooltip));
+}
+
+void hfo::symbolZustaendeZuruecksetzen() {
+    status_->SymbolZustandSetzen(0, 0, false);
+}
+
+void hfo::cursor(Cursor c) {
+    while (QApplication::overrideCursor() != nullptr) {
+        QApplication::restoreOverrideCursor();
+    }
+    if (c != Cursor::Normal) {
+        QApplication::setOverrideCursor(c == Cursor::Sanduhr ? Qt::WaitCursor : Qt::BusyCursor);
+    }
+}
+
+void hfo::tipRahmen(const Rechteck& r, bool sichtbar) {
+    if (sichtbar) {
+        tipRahmen_->setGeometry(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.breite),
+                                static_cast<int>(r.hoehe));
+        tipRahmen_->raise();
+    }
+    tipRahmen_->setVisible(sichtbar);
+}
+
+void hfo::gameOverText(int schriftgroesse) {
+    if (schriftgroesse <= 0) {
+        labGame_->hide();
+        return;
+    }
+    QFont schrift = labGame_->font();
+    schrift.setPointSize(schriftgroesse);
+    schrift.setBold(true);
+    labGame_->setFont(schrift);
+    labGame_->setText(QStringLiteral("Game\nover"));
+    labGame_->adjustSize();
+    labGame_->move((tisch_->width() - labGame_->width()) / 2, (tisch_->height() - labGame_->height()) / 2);
+    labGame_->show();
+    labGame_->raise();
+}
+
+void hfo::ereignisseVerarbeiten() {
+    QCoreApplication::processEvents();
+}
+
+bool hfo::istMinimiert() const {
+    return isMinimized();
+}
+
+// --- Pictures for the dialogs ------------------------------------------------
+
+QPixmap hfo::trumpffarbe(int index) const {
+    return frmContainer::instanz().trumpffarbe(index);
+}
+QPixmap hfo::imgGrandAus() const {
+    return frmContainer::instanz().imgGrandAus();
+}
+QPixmap hfo::imgTrumpfHilfe(int kartensatz) const {
+    return frmContainer::instanz().imgTrumpfHilfe(kartensatz);
+}
+QPixmap hfo::imgTarnIcon() const {
+    return frmContainer::instanz().imgTarnIcon();
+}
+QPixmap hfo::figur(int nummer) const {
+    return frmContainer::instanz().figur(nummer);
+}
+QPixmap hfo::Jumper(int nummer) const {
+    return frmContainer::instanz().Jumper(nummer);
+}
+QPixmap hfo::bild(int nummer) const {
+    return frmContainer::instanz().bild(nummer);
+}
+
+} // namespace tarnolo
