@@ -130,6 +130,18 @@ public:
     int LetzterTrumpfAufdeckend();
 
     // --- Following suit (bedienen.cpp) ----------------------------------
+    /// Beat the led card when the mover is the stronger in the led suit.
+    int Uebernehmen();
+    /// Ass and König against Zehn and Dame: the König takes a led 7 or 8.
+    bool ZweiteReicht();
+    /// Trump led and the mover can beat it: take the trick with a point card.
+    int VollUebernehmen();
+    /// A plain suit led that the mover can beat: duck or win cheaply.
+    int FarbeUebernehmen();
+    /// The mover cannot beat the led card: follow with a card that uncovers one.
+    int AufdeckendBedienen();
+    /// The König of f instead of the Dame when the König lies on a covered card.
+    int KoenigVorDame(int f);
 
     // --- Trumping when void (stechen.cpp) -------------------------------
 
@@ -166,6 +178,10 @@ private:
     int farbeStechenZeile();
     int abgebenZeile();
     int zeileWaehlen();
+
+    // Pieces of following suit and trumping (bedienen.cpp, stechen.cpp).
+    bool topDarfDucken(int g, int r);
+    int einzigeSeitenfarbe() const;
 
     // Pieces of the card giving tactics (abgeben.cpp).
     int dreiSticheAufdecken();

@@ -87,23 +87,26 @@ int Computerspieler::trumpfBedienenZeile() {
     return kette([this] { return TrumpfKarte(st_.SpielerAmZug); });
 }
 
-// Trump led; the mover can beat it. Uebernehmen and VollUebernehmen come first.
+// Trump led; the mover can beat it. The last step always names a trump.
 int Computerspieler::trumpfUebernehmenZeile() {
-    return kette([this] { return StechKarte(st_.SpielerAmZug, st_.AngespielteFarbe, st_.KartenRang[st_.Stich[1]]); });
+    return kette([this] { return Uebernehmen(); }, [this] { return VollUebernehmen(); },
+                 [this] { return StechKarte(st_.SpielerAmZug, st_.AngespielteFarbe, st_.KartenRang[st_.Stich[1]]); });
 }
 
-// A plain suit led; the mover can beat it. FarbeUebernehmen and Uebernehmen come first.
+// A plain suit led; the mover can beat it. The last step always names a card.
 int Computerspieler::farbeUebernehmenZeile() {
-    return kette([this] { return EigeneHoechste[st_.AngespielteFarbe]; });
+    return kette([this] { return FarbeUebernehmen(); }, [this] { return Uebernehmen(); },
+                 [this] { return EigeneHoechste[st_.AngespielteFarbe]; });
 }
 
-// A plain suit led; the mover follows but cannot beat it. AufdeckendBedienen
-// and KoenigVorDame come first. Only the weakest card is passed through
-// Aufdecken; the plain weakest card stays the last step, so a failure inside
-// Aufdecken still leaves a card of the led suit.
+// A plain suit led; the mover follows but cannot beat it. Only the weakest
+// card is passed through Aufdecken; the plain weakest card stays the last
+// step, so a failure inside Aufdecken still leaves a card of the led suit.
 int Computerspieler::farbeBedienenZeile() {
-    const int niedrigste = EigeneNiedrigste[st_.AngespielteFarbe];
-    return kette([this, niedrigste] { return Aufdecken(niedrigste); }, [niedrigste] { return niedrigste; });
+    const int l = st_.AngespielteFarbe;
+    const int niedrigste = EigeneNiedrigste[l];
+    return kette([this] { return AufdeckendBedienen(); }, [this, l] { return KoenigVorDame(l); },
+                 [this, niedrigste] { return Aufdecken(niedrigste); }, [niedrigste] { return niedrigste; });
 }
 
 // A plain suit led that the mover lacks while he holds trump: the trumping
