@@ -1,6 +1,6 @@
 // Pictures of every dialog for review by eye, saved as PNG files into the
-// folder "screenshots" of the build tree. The card faces come from the face
-// files beside the program when they are there.
+// folder "screenshots" of the build tree, drawn with the program's own
+// pictures and the card faces beside the program.
 
 #include "dialog_hilfen.h"
 
@@ -12,6 +12,7 @@
 #include "settings/beenden.h"
 #include "settings/frmatout.h"
 #include "settings/kartenbilder.h"
+#include "table/frmcontainer.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>
@@ -23,22 +24,31 @@ using namespace tarnolo;
 
 namespace {
 
-/// The test pictures, with the real card faces where they can be loaded.
-class Bilder : public testhilfe::TestBilder {
+/// The program's own pictures and card faces, as the game shows them.
+class Bilder : public DialogBilder {
 public:
-    Bilder() {
-        faces_.meldungSetzen([](const QString&, const QString&) {});
-        faces_.laden(Kartenbildspeicher::kFranzoesisch);
-    }
+    QPixmap trumpffarbe(int index) const override { return lager().trumpffarbe(index); }
+    QPixmap imgGrandAus() const override { return lager().imgGrandAus(); }
+    QPixmap imgTrumpfHilfe(int kartensatz) const override { return lager().imgTrumpfHilfe(kartensatz); }
+    QPixmap imgTarnIcon() const override { return lager().imgTarnIcon(); }
+    QPixmap figur(int nummer) const override { return lager().figur(nummer); }
+    QPixmap Jumper(int nummer) const override { return lager().Jumper(nummer); }
+    QPixmap bild(int nummer) const override { return lager().bild(nummer); }
     QPixmap karte(const Bild& b) const override {
-        if (b.art == Bild::Art::Karte && faces_.geladen()) {
-            return faces_.gesicht(b.wert);
-        }
-        return TestBilder::karte(b);
+        return b.art == Bild::Art::Karte ? faces().gesicht(b.wert) : lager().ImgDeckblatt(b.wert);
     }
 
 private:
-    Kartenbildspeicher faces_;
+    static const frmContainer& lager() { return frmContainer::instanz(); }
+    static const Kartenbildspeicher& faces() {
+        static Kartenbildspeicher speicher = [] {
+            Kartenbildspeicher s;
+            s.meldungSetzen([](const QString&, const QString&) {});
+            s.laden(Kartenbildspeicher::kFranzoesisch);
+            return s;
+        }();
+        return speicher;
+    }
 };
 
 void foto(QWidget* fenster, const QString& name) {
