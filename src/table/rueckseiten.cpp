@@ -269,7 +269,7 @@ void farbzeichen(QPainter& maler, qreal verhaeltnis) {
     innenfeld(maler, verhaeltnis, [&zeichen](QPainter& p) {
         p.fillRect(kInnen, QColor(248, 241, 222));
         // Rows inside the double frame, every other row shifted by half a step.
-        const QRectF feld = kInnen.adjusted(7, 7, -7, -7);
+        const QRectF feld = kInnen.adjusted(11.5, 11.5, -11.5, -11.5);
         const qreal schritt = feld.width() / 5;
         const int zeilen = qRound(feld.height() / schritt);
         const qreal zeilenSchritt = feld.height() / zeilen;
