@@ -16,24 +16,29 @@ int Computerspieler::Ausspielen() {
         return TrumpfZiehen() ? StechKarte(st_.SpielerAmZug, st_.Trumpf, GegnerMaske[st_.Trumpf]) : 0;
     };
     const auto nurFarbspiel = [farbspiel](auto schritt) { return [=] { return farbspiel ? schritt() : 0; }; };
-    return kette([this] { return BlankeFangen(kZehn); },                // 1
-                 nurFarbspiel([this] { return TrumpfVolleFangen(); }),  // 2
-                 [this] { return BlankeDurchbringen(kZehn); },          // 3
-                 nurFarbspiel([this] { return VolleTrumpfSichern(); }), // 4
-                 nurFarbspiel(trumpfZiehen),                            // 5
-                 [this] { return TrumpfVorweg(); },                     // 6
-                 [this] { return BlankeFangen(kKoenig); },              // 7
-                 [this] { return BlankeDurchbringen(kKoenig); },        // 7
-                 [this] { return FarbeAnspielen(kKoenig); },            // 7
-                 [this] { return BlankeFangen(kDame); },                // 8
-                 [this] { return BlankeDurchbringen(kDame); },          // 8
-                 [this] { return FarbeAnspielen(kDame); },              // 8
-                 [this] { return TrumpfAbziehen(); },                   // 9
-                 [this] { return BesteFarbe(); },                       // 10
-                 [this] { return AufdeckendAnspielen(); },              // 11
-                 [this] { return TrumpfAufdeckend(); },                 // 12
-                 [this] { return TrumpfAnspielen(); },                  // 13
-                 [this] { return KarteAbgeben(1); });                   // 14
+    struct Gedaechtnis {
+        AusspielMerker& m;
+        explicit Gedaechtnis(AusspielMerker& merker) : m(merker) { m = AusspielMerker{true}; }
+        ~Gedaechtnis() { m.aktiv = false; }
+    } gedaechtnis(merker_);
+    return kette([this] { return BlankeFangen(kZehn); },                                                      // 1
+                 nurFarbspiel([this] { return TrumpfVolleFangen(); }),                                        // 2
+                 [this] { return BlankeDurchbringen(kZehn); },                                                // 3
+                 nurFarbspiel([this] { return VolleTrumpfSichern(); }),                                       // 4
+                 nurFarbspiel(trumpfZiehen),                                                                  // 5
+                 [this] { return TrumpfVorweg(); },                                                           // 6
+                 [this] { return BlankeFangen(kKoenig); },                                                    // 7
+                 [this] { return BlankeDurchbringen(kKoenig); },                                              // 7
+                 [this] { return FarbeAnspielen(kKoenig); },                                                  // 7
+                 [this] { return BlankeFangen(kDame); },                                                      // 8
+                 [this] { return BlankeDurchbringen(kDame); },                                                // 8
+                 [this] { return FarbeAnspielen(kDame); },                                                    // 8
+                 [this] { return TrumpfAbziehen(); },                                                         // 9
+                 [this] { return gemerkt(merker_.besteFarbe, [this] { return BesteFarbe(); }); },             // 10
+                 [this] { return gemerkt(merker_.aufdeckend, [this] { return AufdeckendAnspielen(); }); },    // 11
+                 [this] { return gemerkt(merker_.trumpfAufdeckend, [this] { return TrumpfAufdeckend(); }); }, // 12
+                 [this] { return gemerkt(merker_.trumpfAnspielen, [this] { return TrumpfAnspielen(); }); },   // 13
+                 [this] { return gemerkt(merker_.abgeben, [this] { return KarteAbgeben(1); }); });            // 14
 }
 
 int Computerspieler::BlankeFangen(int n) {
@@ -171,7 +176,7 @@ int Computerspieler::FarbeAnspielen(int n) {
     if (karte == 0) {
         return 0;
     }
-    const int beste = BesteFarbe();
+    const int beste = gemerkt(merker_.besteFarbe, [this] { return BesteFarbe(); });
     const bool starkeFarbe = AugenVon(beste) == 11 || (AugenVon(beste) == 10 && IstGefallen(kAss, FarbeVon(beste)));
     return starkeFarbe ? karte : 0;
 }

@@ -35,17 +35,47 @@ void Bewerter::GegnerSetzen() {
     }
 }
 
+// One pass over the slots gives what FarbMaske, HoechsteKarte,
+// NiedrigsteKarte, FarbAnzahl and ImSpielZaehlen would give for each group
+// (strengths are distinct within a group, so there are no ties to break).
+// The picture is built before every card choice; forty scans of the table
+// would cost as much as all the tactics together.
 void Bewerter::FarbBildErstellen() {
     const int ich = st_.SpielerAmZug;
-    for (int f = 1; f <= 5; ++f) {
-        EigeneMaske[f] = FarbMaske(ich, f);
-        GegnerMaske[f] = FarbMaske(Gegner, f);
-        EigeneHoechste[f] = HoechsteKarte(ich, f);
-        EigeneNiedrigste[f] = NiedrigsteKarte(ich, f);
-        GegnerNiedrigste[f] = NiedrigsteKarte(Gegner, f);
-        EigeneAnzahl[f] = FarbAnzahl(ich, f);
-        GegnerAnzahl[f] = FarbAnzahl(Gegner, f);
-        ImSpiel[f] = ImSpielZaehlen(f);
+    for (FarbTabelle* t : {&EigeneMaske, &GegnerMaske, &EigeneHoechste, &EigeneNiedrigste, &GegnerNiedrigste,
+                           &EigeneAnzahl, &GegnerAnzahl, &ImSpiel}) {
+        t->fuellen(0);
+    }
+    const auto schwaecher = [this](int s, int bisher) {
+        return bisher == 0 || st_.KartenRang[s] < st_.KartenRang[bisher];
+    };
+    for (int s = 1; s <= kKarten; ++s) {
+        const int f = st_.KartenFarbe[s];
+        const int status = st_.KartenStatus[s];
+        if (status != kWeg) {
+            ++ImSpiel[f];
+        }
+        if (status != kOffen) {
+            continue;
+        }
+        const int r = st_.KartenRang[s];
+        const int besitzer = st_.KartenBesitzer[s];
+        if (besitzer == ich) {
+            EigeneMaske[f] += r;
+            ++EigeneAnzahl[f];
+            if (r > st_.KartenRang[EigeneHoechste[f]]) {
+                EigeneHoechste[f] = s;
+            }
+            if (schwaecher(s, EigeneNiedrigste[f])) {
+                EigeneNiedrigste[f] = s;
+            }
+        } else if (besitzer == Gegner) {
+            GegnerMaske[f] += r;
+            ++GegnerAnzahl[f];
+            if (schwaecher(s, GegnerNiedrigste[f])) {
+                GegnerNiedrigste[f] = s;
+            }
+        }
     }
 }
 

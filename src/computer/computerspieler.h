@@ -203,6 +203,29 @@ private:
     int trumpfAnspielenOhneGegenTrumpf(const TrumpfWerte& w);
     bool letzteVerdeckteLohntTrumpf(const TrumpfWerte& w);
     int trumpfAnspielenSpaet(const TrumpfWerte& w);
+
+    /// During one lead, BesteFarbe, KarteAbgeben(1) and the leads of steps
+    /// 11 to 13 are asked by several steps on the same table; each is worked
+    /// out once (and BesteFarbe draws its visiting order once). -1: not yet.
+    struct AusspielMerker {
+        bool aktiv = false;
+        int besteFarbe = -1;
+        int abgeben = -1;
+        int aufdeckend = -1;
+        int trumpfAufdeckend = -1;
+        int trumpfAnspielen = -1;
+    };
+    AusspielMerker merker_;
+    /// The remembered answer while a lead runs, else the tactic asked afresh.
+    template <class Taktik> int gemerkt(int& platz, Taktik taktik) {
+        if (!merker_.aktiv) {
+            return taktik();
+        }
+        if (platz < 0) {
+            platz = taktik();
+        }
+        return platz;
+    }
 };
 
 /// The trump (1..4 a suit, 5 Grand) named from the open cards in slots

@@ -25,9 +25,11 @@ int Computerspieler::BesteFarbe() {
     if (s == 0) {
         // With nothing better to give than a card with points (or a lone top
         // card), a suit whose top stands alone is led after all.
-        const int c = KarteAbgeben(1);
-        if (c > 0 && (AugenVon(c) > 0 || SpitzeAllein(FarbeVon(c))) && AufdeckendAnspielen() == 0 &&
-            TrumpfAufdeckend() == 0 && TrumpfAnspielen() == 0) {
+        const int c = gemerkt(merker_.abgeben, [this] { return KarteAbgeben(1); });
+        if (c > 0 && (AugenVon(c) > 0 || SpitzeAllein(FarbeVon(c))) &&
+            gemerkt(merker_.aufdeckend, [this] { return AufdeckendAnspielen(); }) == 0 &&
+            gemerkt(merker_.trumpfAufdeckend, [this] { return TrumpfAufdeckend(); }) == 0 &&
+            gemerkt(merker_.trumpfAnspielen, [this] { return TrumpfAnspielen(); }) == 0) {
             s = farbeBesuchen(a, wert, false);
         }
     }
@@ -177,7 +179,7 @@ int Computerspieler::TrumpfAnspielen() {
     w.S = StechKarte(ich, t, GegnerMaske[t]);
     w.Z = ZweitHoechste(ich, t);
     w.H = EigeneHoechste[t];
-    w.c = KarteAbgeben(1);
+    w.c = gemerkt(merker_.abgeben, [this] { return KarteAbgeben(1); });
     w.cf = FarbeVon(w.c);
     w.cr = StaerkeVon(w.c);
     w.cp = AugenVon(w.c);
