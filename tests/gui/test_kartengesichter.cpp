@@ -3,6 +3,7 @@
 
 #include "kartendeck.h"
 #include "settings/kartenbilder.h"
+#include "table/frmcontainer.h"
 
 #include <QDir>
 #include <QPainter>
@@ -63,6 +64,29 @@ std::vector<QImage> alleKarten(QSvgRenderer& deck, QSize zelle) {
         karten.push_back(KarteMalen(deck, wert, zelle));
     }
     return karten;
+}
+
+/// Mean colour of the opaque part of a picture.
+QColor mittelfarbe(const QImage& bild) {
+    const QImage b = bild.convertToFormat(QImage::Format_ARGB32);
+    double r = 0, g = 0, bl = 0;
+    int n = 0;
+    for (int y = 0; y < b.height(); ++y) {
+        for (int x = 0; x < b.width(); ++x) {
+            const QRgb p = b.pixel(x, y);
+            if (qAlpha(p) > 200) {
+                r += qRed(p);
+                g += qGreen(p);
+                bl += qBlue(p);
+                ++n;
+            }
+        }
+    }
+    return n == 0 ? QColor() : QColor(int(r / n), int(g / n), int(bl / n));
+}
+
+double farbabstand(QColor a, QColor b) {
+    return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
 }
 
 const int kStichproben[] = {1, 4, 5, 7, 8, 13, 15, 20, 22, 27, 29, 30, 31, 32};
@@ -140,6 +164,33 @@ private slots:
             QVERIFY2(abstand(bild, KarteMalen(renderer, wert, zelle)) < 1.0, qPrintable(QString::number(wert)));
             const QImage klein = bild.scaled(kZelle, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             QCOMPARE(aehnlichsteKarte(klein, karten), wert);
+        }
+    }
+
+    void deutscheFarbzeichenPassenZumDeck() {
+        // Our drawn symbols Schellen, Rot, Grün, Eicheln come closest in colour
+        // to the deck's own bell, heart, leaf and acorn.
+        QSvgRenderer deck(QStringLiteral(TARNOLO_DECK_DEUTSCH));
+        const char* zeichen[] = {"bell", "heart", "leaf", "acorn"};
+        QColor deckFarben[4];
+        for (int i = 0; i < 4; ++i) {
+            QImage bild(32, 32, QImage::Format_ARGB32_Premultiplied);
+            bild.fill(Qt::transparent);
+            QPainter p(&bild);
+            deck.render(&p, QLatin1String(zeichen[i]), QRectF(0, 0, 32, 32));
+            p.end();
+            deckFarben[i] = mittelfarbe(bild);
+        }
+        const tarnolo::frmContainer store(1);
+        for (int i = 0; i < 4; ++i) {
+            const QColor unsere = mittelfarbe(store.trumpffarbe(6 + i).toImage());
+            int naechste = 0;
+            for (int j = 1; j < 4; ++j) {
+                if (farbabstand(unsere, deckFarben[j]) < farbabstand(unsere, deckFarben[naechste])) {
+                    naechste = j;
+                }
+            }
+            QCOMPARE(naechste, i);
         }
     }
 
