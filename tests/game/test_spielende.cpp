@@ -1,0 +1,396 @@
+#include "fixtures/fake_ports.h"
+#include "fixtures/position.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace tarnolo {
+namespace {
+
+using test::SpielAufbau;
+
+/// The table right after the 16th trick: the human took `augen1` card points
+/// in `stiche1` tricks, the computer the rest.
+void spielZuEnde(SpielAufbau& a, int augen1, int stiche1, int vorhand = kMensch, int trumpf = 2) {
+    test::leererTisch(a.st, trumpf);
+    a.st.Vorhand = vorhand;
+    a.st.Geber = anderer(vorhand);
+    a.st.Augen[1] = augen1;
+    a.st.Augen[2] = 120 - augen1;
+    a.st.Stiche[1] = stiche1;
+    a.st.Stiche[2] = 16 - stiche1;
+    a.st.StichZahl = 16;
+    a.st.SpielerAmZug = kMensch;
+    a.st.PartieStatus = 0;
+    a.st.LetzterStich[1] = 25;
+    a.st.LetzterStich[2] = 17;
+    a.st.LetzterAusspieler = kMensch;
+    a.st.LetzterGewinner = kMensch;
+}
+
+std::vector<std::string> klaenge(const SpielAufbau& a) {
+    std::vector<std::string> namen;
+    for (const auto& k : a.klang.gespielt) {
+        namen.push_back(k.name);
+    }
+    return namen;
+}
+
+bool gespielt(const SpielAufbau& a, const std::string& name) {
+    const auto n = klaenge(a);
+    return std::find(n.begin(), n.end(), name) != n.end();
+}
+
+TEST(SpielEnde, ErgebnisFensterZwischenstandUndDasNaechsteSpiel) {
+    SpielAufbau a;
+    a.st.SpielNr = 3;
+    spielZuEnde(a, 61, 9);
+    a.spiel->SpielEnde();
+
+    ASSERT_EQ(a.dialog.ergebnisse.size(), 1u);
+    EXPECT_TRUE(a.dialog.endabrechnungen.empty());
+    const auto& f = a.dialog.ergebnisse[0];
+    EXPECT_EQ(f.titel, "Karmin Tarnolo");
+    EXPECT_EQ(f.text, "Du hast einfach gewonnen!\n\nDu erhältst 2 Punkte.\n\nNeuer Zwischenstand: 2:0\n\n"
+                      "Partie endet bei 30 Punkten.");
+    EXPECT_TRUE(f.letzterStich);
+    EXPECT_EQ(f.stich.titel, "Tarnolo 16. Stich");
+    EXPECT_EQ(a.st.Punkte[1], 2);
+    EXPECT_EQ(a.st.Punkte[2], 0);
+    EXPECT_EQ(a.st.DialogErgebnis, 1);
+    // The next game of the match is dealt, the computer now forehand.
+    EXPECT_EQ(a.st.SpielNr, 4);
+    EXPECT_EQ(a.st.Vorhand, kComputer);
+    EXPECT_EQ(a.tisch.punkteText[1], "2 Pkt.");
+}
+
+TEST(SpielEnde, EinRemisGibtJedemEinenPunkt) {
+    SpielAufbau a;
+    a.st.Punkte[1] = 4;
+    a.st.Punkte[2] = 7;
+    spielZuEnde(a, 60, 8);
+    a.spiel->SpielEnde();
+    EXPECT_EQ(a.st.Punkte[1], 5);
+    EXPECT_EQ(a.st.Punkte[2], 8);
+    ASSERT_EQ(a.dialog.ergebnisse.size(), 1u);
+    EXPECT_EQ(a.dialog.ergebnisse[0].text.rfind("Das Spiel endete REMIS! \nJeder Spieler erhielt einen Punkt.\n\n"
+                                                "Neuer Zwischenstand: 5:8",
+                                                0),
+              0u);
+}
+
+struct FigurFall {
+    const char* name;
+    int vorhand;
+    int augen1;
+    bool tonAus, optTon, optSprache;
+    int figur;
+    const char* klang; // "" for none
+    int piepser;
+};
+
+class ErgebnisFigur : public ::testing::TestWithParam<FigurFall> {};
+
+TEST_P(ErgebnisFigur, FigurKlangUndPiepser) {
+    const auto& f = GetParam();
+    SpielAufbau a;
+    spielZuEnde(a, f.augen1, 8, f.vorhand);
+    a.st.TonAus = f.tonAus;
+    a.st.OptTon = f.optTon;
+    a.st.OptSprache = f.optSprache;
+    std::vector<std::string> klaengeBeimFenster;
+    int piepserBeimFenster = -1;
+    a.dialog.waehrendDialog = {1, [&] {
+                                   klaengeBeimFenster = klaenge(a);
+                                   piepserBeimFenster = a.klang.piepser;
+                               }};
+    a.spiel->SpielEnde();
+    ASSERT_EQ(a.dialog.ergebnisse.size(), 1u);
+    EXPECT_EQ(a.dialog.ergebnisse[0].figur, f.figur);
+    const std::vector<std::string> erwartet =
+        std::string(f.klang).empty() ? std::vector<std::string>{} : std::vector<std::string>{f.klang};
+    EXPECT_EQ(klaengeBeimFenster, erwartet);
+    EXPECT_EQ(piepserBeimFenster, f.piepser);
+    for (const auto& k : a.klang.gespielt) {
+        if (k.name == f.klang) {
+            EXPECT_FALSE(k.abwarten);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Alle, ErgebnisFigur,
+                         ::testing::Values(FigurFall{"MenschVorhandGewinnt", 1, 61, false, true, true, 2, "Ding2", 0},
+                                           FigurFall{"MenschVorhandVerliert", 1, 40, false, true, true, 1, "Troet2", 0},
+                                           FigurFall{"ComputerVorhandPiepst", 2, 61, false, true, true, 0, "", 1},
+                                           // The Schneider text says "erreicht", not "gewonnen": no figure.
+                                           FigurFall{"SchneiderOhneFigur", 1, 95, false, true, true, 0, "", 1},
+                                           FigurFall{"OhneSpracheKeinKlangUndKeinPiepser", 1, 61, false, true, false, 2,
+                                                     "", 0},
+                                           FigurFall{"OhneToeneKeinKlang", 1, 40, false, false, true, 1, "", 0},
+                                           FigurFall{"StummKeinKlang", 1, 61, true, true, true, 2, "", 0},
+                                           FigurFall{"StummKeinPiepser", 2, 61, true, true, true, 0, "", 0}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(SpielEnde, SpeichertDiePartieSofortUndNurIhreVierSchluessel) {
+    SpielAufbau a;
+    a.st.SpielNr = 7;
+    a.st.Punkte[1] = 10;
+    a.st.Punkte[2] = 12;
+    spielZuEnde(a, 40, 6, kComputer);
+    std::vector<std::string> beimFenster;
+    a.dialog.waehrendDialog = {1, [&] { beimFenster = a.speicher.schreibvorgaenge; }};
+    a.spiel->SpielEnde();
+    const std::vector<std::string> erwartet = {"Punkte1=10", "Punkte2=14", "SpielNr=7", "Vorhand=2", "sync"};
+    EXPECT_EQ(beimFenster, erwartet) << "stored before the result is shown";
+    EXPECT_EQ(a.speicher.schreibvorgaenge, erwartet) << "nothing else is written";
+}
+
+TEST(SpielEnde, WaehrendDesFenstersIstDasSpielAbgeschlossen) {
+    SpielAufbau a;
+    spielZuEnde(a, 61, 9);
+    a.st.AutomatikSpiel = true;
+    a.spiel->menueAktiv(Menue::m_aufgabe, true);
+    a.st.SpielNr = 5;
+    bool automatik = true;
+    bool abkuerzen = true;
+    SymbolEintrag schenken;
+    int spielNrNachKlick = 0;
+    a.dialog.waehrendDialog = {1, [&] {
+                                   automatik = a.st.AutomatikSpiel;
+                                   abkuerzen = a.tisch.menues[Menue::m_aufgabe].aktiv;
+                                   schenken = a.tisch.symbole[SymbolSchenken];
+                                   a.spiel->NeuePartieKlick(); // must not start anything now
+                                   spielNrNachKlick = a.st.SpielNr;
+                               }};
+    a.spiel->SpielEnde();
+    EXPECT_FALSE(automatik);
+    EXPECT_FALSE(abkuerzen);
+    EXPECT_EQ(schenken.bild, 0);
+    EXPECT_FALSE(schenken.aktiv);
+    EXPECT_EQ(spielNrNachKlick, 5);
+    EXPECT_TRUE(a.dialog.fragen.empty());
+    EXPECT_FALSE(a.st.NeuesSpielLaeuft);
+}
+
+TEST(SpielEnde, NachDemFensterSindNeuePartieUndAnzeigenWiederDa) {
+    SpielAufbau a;
+    // The computer was forehand, so the human leads the next game and no card is played in the deal.
+    spielZuEnde(a, 61, 9, kComputer);
+    a.spiel->menueAktiv(Menue::m_neues_spiel, false);
+    a.spiel->SpielEnde();
+    EXPECT_EQ(a.st.Vorhand, kMensch);
+    EXPECT_TRUE(a.spiel->menueEintrag(Menue::m_neues_spiel).aktiv);
+    EXPECT_TRUE(a.tisch.anzeigenSichtbar());
+    EXPECT_EQ(a.spiel->menueEintrag(Menue::m_allein_weiterspielen).text, "&Automatisch weiterspielen ");
+    EXPECT_EQ(a.spiel->symbolEintrag(SymbolStop), (SymbolEintrag{0, false, "Alleinspiel abbrechen"}));
+    EXPECT_EQ(a.spiel->symbolEintrag(SymbolAuto), (SymbolEintrag{1, true, "Automatisch spielen"}));
+}
+
+struct SchneiderFall {
+    const char* name;
+    int augen1, stiche1;
+    bool schneider, skatregeln, sprache, tonAus;
+    bool gesprochen;
+};
+
+class SchneiderAnsage : public ::testing::TestWithParam<SchneiderFall> {};
+
+TEST_P(SchneiderAnsage, NurWennDerMenschImSchneiderIst) {
+    const auto& f = GetParam();
+    SpielAufbau a;
+    spielZuEnde(a, f.augen1, f.stiche1);
+    a.st.OptSchneider = f.schneider;
+    a.st.OptSkatregeln = f.skatregeln;
+    a.st.OptSprache = f.sprache;
+    a.st.TonAus = f.tonAus;
+    a.spiel->SpielEnde();
+    const auto& p = a.tisch.protokoll;
+    const auto ansage = std::find(p.begin(), p.end(), "klang Schneider warten");
+    EXPECT_EQ(ansage != p.end(), f.gesprochen);
+    if (f.gesprochen) {
+        // Spoken to its end before the match is stored and the result shown.
+        EXPECT_LT(ansage - p.begin(), std::find(p.begin(), p.end(), "sync") - p.begin());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Alle, SchneiderAnsage,
+                         ::testing::Values(SchneiderFall{"Dreissig", 30, 4, true, false, true, false, true},
+                                           SchneiderFall{"Einunddreissig", 31, 4, true, false, true, false, false},
+                                           SchneiderFall{"SchwarzNicht", 0, 0, true, false, true, false, false},
+                                           SchneiderFall{"NurMitSkatregeln", 10, 1, false, true, true, false, true},
+                                           SchneiderFall{"OhneSchneiderOption", 10, 1, false, false, true, false,
+                                                         false},
+                                           SchneiderFall{"OhneSprache", 10, 1, true, false, false, false, false},
+                                           SchneiderFall{"Stumm", 10, 1, true, false, true, true, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(SpielEnde, PartieEndetBei31Zu26) {
+    SpielAufbau a;
+    a.st.Punkte[1] = 28;
+    a.st.Punkte[2] = 26;
+    a.st.SpielNr = 12;
+    spielZuEnde(a, 95, 11);
+    std::vector<int> gameOverVorDemFenster;
+    a.dialog.waehrendDialog = {1, [&] { gameOverVorDemFenster = a.tisch.gameOverGroessen; }};
+    a.spiel->SpielEnde();
+
+    EXPECT_TRUE(a.dialog.ergebnisse.empty());
+    ASSERT_EQ(a.dialog.endabrechnungen.size(), 1u);
+    const auto& f = a.dialog.endabrechnungen[0];
+    EXPECT_EQ(f.titel, "Karmin Tarnolo - Partie beendet");
+    EXPECT_EQ(f.text, "Gratulation!\nDiese Partie hast Du gewonnen!\nEndstand: 31:26\n\n"
+                      "Das letzte Spiel hattest Du SCHNEIDER gewonnen!\nDu hast dafür 3 Punkte erhalten.\n");
+    EXPECT_EQ(f.bildTag, 1);
+    EXPECT_FALSE(f.entscheidungsspiel);
+    EXPECT_TRUE(f.letzterStich);
+    EXPECT_TRUE(gespielt(a, "Ding1"));
+    ASSERT_FALSE(gameOverVorDemFenster.empty());
+    EXPECT_EQ(gameOverVorDemFenster.back(), 0) << "Game over has run and is hidden again";
+
+    // The match is over: a new one begins with the next deal.
+    EXPECT_EQ(a.st.Punkte[1], 0);
+    EXPECT_EQ(a.st.Punkte[2], 0);
+    EXPECT_EQ(a.st.SpielNr, 1);
+    EXPECT_EQ(a.tisch.punkteText[1], "0 Pkt.");
+    const std::vector<std::string> gespeichert = {"Punkte1=31", "Punkte2=26", "SpielNr=12", "Vorhand=1", "sync",
+                                                  "Punkte1=0",  "Punkte2=0",  "SpielNr=0",  "Vorhand=1", "sync"};
+    EXPECT_EQ(a.speicher.schreibvorgaenge, gespeichert);
+}
+
+TEST(SpielEnde, ComputerGewinntDiePartie) {
+    SpielAufbau a;
+    a.st.Punkte[1] = 26;
+    a.st.Punkte[2] = 28;
+    spielZuEnde(a, 20, 2);
+    a.spiel->SpielEnde();
+    ASSERT_EQ(a.dialog.endabrechnungen.size(), 1u);
+    const auto& f = a.dialog.endabrechnungen[0];
+    EXPECT_EQ(f.text, "Diese Partie hast Du verloren!\n\nEndstand: 26:31\n\n"
+                      "Das letzte Spiel hattest Du SCHNEIDER verloren!\nComputer hat dafür 3 Punkte erhalten.\n");
+    EXPECT_EQ(f.bildTag, 3);
+    EXPECT_TRUE(gespielt(a, "Troet1"));
+    EXPECT_FALSE(gespielt(a, "Ding1"));
+}
+
+TEST(SpielEnde, GleichstandMitEntscheidungsspiel) {
+    SpielAufbau a;
+    a.st.Punkte[1] = 29;
+    a.st.Punkte[2] = 29;
+    a.st.SpielNr = 9;
+    spielZuEnde(a, 60, 8);
+    a.dialog.ergebnisKnoepfe = {99};
+    int piepserBeimFenster = -1;
+    a.dialog.waehrendDialog = {1, [&] { piepserBeimFenster = a.klang.piepser; }};
+    a.spiel->SpielEnde();
+
+    ASSERT_EQ(a.dialog.endabrechnungen.size(), 1u);
+    const auto& f = a.dialog.endabrechnungen[0];
+    EXPECT_EQ(f.text, "Diese Partie würde unentschieden enden!\nWie wär's mit einem Entscheidungsspiel?\n\n"
+                      "Das letzte Spiel endete REMIS! \nJeder Spieler erhielt einen Punkt.\n");
+    EXPECT_EQ(f.bildTag, 2);
+    EXPECT_TRUE(f.entscheidungsspiel);
+    EXPECT_EQ(piepserBeimFenster, 1);
+    // The decision game: same points, the match goes on.
+    EXPECT_EQ(a.st.Punkte[1], 30);
+    EXPECT_EQ(a.st.Punkte[2], 30);
+    EXPECT_EQ(a.st.SpielNr, 10);
+    EXPECT_EQ(a.speicher.lesen("Punkte1", ""), "30");
+
+    // Its end shows the match result again.
+    spielZuEnde(a, 70, 9, a.st.Vorhand);
+    a.spiel->SpielEnde();
+    ASSERT_EQ(a.dialog.endabrechnungen.size(), 2u);
+    EXPECT_EQ(
+        a.dialog.endabrechnungen[1].text.rfind("Gratulation!\nDiese Partie hast Du gewonnen!\nEndstand: 32:30", 0), 0u);
+    EXPECT_EQ(a.st.Punkte[1], 0);
+    EXPECT_EQ(a.st.SpielNr, 1);
+}
+
+TEST(SpielEnde, GleichstandOhneEntscheidungsspielBeendetDiePartie) {
+    SpielAufbau a;
+    a.st.Punkte[1] = 29;
+    a.st.Punkte[2] = 29;
+    spielZuEnde(a, 60, 8);
+    a.spiel->SpielEnde(); // the window answers "&Neue Partie"
+    EXPECT_EQ(a.st.Punkte[1], 0);
+    EXPECT_EQ(a.st.Punkte[2], 0);
+    EXPECT_EQ(a.speicher.lesen("Punkte1", ""), "0");
+}
+
+TEST(SpielEnde, BeendenImPartieFensterFragtNichtNochEinmal) {
+    SpielAufbau a;
+    a.st.Punkte[2] = 29;
+    spielZuEnde(a, 40, 5);
+    a.dialog.ergebnisKnoepfe = {2};
+    EXPECT_THROW(a.spiel->SpielEnde(), ProgrammEndet);
+    EXPECT_TRUE(a.tisch.programmEndet());
+    EXPECT_TRUE(a.st.BeendenBestaetigt);
+    EXPECT_TRUE(a.dialog.fragen.empty());
+    // The finished match is not offered for continuing.
+    EXPECT_EQ(a.speicher.lesen("Punkte2", ""), "0");
+    EXPECT_EQ(a.speicher.lesen("SpielNr", ""), "0");
+}
+
+TEST(SpielEnde, NachAbkuerzenVorDemErstenStichKeinLetzterStich) {
+    SpielAufbau a;
+    spielZuEnde(a, 0, 0);
+    a.st.AbbruchStich = 0;
+    a.spiel->SpielEnde();
+    ASSERT_EQ(a.dialog.ergebnisse.size(), 1u);
+    EXPECT_FALSE(a.dialog.ergebnisse[0].letzterStich);
+    EXPECT_EQ(a.st.AbbruchStich, 16);
+
+    SpielAufbau b;
+    b.st.Punkte[2] = 28;
+    spielZuEnde(b, 0, 0);
+    b.st.AbbruchStich = 0;
+    b.spiel->SpielEnde();
+    ASSERT_EQ(b.dialog.endabrechnungen.size(), 1u);
+    EXPECT_FALSE(b.dialog.endabrechnungen[0].letzterStich);
+    EXPECT_EQ(b.st.AbbruchStich, 16);
+}
+
+TEST(SpielEnde, VorDemSechzehntenStichGeschiehtNichts) {
+    SpielAufbau a;
+    spielZuEnde(a, 61, 9);
+    a.st.StichZahl = 15;
+    a.spiel->SpielEnde();
+    EXPECT_TRUE(a.dialog.ergebnisse.empty());
+    EXPECT_TRUE(a.speicher.schreibvorgaenge.empty());
+    EXPECT_EQ(a.st.Punkte[1], 0);
+}
+
+TEST(GameOver, WaechstVon2Bis48UndVerschwindetNachEinerHalbenSekunde) {
+    SpielAufbau a;
+    a.st.OptAnimation = true;
+    a.tisch.ablageSichtbar_[1] = a.tisch.ablageSichtbar_[2] = true;
+    bool ablagenWaehrendDessen = true;
+    bool animationWaehrendDessen = false;
+    a.uhr.waehrendWarten = {1, [&] {
+                                ablagenWaehrendDessen = a.tisch.ablageSichtbar_[1] || a.tisch.ablageSichtbar_[2];
+                                animationWaehrendDessen = a.st.AnimationLaeuft;
+                            }};
+    a.spiel->GameOver();
+    std::vector<int> erwartet;
+    for (int g = 2; g <= 48; ++g) {
+        erwartet.push_back(g);
+    }
+    erwartet.push_back(0);
+    EXPECT_EQ(a.tisch.gameOverGroessen, erwartet);
+    EXPECT_EQ(a.uhr.wartezeiten, std::vector<double>{0.5});
+    EXPECT_FALSE(ablagenWaehrendDessen);
+    EXPECT_TRUE(animationWaehrendDessen);
+    EXPECT_TRUE(a.tisch.ablageSichtbar_[1] && a.tisch.ablageSichtbar_[2]);
+    EXPECT_FALSE(a.st.AnimationLaeuft);
+
+    SpielAufbau b;
+    b.st.OptAnimation = false;
+    b.spiel->GameOver();
+    EXPECT_EQ(b.tisch.gameOverGroessen, (std::vector<int>{48, 0}));
+}
+
+} // namespace
+} // namespace tarnolo
