@@ -46,6 +46,7 @@ public:
 
     Spielstand& stand() { return st_; }
     Spiel& spiel() { return *spiel_; }
+    QtUhr& uhr() { return uhr_; }
 
     /// Runs a command of the flow; an ending program unwinds it here.
     void befehl(const std::function<void()>& ausfuehren);

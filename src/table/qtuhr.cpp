@@ -15,7 +15,7 @@ void QtUhr::ereignisseBis(double sekunden, bool eingaben) {
     QTimer wecker;
     wecker.setSingleShot(true);
     QObject::connect(&wecker, &QTimer::timeout, &schleife, &QEventLoop::quit);
-    wecker.start(static_cast<int>(sekunden * 1000 + 0.5));
+    wecker.start(static_cast<int>(sekunden * faktor_ * 1000 + 0.5));
     schleife.exec(eingaben ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -19,10 +19,14 @@ public:
     /// Processes events until the next display frame is due.
     void bildTakt();
 
+    /// Every wait lasts this many times as long (tests run games faster).
+    void zeitfaktorSetzen(double faktor) { faktor_ = faktor; }
+
 private:
     void ereignisseBis(double sekunden, bool eingaben);
 
     std::function<bool()> beendet_;
+    double faktor_ = 1.0;
 };
 
 } // namespace tarnolo

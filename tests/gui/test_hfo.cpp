@@ -1,0 +1,179 @@
+// The main window: layout on screen, a click during a flight, and whole games
+// played through the real window with the mouse. With TARNOLO_BILDER set to a
+// folder, the test saves pictures of the table and its windows there.
+
+#include "cardcontrol/karte92136.h"
+#include "fixtures/position.h"
+#include "game/kopflos.h"
+#include "settings/atoutknopf.h"
+#include "settings/frmatout.h"
+#include "table/hfo.h"
+#include "table/namepanel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tarnolo;
+
+namespace {
+
+// Answers every modal window as a player in a hurry would: a trump by the
+// first button, every other window by its default button.
+class Antworter : public QObject {
+public:
+    explicit Antworter(std::function<void(QWidget*)> vorher = {}) : vorher_(std::move(vorher)) {
+        connect(&takt_, &QTimer::timeout, this, [this] { antworten(); });
+        takt_.start(20);
+    }
+    int antworten_ = 0;
+
+private:
+    void antworten() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w == nullptr) {
+            return;
+        }
+        if (vorher_) {
+            vorher_(w);
+        }
+        ++antworten_;
+        if (auto* atout = qobject_cast<frmAtout*>(w)) {
+            QTest::mouseClick(static_cast<QWidget*>(atout->imgKnopf(1)), Qt::LeftButton, {}, QPoint(10, 10));
+            atout->cmdOK()->click();
+            return;
+        }
+        for (auto* knopf : w->findChildren<QPushButton*>()) {
+            if (knopf->isDefault() && knopf->isVisible()) {
+                knopf->click();
+                return;
+            }
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(w)) {
+            dialog->accept();
+        }
+    }
+    QTimer takt_;
+    std::function<void(QWidget*)> vorher_;
+};
+
+void bildSpeichern(QWidget* w, const QString& name) {
+    const QString ordner = qEnvironmentVariable("TARNOLO_BILDER");
+    if (ordner.isEmpty() || w == nullptr) {
+        return;
+    }
+    QDir().mkpath(ordner);
+    w->grab().save(ordner + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+} // namespace
+
+class TestHfo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layoutAufAchthundertMalFuenfhundertzweiundsechzig() {
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 1);
+        fenster.show();
+        fenster.resize(800, 562 + fenster.menuBar()->height());
+        QTRY_COMPARE(fenster.tisch()->size(), QSize(800, 562));
+        fenster.TischAnordnen();
+        QCOMPARE(fenster.karten(1)->pos(), QPoint(2, 1));
+        QCOMPARE(fenster.karten(16)->pos(), QPoint(299, 421));
+        QCOMPARE(fenster.karten(25)->pos(), QPoint(5, 284));
+        QCOMPARE(fenster.ausgespielte_karte(1)->pos(), QPoint(419, 281));
+        QCOMPARE(fenster.ausgespielte_karte(2)->pos(), QPoint(419, 141));
+        QCOMPARE(fenster.karten(5)->size(), QSize(92, 136));
+        QCOMPARE(fenster.picRahmen(1)->pos(), QPoint(521, 327));
+    }
+
+    void mindestgroesseWirdGehalten() {
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 1);
+        fenster.show();
+        fenster.resize(500, 300);
+        QTRY_VERIFY(fenster.frameGeometry().width() >= 800);
+        QVERIFY(fenster.frameGeometry().height() >= 600);
+    }
+
+    void klickWaehrendDesFlugsWirdAbgelehnt() {
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 7);
+        fenster.show();
+        fenster.TischAnordnen();
+        Spielstand& st = fenster.stand();
+        test::leererTisch(st, 1);
+        test::lege(st, 25, "KrA", kOffen);
+        test::lege(st, 26, "Kr10", kOffen);
+        test::lege(st, 17, "Kr7", kOffen);
+        test::lege(st, 18, "Kr8", kOffen);
+        for (const int s : {25, 26, 17, 18}) {
+            fenster.spiel().KarteZeigen(s, 2);
+        }
+        st.SpielerAmZug = kMensch;
+        st.Vorhand = kMensch;
+        st.OptAnimation = true;
+        st.OptAnimationstempo = 3;
+        bool geklickt = false;
+        QTimer::singleShot(60, &fenster, [&] {
+            QVERIFY(st.AnimationLaeuft);
+            QTest::mouseClick(fenster.karten(26), Qt::LeftButton, {}, QPoint(40, 60));
+            geklickt = true;
+        });
+        QTest::mouseClick(fenster.karten(25), Qt::LeftButton, {}, QPoint(40, 60));
+        QVERIFY(geklickt);
+        QCOMPARE(st.KartenStatus[25], kWeg);
+        QCOMPARE(st.KartenStatus[26], kOffen);
+    }
+
+    // Three whole games with the mouse: every click goes to an open card of the
+    // human that may be played.
+    void dreiSpieleMitDerMaus() {
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 42);
+        fenster.uhr().zeitfaktorSetzen(0.02);
+        std::map<std::string, bool> gesehen;
+        Antworter antworter([&](QWidget* w) {
+            const std::string name = w->metaObject()->className();
+            if (!gesehen[name]) {
+                gesehen[name] = true;
+                bildSpeichern(w, QString::fromStdString("fenster_" + name));
+            }
+        });
+        Spielstand& st = fenster.stand();
+        QTimer::singleShot(0, &fenster, [&] { QVERIFY(fenster.starten()); });
+        QTRY_VERIFY_WITH_TIMEOUT(st.SpielNr >= 1 && st.SpielerAmZug == kMensch && !st.AnimationLaeuft, 20000);
+        bildSpeichern(&fenster, QStringLiteral("tisch_start"));
+        int runden = 0;
+        while (st.SpielNr < 4 && runden++ < 400) {
+            QTRY_VERIFY_WITH_TIMEOUT(st.SpielerAmZug == kMensch && !st.AnimationLaeuft, 20000);
+            int wahl = 0;
+            for (int s = 9; s <= 32 && wahl == 0; ++s) {
+                if (s > 16 && s < 25) {
+                    continue;
+                }
+                if (fenster.spiel().KlickAngenommen(s) && !fenster.spiel().MussBedienen(s)) {
+                    wahl = s;
+                }
+            }
+            QVERIFY(wahl != 0);
+            const int vorher = st.StichZahl * 2 + st.KartenImStich;
+            QTest::mouseClick(fenster.karten(wahl), Qt::LeftButton, {}, QPoint(46, 68));
+            QVERIFY(st.KartenStatus[wahl] != kOffen || st.StichZahl * 2 + st.KartenImStich != vorher);
+            if (runden == 6) {
+                bildSpeichern(&fenster, QStringLiteral("tisch_mitte"));
+            }
+        }
+        QVERIFY(st.SpielNr >= 4);
+        QVERIFY(antworter.antworten_ >= 3); // at least the three result windows
+        QVERIFY(st.Punkte[1] + st.Punkte[2] > 0);
+    }
+};
+
+QTEST_MAIN(TestHfo)
+#include "test_hfo.moc"
