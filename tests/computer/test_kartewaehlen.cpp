@@ -79,15 +79,26 @@ const std::string kOhnePikMitTrumpf =
     "trumpf Herz\nstich 25\nslot 25 Pi9 stich\nslot 9 Ka7 verdeckt\n"
     "slot 10 Kr8 offen\nslot 1 He7 offen\nslot 2 Kr7 offen\nslot 3 Kr9 offen\nrest weg\n";
 
-TEST(KarteWaehlen, FallsBackToARandomOpenCardOfTheMover) {
+TEST(ZufallsKarte, DrawsUntilItHitsAnOpenCardOfTheMover) {
     Computertisch t(kOhnePikMitTrumpf);
     // Draws aim at a covered card of the human, an open card of the human,
-    // then the computer's Kreuz 7.
-    t.zufall.naechste = {8.5 / 32, 9.5 / 32, 1.5 / 32};
-    EXPECT_EQ(karteIn(t.st, t.cp.KarteWaehlen()), "Kr7");
+    // the human's card in the trick, then the computer's Kreuz 7.
+    t.zufall.naechste = {8.5 / 32, 9.5 / 32, 24.5 / 32, 1.5 / 32};
+    EXPECT_EQ(karteIn(t.st, t.cp.ZufallsKarte()), "Kr7");
+    EXPECT_TRUE(t.zufall.naechste.empty());
+}
+
+TEST(KarteWaehlen, AFailureWhileTheRowIsChosenEndsInTheRandomFallback) {
+    // The human has led the Pik 9; the computer could beat it.
+    Computertisch t("trumpf Herz\nstich 25\nslot 25 Pi9 stich\nslot 9 Ka7 verdeckt\nslot 10 He7 offen\n"
+                    "slot 1 PiK offen\nslot 2 PiA offen\nslot 3 Kr7 offen\nrest weg\n");
+    t.st.Stich[1] = 33; // the led card's strength is read outside the slot table
+    t.zufall.naechste = {0.5 / 32};
+    EXPECT_EQ(karteIn(t.st, t.cp.KarteWaehlen()), "PiK");
+    EXPECT_EQ(t.melder.nummern, std::vector<int>{kIndexFehler});
+    EXPECT_EQ(t.cp.zaehler().fehler, 1);
     EXPECT_EQ(t.cp.zaehler().zufallskarten, 1);
     EXPECT_EQ(t.cp.zaehler().wahlen, 1);
-    EXPECT_TRUE(t.zufall.naechste.empty());
 }
 
 TEST(KarteWaehlen, LeavesTheSlotTablesAsItFoundThem) {
