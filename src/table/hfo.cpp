@@ -94,7 +94,10 @@ hfo::hfo(SpeicherPort& speicher, std::uint64_t saat)
     wanderkarte_->hide();
 
     status_ = new SymbolLeiste(tisch_);
-    status_->setPalette(QApplication::palette());
+    // The status bar has the window's own face colour, not the table's green.
+    QPalette leiste = QApplication::palette();
+    leiste.setColor(QPalette::Window, leiste.color(QPalette::Button));
+    status_->setPalette(leiste);
     status_->imgTarnLogo()->setPixmap(frmContainer::instanz().imgTarnLogo());
     status_->befehl = [this](int i) { symbolBefehl(i); };
     status_->hide();

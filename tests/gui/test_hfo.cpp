@@ -80,7 +80,9 @@ private slots:
         KopflosSpeicher speicher;
         hfo fenster(speicher, 1);
         fenster.show();
-        fenster.resize(800, 562 + fenster.menuBar()->height());
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        const int ueberDemTisch = fenster.height() - fenster.tisch()->height();
+        fenster.resize(800, 562 + ueberDemTisch);
         QTRY_COMPARE(fenster.tisch()->size(), QSize(800, 562));
         fenster.TischAnordnen();
         QCOMPARE(fenster.karten(1)->pos(), QPoint(2, 1));
