@@ -30,6 +30,12 @@ const QString kBanner = QStringLiteral("TarnVerlauf");
 
 } // namespace
 
+QString frmContainer::Bildnachweis() {
+    return QStringLiteral("Kartenbilder: die Kartendecks „XSkat German“ und „Paris“ des "
+                          "KDE-Pakets kdegames-card-data-kf5 (GPL-2+). Rückseiten, Symbole und Figuren wurden "
+                          "für Tarnolo gezeichnet (GPL-3+).");
+}
+
 const std::vector<frmContainer::Eintrag>& frmContainer::verzeichnis() {
     static const std::vector<Eintrag> eintraege = [] {
         std::vector<Eintrag> e = {

@@ -27,6 +27,9 @@ public:
     /// or ("imgTip", 1); an empty picture for an unknown name or index.
     QPixmap nachName(const QString& name, int index = 0) const;
 
+    /// Where the pictures come from, for the about box.
+    static QString Bildnachweis();
+
     /// Every name with its indices and logical size.
     struct Eintrag {
         QString name;
