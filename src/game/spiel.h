@@ -77,6 +77,15 @@ public:
     void ComputerZug();
     void TipRahmenZeigen(int stapel);
     void TipRahmenVerstecken();
+    /// Puts the frame on the first pile when the human is to move.
+    void TipRahmenStart();
+    /// A key went down on the main window (codes of tasten.h): the arrow
+    /// keys move the frame while keyboard play is on.
+    void TasteGedrueckt(int taste);
+    /// A character was typed on the main window: Space and Enter play the
+    /// framed pile's top card. True when the window keeps the character from
+    /// the focused element.
+    bool ZeichenGetippt(int zeichen);
     /// True when a click on this slot is taken as the human's move.
     bool KlickAngenommen(int slot) const;
 
@@ -117,7 +126,8 @@ public:
 
     void Programmfehler(int nummer) override;
 
-    /// The keyboard cursor's pile (1..16); the tip frame and keyboard play share it.
+    /// The keyboard cursor's pile (1..16, 0 before the frame was ever
+    /// placed); the tip frame and keyboard play share it.
     int tastaturStapel() const { return tastaturStapel_; }
     int letzterTastaturStapel() const { return letzterTastaturStapel_; }
 
@@ -140,7 +150,7 @@ private:
     Computerspieler computer_;
     std::array<MenueEintrag, static_cast<std::size_t>(Menue::Anzahl)> menues_{};
     std::array<SymbolEintrag, SymbolAnzahl> symbole_{};
-    int tastaturStapel_ = 9;
+    int tastaturStapel_ = 0; ///< 0 until the frame is placed for the first time
     int letzterTastaturStapel_ = 9;
     SpielBeobachter* beobachter_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "hfo.h"
 
+#include "boss.h"
 #include "cardcontrol/pikfeld.h"
 #include "frmcontainer.h"
 #include "game/anordnung.h"
@@ -11,6 +12,7 @@
 #include "settings/klang.h"
 #include "settings/meldungen.h"
 #include "symbolleiste.h"
+#include "tastatur.h"
 #include "tiprahmen.h"
 
 #include <QAction>
@@ -107,6 +109,8 @@ hfo::hfo(SpeicherPort& speicher, std::uint64_t saat)
     labGame_->setAlignment(Qt::AlignCenter);
     labGame_->hide();
 
+    boss_ = new BossTaste(*this, st_);
+    tastenVorschau_ = new TastenVorschau(*this, *boss_);
     MenuesAnlegen();
     timer1_ = new QTimer(this);
     timer1_->setInterval(zeiten::kFensterTimerMs);
@@ -130,63 +134,6 @@ void hfo::TischKartenAnlegen() {
     // Upper cards lie on their lower cards.
     for (int s = 17; s <= 32; ++s) {
         karten_[static_cast<std::size_t>(s)]->raise();
-    }
-}
-
-QAction* hfo::eintrag(QMenu* menue, Menue m, const QString& text, const QKeySequence& taste) {
-    auto* a = menue != nullptr ? menue->addAction(text) : menuBar()->addAction(text);
-    a->setShortcut(taste);
-    aktionen_[m] = a;
-    return a;
-}
-
-void hfo::MenuesAnlegen() {
-    auto* spielMenue = menuBar()->addMenu(QStringLiteral("&Spiel"));
-    auto verbinden = [this](Menue m, auto ausfuehren) {
-        connect(aktionen_[m], &QAction::triggered, this,
-                [this, ausfuehren] { befehl([this, ausfuehren] { (spiel_.get()->*ausfuehren)(); }); });
-    };
-    eintrag(spielMenue, Menue::m_aufgabe, {}, Qt::Key_F3);
-    eintrag(spielMenue, Menue::m_neues_spiel, {}, Qt::Key_F5);
-    eintrag(spielMenue, Menue::m_karten_zeigen, {}, {});
-    spielMenue->addSeparator();
-    eintrag(spielMenue, Menue::m_einstellungen, {}, QKeySequence(Qt::CTRL | Qt::Key_O));
-    eintrag(spielMenue, Menue::m_ton, {}, {});
-    spielMenue->addSeparator();
-    eintrag(spielMenue, Menue::m_tarnolo_beenden, {}, Qt::Key_F4);
-    eintrag(nullptr, Menue::m_letzter_stich, {}, {});
-    eintrag(nullptr, Menue::m_allein_weiterspielen, {}, {});
-    auto* hilfe = menuBar()->addMenu(QStringLiteral("&?"));
-    eintrag(hilfe, Menue::m_tip, {}, QKeySequence(Qt::CTRL | Qt::Key_K));
-
-    verbinden(Menue::m_aufgabe, &Spiel::AbkuerzenKlick);
-    verbinden(Menue::m_neues_spiel, &Spiel::NeuePartieKlick);
-    verbinden(Menue::m_ton, &Spiel::TonKlick);
-    verbinden(Menue::m_tarnolo_beenden, &Spiel::BeendenKlick);
-    verbinden(Menue::m_letzter_stich, &Spiel::LetzterStichKlick);
-    verbinden(Menue::m_allein_weiterspielen, &Spiel::AutomatikKlick);
-    verbinden(Menue::m_tip, &Spiel::TipKlick);
-    // The options dialog is not part of the program yet.
-    aktionen_[Menue::m_einstellungen]->setVisible(false);
-
-    for (int i = 0; i < static_cast<int>(Menue::Anzahl); ++i) {
-        const auto m = static_cast<Menue>(i);
-        menue(m, spiel_->menueEintrag(m));
-    }
-    aktionen_[Menue::m_einstellungen]->setVisible(false);
-}
-
-void hfo::symbolBefehl(int index) {
-    static const std::map<int, Menue> kBefehle = {{SymbolTon, Menue::m_ton},
-                                                  {SymbolOptionen, Menue::m_einstellungen},
-                                                  {SymbolStop, Menue::m_allein_weiterspielen},
-                                                  {SymbolAuto, Menue::m_allein_weiterspielen},
-                                                  {SymbolLetzterStich, Menue::m_letzter_stich},
-                                                  {SymbolTip, Menue::m_tip},
-                                                  {SymbolSchenken, Menue::m_aufgabe}};
-    const auto it = kBefehle.find(index);
-    if (it != kBefehle.end() && aktionen_[it->second]->isVisible()) {
-        aktionen_[it->second]->trigger();
     }
 }
 
@@ -233,9 +180,7 @@ bool hfo::starten() {
     st_.AbbruchStich = 16;
     st_.StartWahl = 1;
     untergrund_->show();
-    for (int i = 0; i < SymbolAnzahl; ++i) {
-        symbol(i, spiel_->symbolEintrag(i));
-    }
+    symbolLeisteAnzeigen();
     status_->show();
     timer1_->start();
     cursor(Cursor::Normal);
@@ -320,6 +265,7 @@ void hfo::timerTick() {
     if (tipRahmen_->isVisible()) {
         tipRahmen_->farbeWechseln();
     }
+    boss_->TitelReparieren();
 }
 
 void hfo::closeEvent(QCloseEvent* e) {

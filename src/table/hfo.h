@@ -28,10 +28,12 @@ class Karte92136;
 
 namespace tarnolo {
 
+class BossTaste;
 class Kartenbildspeicher;
 class Klang;
 class NamePanel;
 class SymbolLeiste;
+class TastenVorschau;
 class TipRahmen;
 
 class hfo : public QMainWindow, public TischPort, private DialogBilder {
@@ -61,6 +63,10 @@ public:
     QAction* aktion(Menue m) const { return aktionen_.at(m); }
     QWidget* tisch() const { return tisch_; }
     QLabel* labGame() const { return labGame_; }
+    BossTaste* boss() const { return boss_; }
+
+    /// The symbols' pictures, states and tool tips as the game keeps them.
+    void symbolLeisteAnzeigen();
 
     // The table port.
     void karteBild(int slot, const Bild& bild) override;
@@ -142,6 +148,8 @@ private:
     QLabel* labGame_ = nullptr;
     QTimer* timer1_ = nullptr;
     std::map<Menue, QAction*> aktionen_;
+    BossTaste* boss_ = nullptr;
+    TastenVorschau* tastenVorschau_ = nullptr;
     TischAnordnung anordnung_;
     bool endet_ = false;
     bool angezeigt_ = false;

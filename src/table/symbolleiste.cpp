@@ -1,5 +1,6 @@
 #include "symbolleiste.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,12 +16,16 @@ bool innen(const QPointF& p) {
     return p.x() > 1 && p.x() < 28 && p.y() > 1 && p.y() < 28;
 }
 
-// The strip keeps the separator lines that group the symbols.
+// The strip keeps the separator lines that group the symbols. Moving over
+// its background between the symbols leaves their frames alone; a click on it
+// falls through to the bar, which flattens them.
 class Streifen : public QWidget {
 public:
     using QWidget::QWidget;
 
 protected:
+    void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
+
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const int unten = static_cast<int>(0.9 * height());
@@ -47,27 +52,37 @@ SymbolKnopf::SymbolKnopf(SymbolLeiste& leiste, int index, QWidget* eltern)
 
 void SymbolKnopf::bildSetzen(const QPixmap& bild) {
     bild_ = bild;
+    mitRahmen_ = false;
     update();
 }
 
+void SymbolKnopf::rahmenZeichnen() {
+    mitRahmen_ = true;
+    update();
+}
+
+// The frame is four one-pixel lines from (2,2) to (29,28), each without its
+// end point: top and left in the first colour, right and bottom in the
+// second. Flat, both colours are the button face, which wipes out an earlier
+// frame; a symbol never framed shows its picture alone.
 void SymbolKnopf::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(0, 0, bild_);
+    if (!mitRahmen_) {
+        return;
+    }
     const int z = leiste_.SymbolZustand(index_);
     const QColor flaeche = palette().color(QPalette::Button);
     const QColor hell = palette().color(QPalette::Light);
     const QColor schatten = palette().color(QPalette::Dark);
     const QColor a = z == 0 ? flaeche : z == 1 ? hell : schatten;
     const QColor b = z == 0 ? flaeche : z == 1 ? schatten : hell;
-    if (z == 0) {
-        return; // a flat symbol shows its picture alone
-    }
     p.setPen(a);
-    p.drawLine(2, 2, 29, 2);
-    p.drawLine(2, 28, 2, 2);
+    p.drawLine(2, 2, 28, 2);
+    p.drawLine(2, 28, 2, 3);
     p.setPen(b);
-    p.drawLine(29, 2, 29, 28);
-    p.drawLine(29, 28, 2, 28);
+    p.drawLine(29, 2, 29, 27);
+    p.drawLine(29, 28, 3, 28);
 }
 
 void SymbolKnopf::mouseMoveEvent(QMouseEvent* e) {
@@ -98,8 +113,11 @@ void SymbolKnopf::mouseReleaseEvent(QMouseEvent* e) {
     }
 }
 
+// Leaving the symbol without a button held flattens it, even when no move
+// over its border pixels was seen on the way out. With a button held the
+// symbol keeps the mouse and stays raised until the button comes up.
 void SymbolKnopf::leaveEvent(QEvent*) {
-    if (leiste_.SymbolZustand(index_) == 1) {
+    if (QGuiApplication::mouseButtons() == Qt::NoButton && leiste_.SymbolZustand(index_) == 1) {
         leiste_.SymbolZustandSetzen(index_, 0, false);
     }
 }
@@ -136,7 +154,7 @@ void SymbolLeiste::SymbolZustandSetzen(int i, int zustand, bool nurDieses) {
         }
     }
     zustand_[static_cast<std::size_t>(i)] = zustand;
-    symbole_[static_cast<std::size_t>(i)]->update();
+    symbole_[static_cast<std::size_t>(i)]->rahmenZeichnen();
 }
 
 void SymbolLeiste::linkeKanteSetzen(bool hell) {

@@ -19,8 +19,12 @@ class SymbolLeiste;
 class SymbolKnopf : public QWidget {
 public:
     SymbolKnopf(SymbolLeiste& leiste, int index, QWidget* eltern);
+    /// A new picture; it replaces whatever frame was drawn on the symbol.
     void bildSetzen(const QPixmap& bild);
+    const QPixmap& bild() const { return bild_; }
     int index() const { return index_; }
+    /// Draws the frame of the state over the picture; the symbol keeps it.
+    void rahmenZeichnen();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -34,6 +38,7 @@ private:
     SymbolLeiste& leiste_;
     int index_;
     QPixmap bild_;
+    bool mitRahmen_ = false; ///< a frame was drawn since the picture was set
 };
 
 class SymbolLeiste : public QWidget {

@@ -1,0 +1,47 @@
+#pragma once
+// The boss key: at Esc or its menu entry the main window poses as an empty
+// text editor and minimises itself; opening it again brings back its caption
+// and icon. The game is not paused meanwhile.
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace tarnolo {
+
+struct Spielstand;
+
+class BossTaste : public QObject {
+    Q_OBJECT
+
+public:
+    /// Watches the window's size and state changes to end the disguise.
+    BossTaste(QWidget& fenster, const Spielstand& st);
+
+    /// Esc or "&Boss kommt <ESC>": remembers the caption, then disguises and
+    /// minimises the window unless it is minimised already.
+    void BossKommt();
+
+    /// After a resize of the window that is not minimised: the remembered
+    /// caption and the program icon come back.
+    void Wiederherstellen();
+
+    /// On each tick of the window timer: a caption still showing the
+    /// disguise on an open window is replaced by the program title with the
+    /// game number.
+    void TitelReparieren();
+
+    /// The caption saved by the boss key; empty when no disguise is pending.
+    const QString& GemerkterTitel() const { return gemerkterTitel_; }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    QWidget& fenster_;
+    const Spielstand& st_;
+    QString gemerkterTitel_;
+};
+
+} // namespace tarnolo

@@ -1,0 +1,150 @@
+// The main window's menu bar and the commands of its symbols. Every entry
+// carries its window name as object name, so it can be found by that name.
+
+#include "boss.h"
+#include "frmcontainer.h"
+#include "hfo.h"
+#include "symbolleiste.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace tarnolo {
+
+namespace {
+
+// The maker's web address; it is settled together with the contact window.
+const QString kWebAdresse = QStringLiteral("www.tarnolo.example");
+
+// Entries whose windows (options, help, contact, about) are not part of the
+// program yet: they stay disabled rather than pretend to work.
+const char* const kOhneFenster[] = {"m_einstellungen", "m_inhalt",   "m_suchen", "m_hilfe_benutzen",
+                                    "m_autoren",       "m_internet", "m_info"};
+
+QAction* trenner(QMenu* menue, const char* name) {
+    QAction* linie = menue->addSeparator();
+    linie->setObjectName(QLatin1String(name));
+    return linie;
+}
+
+QAction* neuerEintrag(QMenu* menue, const char* name, const QString& text, const QKeySequence& taste = {}) {
+    QAction* a = menue->addAction(text);
+    a->setObjectName(QLatin1String(name));
+    a->setShortcut(taste);
+    return a;
+}
+
+const char* menueName(Menue m) {
+    switch (m) {
+    case Menue::m_aufgabe:
+        return "m_aufgabe";
+    case Menue::m_neues_spiel:
+        return "m_neues_spiel";
+    case Menue::m_karten_zeigen:
+        return "m_karten_zeigen";
+    case Menue::m_einstellungen:
+        return "m_einstellungen";
+    case Menue::m_ton:
+        return "m_ton";
+    case Menue::m_tarnolo_beenden:
+        return "m_tarnolo_beenden";
+    case Menue::m_letzter_stich:
+        return "m_letzter_stich";
+    case Menue::m_allein_weiterspielen:
+        return "m_allein_weiterspielen";
+    case Menue::m_tip:
+        return "m_tip";
+    case Menue::Anzahl:
+        break;
+    }
+    return "";
+}
+
+} // namespace
+
+QAction* hfo::eintrag(QMenu* menue, Menue m, const QString& text, const QKeySequence& taste) {
+    QAction* a = menue != nullptr ? menue->addAction(text) : menuBar()->addAction(text);
+    a->setObjectName(QLatin1String(menueName(m)));
+    a->setShortcut(taste);
+    aktionen_[m] = a;
+    return a;
+}
+
+void hfo::MenuesAnlegen() {
+    // The captions of the entries the game changes come from the game.
+    QMenu* spielMenue = menuBar()->addMenu(QStringLiteral("&Spiel"));
+    spielMenue->setObjectName(QStringLiteral("m_spiel"));
+    eintrag(spielMenue, Menue::m_aufgabe, {}, Qt::Key_F3);
+    eintrag(spielMenue, Menue::m_neues_spiel, {}, Qt::Key_F5);
+    eintrag(spielMenue, Menue::m_karten_zeigen, {}, {});
+    trenner(spielMenue, "mLine");
+    eintrag(spielMenue, Menue::m_einstellungen, {}, QKeySequence(Qt::CTRL | Qt::Key_O));
+    eintrag(spielMenue, Menue::m_ton, {}, {});
+    trenner(spielMenue, "m_trenn3");
+    eintrag(spielMenue, Menue::m_tarnolo_beenden, {}, Qt::Key_F4);
+
+    // Two commands sit on the menu bar itself.
+    eintrag(nullptr, Menue::m_letzter_stich, {}, {});
+    eintrag(nullptr, Menue::m_allein_weiterspielen, {}, {});
+
+    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&?"));
+    hilfe->setObjectName(QStringLiteral("m_hilfe"));
+    neuerEintrag(hilfe, "m_inhalt", QStringLiteral("&Inhalt"));
+    trenner(hilfe, "m_trenn1");
+    neuerEintrag(hilfe, "m_suchen", QStringLiteral("&Suchen..."));
+    neuerEintrag(hilfe, "m_hilfe_benutzen", QStringLiteral("&Hilfe benutzen"));
+    trenner(hilfe, "m_trenn");
+    eintrag(hilfe, Menue::m_tip, {}, QKeySequence(Qt::CTRL | Qt::Key_K));
+    trenner(hilfe, "m_trenn2");
+    neuerEintrag(hilfe, "m_autoren", QStringLiteral("&Autorenkontakt"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    neuerEintrag(hilfe, "m_internet", kWebAdresse);
+    trenner(hilfe, "m_trenn4");
+    QAction* boss = neuerEintrag(hilfe, "m_boss", QStringLiteral("&Boss kommt <ESC>"));
+    neuerEintrag(hilfe, "m_info", QStringLiteral("&Info... "), QKeySequence(Qt::CTRL | Qt::Key_I));
+
+    const auto verbinden = [this](Menue m, void (Spiel::*ausfuehren)()) {
+        connect(aktionen_[m], &QAction::triggered, this,
+                [this, ausfuehren] { befehl([this, ausfuehren] { (spiel_.get()->*ausfuehren)(); }); });
+    };
+    verbinden(Menue::m_aufgabe, &Spiel::AbkuerzenKlick);
+    verbinden(Menue::m_neues_spiel, &Spiel::NeuePartieKlick);
+    verbinden(Menue::m_ton, &Spiel::TonKlick);
+    verbinden(Menue::m_tarnolo_beenden, &Spiel::BeendenKlick);
+    verbinden(Menue::m_letzter_stich, &Spiel::LetzterStichKlick);
+    verbinden(Menue::m_allein_weiterspielen, &Spiel::AutomatikKlick);
+    verbinden(Menue::m_tip, &Spiel::TipKlick);
+    connect(boss, &QAction::triggered, boss_, &BossTaste::BossKommt);
+
+    for (int i = 0; i < static_cast<int>(Menue::Anzahl); ++i) {
+        const auto m = static_cast<Menue>(i);
+        menue(m, spiel_->menueEintrag(m));
+    }
+    for (const char* name : kOhneFenster) {
+        findChild<QAction*>(QLatin1String(name))->setEnabled(false);
+    }
+}
+
+void hfo::symbolLeisteAnzeigen() {
+    for (int i = 0; i < SymbolAnzahl; ++i) {
+        symbol(i, spiel_->symbolEintrag(i));
+    }
+    // The options symbol runs the options entry and waits with it.
+    status_->imgSymbol(SymbolOptionen)->setEnabled(aktion(Menue::m_einstellungen)->isEnabled());
+}
+
+void hfo::symbolBefehl(int index) {
+    static const std::map<int, Menue> kBefehle = {{SymbolTon, Menue::m_ton},
+                                                  {SymbolOptionen, Menue::m_einstellungen},
+                                                  {SymbolStop, Menue::m_allein_weiterspielen},
+                                                  {SymbolAuto, Menue::m_allein_weiterspielen},
+                                                  {SymbolLetzterStich, Menue::m_letzter_stich},
+                                                  {SymbolTip, Menue::m_tip},
+                                                  {SymbolSchenken, Menue::m_aufgabe}};
+    const auto it = kBefehle.find(index);
+    if (it != kBefehle.end() && aktionen_[it->second]->isVisible()) {
+        aktionen_[it->second]->trigger();
+    }
+}
+
+} // namespace tarnolo
