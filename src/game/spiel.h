@@ -31,6 +31,10 @@ public:
     virtual void stichBeendet() {}
     /// The 16th trick is done; the game is about to be scored.
     virtual void spielBeendet() {}
+    /// The computer's turn is about to choose a card for SpielerAmZug: a
+    /// watcher may name the slot itself (the simulator's other players); 0
+    /// leaves the choice to the computer player.
+    virtual int karteVorgeben() { return 0; }
 };
 
 class Spiel : public FehlerMelder {

@@ -243,7 +243,10 @@ void Spiel::ComputerZug() {
             return;
         }
         ports_.tisch.cursor(Cursor::Sanduhr);
-        int k = computer_.KarteWaehlen();
+        int k = beobachter_ != nullptr && !st.TipModus ? beobachter_->karteVorgeben() : 0;
+        if (k == 0) {
+            k = computer_.KarteWaehlen();
+        }
         if (st.TipModus) {
             if (k > 16) {
                 k -= 16;
