@@ -1,0 +1,139 @@
+// The settings store over QSettings, pointed at a temporary folder: the file
+// it writes, what survives a restart, unreadable values and a store that
+// cannot be written.
+
+#include "game/spielstand.h"
+#include "settings/kern/optionen.h"
+#include "settings/speicher.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tarnolo;
+
+class TestSpeicher : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir ordner_;
+
+    void ordnerSetzen(const QString& pfad) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pfad);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, pfad);
+    }
+    QString dateiPfad() const { return ordner_.filePath(QStringLiteral("Karmin Tarnolo.conf")); }
+    QByteArray dateiInhalt() const {
+        QFile f(dateiPfad());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void dateiSchreiben(const QByteArray& inhalt) {
+        QFile f(dateiPfad());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(inhalt);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(ordner_.isValid());
+        ordnerSetzen(ordner_.path());
+    }
+
+    void init() { QFile::remove(dateiPfad()); }
+
+    void liegtImBenutzerordnerUnterDemProgrammnamen() {
+        Einstellungsspeicher speicher;
+        QCOMPARE(speicher.datei(), dateiPfad());
+    }
+
+    void ohneDateiGeltenDieVorgaben() {
+        Einstellungsspeicher speicher;
+        QCOMPARE(speicher.lesen("Ton", "-1"), std::string("-1"));
+        Spielstand st;
+        st.OptPunkte = 7;
+        st.SpielerName[1] = "x";
+        EinstellungenLaden(st, speicher, true);
+        QCOMPARE(st.OptPunkte, 30);
+        QCOMPARE(st.SpielerName[1], std::string("Anwender"));
+        QVERIFY2(!QFile::exists(dateiPfad()), "reading writes nothing");
+    }
+
+    void optionenUndPartieUeberstehenEinenNeustart() {
+        Spielstand st;
+        st.SpielerName[1] = "Jürgen";
+        st.SpielerName[2] = "Grün, Eichel";
+        st.OptPunkte = 61;
+        st.OptAnimation = false;
+        st.OptRueckseite = 7;
+        {
+            Einstellungsspeicher speicher;
+            EinstellungenSpeichern(st, speicher);
+            PartieSpeichern(speicher, {31, 26, 12, 2});
+        }
+        Einstellungsspeicher neu;
+        Spielstand geladen;
+        EinstellungenLaden(geladen, neu, true);
+        for (const auto& option : kOptionen) {
+            QCOMPARE(OptionAlsText(geladen, option), OptionAlsText(st, option));
+        }
+        QCOMPARE(PartieLesen(neu), (GespeichertePartie{31, 26, 12, 2}));
+    }
+
+    void leererNameBleibtLeer() {
+        {
+            Einstellungsspeicher speicher;
+            speicher.schreiben("Spieler1", "");
+            speicher.synchronisieren();
+        }
+        Einstellungsspeicher neu;
+        QCOMPARE(neu.lesen("Spieler1", "Anwender"), std::string());
+    }
+
+    void dieDateiHaeltDieFormenUnterSettings() {
+        Einstellungsspeicher speicher;
+        EinstellungenSpeichern(Spielstand(), speicher);
+        PartieSpeichern(speicher, {3, 0, 2, 1});
+        // Synced by the match store at once, while the object still lives.
+        const QByteArray inhalt = dateiInhalt();
+        QVERIFY(inhalt.startsWith("[Settings]\n"));
+        for (const char* zeile : {"\nTon=-1\n", "\nAnimation=True\n", "\nPunkte=30\n", "\nPunkte1=3\n", "\nSpielNr=2\n",
+                                  "\nVorhand=1\n", "\nSpieler1=Anwender\n"}) {
+            QVERIFY2(inhalt.contains(zeile), zeile);
+        }
+    }
+
+    void unlesbareWerteGebenDieVorgabe() {
+        dateiSchreiben("[Settings]\nAnfang=abc\nPunkte=99999999999\nTon=yes\nAnimation=falsch\n"
+                       "Rueckseite=0\nSpieler1=a,b\nSpieler2=\nPunkte1=x\nSpielNr=4\n");
+        Einstellungsspeicher speicher;
+        Spielstand st;
+        EinstellungenLaden(st, speicher, true);
+        QCOMPARE(st.OptAnfang, 3);
+        QCOMPARE(st.OptPunkte, 30);
+        QCOMPARE(st.OptTon, true);
+        QCOMPARE(st.OptAnimation, true);
+        QCOMPARE(st.OptRueckseite, 2);
+        QCOMPARE(st.SpielerName[1], std::string("a,b"));
+        QCOMPARE(st.SpielerName[2], std::string());
+        QCOMPARE(PartieLesen(speicher), (GespeichertePartie{0, 0, 4, 0}));
+    }
+
+    void einSpeicherOhneSchreibrechtLaesstDasProgrammWeiterlaufen() {
+        // A folder below a plain file can never be created, not even by root.
+        QFile sperre(ordner_.filePath(QStringLiteral("sperre")));
+        QVERIFY(sperre.open(QIODevice::WriteOnly));
+        sperre.close();
+        ordnerSetzen(ordner_.filePath(QStringLiteral("sperre/unter")));
+        {
+            Einstellungsspeicher speicher;
+            PartieSpeichern(speicher, {5, 6, 3, 2});
+            QVERIFY(speicher.schreibfehler());
+            QCOMPARE(speicher.lesen("Punkte2", "0"), std::string("6"));
+        }
+        ordnerSetzen(ordner_.path());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSpeicher)
+#include "test_speicher.moc"
