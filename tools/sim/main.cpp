@@ -1,6 +1,7 @@
 // tarnolo-sim: plays games headless and prints what happened, or answers
 // for one position file what the computer player would do there.
 
+#include "paarung.h"
 #include "simulator.h"
 
 #include "computer/computerspieler.h"
@@ -14,11 +15,15 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 void hilfe() {
     std::cout << "Aufruf: tarnolo-sim [--spiele N] [--seed S] [--verlauf]\n"
+                 "        tarnolo-sim --paarung A B [--spiele N] [--seed S]   (A, B: 1, 2 oder zufall)\n"
+                 "        tarnolo-sim --paarungen [--spiele N] [--seed S]     (2 gegen 1, 2 gegen zufall)\n"
                  "        tarnolo-sim --stellung DATEI [--staerke 1|2] [--seed S]\n"
                  "        tarnolo-sim --stellung DATEI --trumpfwahl VON BIS [--seed S]\n";
 }
@@ -80,6 +85,7 @@ int main(int argc, char** argv) {
     std::string stellung;
     std::optional<int> staerke;
     std::optional<std::pair<int, int>> trumpfwahl;
+    std::vector<std::pair<tarnolo::Teilnehmer, tarnolo::Teilnehmer>> paarungen;
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
@@ -87,6 +93,17 @@ int main(int argc, char** argv) {
                 spiele = std::stol(argv[++i]);
             } else if (arg == "--seed" && i + 1 < argc) {
                 saat = std::stoull(argv[++i]);
+            } else if (arg == "--paarung" && i + 2 < argc) {
+                tarnolo::Teilnehmer a;
+                tarnolo::Teilnehmer b;
+                if (!tarnolo::TeilnehmerLesen(argv[i + 1], a) || !tarnolo::TeilnehmerLesen(argv[i + 2], b)) {
+                    throw std::invalid_argument("player");
+                }
+                i += 2;
+                paarungen.emplace_back(a, b);
+            } else if (arg == "--paarungen") {
+                paarungen = {{tarnolo::Teilnehmer{2}, tarnolo::Teilnehmer{1}},
+                             {tarnolo::Teilnehmer{2}, tarnolo::Teilnehmer{0}}};
             } else if (arg == "--verlauf") {
                 verlauf = true;
             } else if (arg == "--stellung" && i + 1 < argc) {
@@ -116,6 +133,14 @@ int main(int argc, char** argv) {
     if (staerke || trumpfwahl) {
         hilfe();
         return 2;
+    }
+    if (!paarungen.empty()) {
+        bool gut = true;
+        for (const auto& [a, b] : paarungen) {
+            gut = tarnolo::PaarungSpielen(a, b, spiele, saat, std::cout) && gut;
+            std::cout << "\n";
+        }
+        return gut ? 0 : 1;
     }
     tarnolo::Simulator sim(saat);
     const auto e = sim.spielen(spiele, verlauf ? &std::cout : nullptr);

@@ -1,5 +1,7 @@
 #include "simulator.h"
 
+#include "game/bewertung.h"
+
 #include <chrono>
 #include <ostream>
 
@@ -72,10 +74,28 @@ void Simulator::spielBeendet() {
     if (st_.Augen[1] > st_.Augen[2]) {
         ++ergebnis_.gewonnenVonSpieler1;
     }
+    if (st_.Augen[2] > st_.Augen[1]) {
+        ++ergebnis_.gewonnenVonSpieler2;
+    }
+    // The points the scoring is about to give, worked out on a copy.
+    Spielstand kopie = st_;
+    const int gewinner = Gewinner(kopie);
+    const int punkte = SpielBewerten(kopie);
+    ergebnis_.punkteSpieler1 += gewinner != 2 ? punkte : 0;
+    ergebnis_.punkteSpieler2 += gewinner != 1 ? punkte : 0;
+    std::uint64_t& summe = ergebnis_.blattPruefsumme;
+    for (int slot = 1; slot <= kKarten; ++slot) {
+        summe = summe * 1099511628211ULL + static_cast<std::uint64_t>(st_.KartenWert[slot]);
+    }
+    summe = summe * 1099511628211ULL + static_cast<std::uint64_t>(st_.Vorhand * 8 + st_.Trumpf);
     if (verlauf_ != nullptr) {
         *verlauf_ << "Spielende: " << st_.SpielerName[1] << " " << st_.Augen[1] << " Augen, " << st_.SpielerName[2]
                   << " " << st_.Augen[2] << " Augen\n";
     }
+}
+
+int Simulator::karteVorgeben() {
+    return sitze_[2] != nullptr ? sitze_[2]->karteWaehlen() : 0;
 }
 
 SimErgebnis Simulator::spielen(long n, std::ostream* verlauf) {
@@ -90,7 +110,7 @@ SimErgebnis Simulator::spielen(long n, std::ostream* verlauf) {
             *verlauf_ << "Spiel " << st_.SpielNr << ": Trumpf " << TrumpfName(st_, st_.Trumpf) << ", Vorhand "
                       << st_.SpielerName[st_.Vorhand] << "\n";
         }
-        const int k = spiel_->computer().KarteWaehlen();
+        const int k = sitze_[1] != nullptr ? sitze_[1]->karteWaehlen() : spiel_->computer().KarteWaehlen();
         spiel_->KarteAusspielen(k);
         spiel_->ComputerZug();
     }

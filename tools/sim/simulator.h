@@ -5,6 +5,7 @@
 #include "game/kopflos.h"
 #include "game/spiel.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -21,6 +22,18 @@ struct SimErgebnis {
     long programmfehler = 0;
     long zufallskarten = 0; ///< card choices left to the random fallback
     double sekunden = 0;
+    long gewonnenVonSpieler2 = 0;
+    long punkteSpieler1 = 0; ///< match points the scoring gave each player
+    long punkteSpieler2 = 0;
+    std::uint64_t blattPruefsumme = 0; ///< over every deal, forehand and trump, in order
+};
+
+/// Chooses the cards of one seat in place of the game's own computer player.
+class Sitzspieler {
+public:
+    virtual ~Sitzspieler() = default;
+    /// The slot to play for SpielerAmZug, who sits on this seat.
+    virtual int karteWaehlen() = 0;
 };
 
 class Simulator : public SpielBeobachter {
@@ -37,6 +50,10 @@ public:
     void karteGespielt(int slot) override;
     void stichBeendet() override;
     void spielBeendet() override;
+    int karteVorgeben() override;
+
+    /// Seats another player on seat 1 or 2 (nullptr: the game's computer player).
+    void sitzBesetzen(int spieler, Sitzspieler* sitz) { sitze_[static_cast<std::size_t>(spieler)] = sitz; }
 
 private:
     class ZaehlDialoge;
@@ -52,6 +69,7 @@ private:
     SimErgebnis ergebnis_;
     std::ostream* verlauf_ = nullptr;
     std::string stichText_;
+    std::array<Sitzspieler*, 3> sitze_{};
 };
 
 /// A short text for a card value, such as "HeA" or "KrB".

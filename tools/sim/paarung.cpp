@@ -1,0 +1,157 @@
+#include "paarung.h"
+
+#include "simulator.h"
+
+#include "computer/computerspieler.h"
+
+#include <array>
+#include <iomanip>
+#include <memory>
+#include <ostream>
+
+namespace tarnolo {
+
+namespace {
+
+// A match that never ends: the forehand alternates from game to game and the
+// points simply add up.
+constexpr int kEndlosePartie = 2000000000;
+
+/// The computer player at a fixed strength, with its own random source so
+/// that the deals do not depend on how the cards are played.
+class ComputerSitz : public Sitzspieler {
+public:
+    ComputerSitz(Simulator& sim, int staerke, std::uint64_t saat)
+        : st_(sim.stand()), zufall_(saat), computer_(sim.stand(), zufall_, sim.spiel()), staerke_(staerke) {}
+    int karteWaehlen() override {
+        st_.OptStaerke = staerke_;
+        return computer_.KarteWaehlen();
+    }
+    const WahlZaehler& zaehler() const { return computer_.zaehler(); }
+
+private:
+    Spielstand& st_;
+    Zufall zufall_;
+    Computerspieler computer_;
+    int staerke_;
+};
+
+/// Plays a random card among those the rules allow.
+class ZufallsSitz : public Sitzspieler {
+public:
+    ZufallsSitz(Simulator& sim, std::uint64_t saat) : sim_(sim), zufall_(saat) {}
+    int karteWaehlen() override {
+        const Spielstand& st = sim_.stand();
+        std::array<int, kKarten> erlaubt{};
+        int n = 0;
+        for (int slot = 1; slot <= kKarten; ++slot) {
+            if (st.KartenStatus[slot] == kOffen && st.KartenBesitzer[slot] == st.SpielerAmZug &&
+                !sim_.spiel().MussBedienen(slot)) {
+                erlaubt[static_cast<std::size_t>(n++)] = slot;
+            }
+        }
+        return n > 0 ? erlaubt[static_cast<std::size_t>(zufall_.zahl(n) - 1)] : 0;
+    }
+
+private:
+    Simulator& sim_;
+    Zufall zufall_;
+};
+
+std::unique_ptr<Sitzspieler> sitzMachen(Simulator& sim, const Teilnehmer& t, std::uint64_t saat) {
+    if (t.staerke == 0) {
+        return std::make_unique<ZufallsSitz>(sim, saat);
+    }
+    return std::make_unique<ComputerSitz>(sim, t.staerke, saat);
+}
+
+/// What one seating brought, seen from the players A and B.
+struct Sitzung {
+    SimErgebnis e;
+    long gewonnenA = 0;
+    long gewonnenB = 0;
+    long punkteA = 0;
+    long punkteB = 0;
+    long wahlen = 0; ///< card choices of the computer players
+    long zufallskarten = 0;
+};
+
+Sitzung sitzungSpielen(const Teilnehmer& a, const Teilnehmer& b, bool aVorne, long n, std::uint64_t saat) {
+    Simulator sim(saat);
+    sim.stand().OptPunkte = kEndlosePartie;
+    const auto sitzA = sitzMachen(sim, a, saat ^ 0xa5a5a5a5ULL);
+    const auto sitzB = sitzMachen(sim, b, saat ^ 0x5a5a5a5aULL);
+    sim.sitzBesetzen(aVorne ? 1 : 2, sitzA.get());
+    sim.sitzBesetzen(aVorne ? 2 : 1, sitzB.get());
+    Sitzung s;
+    s.e = sim.spielen(n);
+    s.gewonnenA = aVorne ? s.e.gewonnenVonSpieler1 : s.e.gewonnenVonSpieler2;
+    s.gewonnenB = aVorne ? s.e.gewonnenVonSpieler2 : s.e.gewonnenVonSpieler1;
+    s.punkteA = aVorne ? s.e.punkteSpieler1 : s.e.punkteSpieler2;
+    s.punkteB = aVorne ? s.e.punkteSpieler2 : s.e.punkteSpieler1;
+    for (const Sitzspieler* sitz : {sitzA.get(), sitzB.get()}) {
+        if (const auto* c = dynamic_cast<const ComputerSitz*>(sitz)) {
+            s.wahlen += c->zaehler().wahlen;
+            s.zufallskarten += c->zaehler().zufallskarten;
+        }
+    }
+    return s;
+}
+
+double anteil(long teil, long ganzes) {
+    return ganzes > 0 ? 100.0 * static_cast<double>(teil) / static_cast<double>(ganzes) : 0.0;
+}
+
+void zeile(std::ostream& aus, const char* sitzordnung, long spiele, long gewonnenA, long gewonnenB, long punkteA,
+           long punkteB) {
+    aus << std::left << std::setw(20) << sitzordnung << std::right << std::fixed << std::setprecision(1) << std::setw(9)
+        << spiele << std::setw(10) << anteil(gewonnenA, spiele) << "%" << std::setw(10) << anteil(gewonnenB, spiele)
+        << "%" << std::setw(10) << anteil(spiele - gewonnenA - gewonnenB, spiele) << "%" << std::setw(12)
+        << anteil(punkteA, punkteA + punkteB) << "%" << std::setw(12) << anteil(punkteB, punkteA + punkteB) << "%\n";
+}
+
+} // namespace
+
+std::string Teilnehmer::name() const {
+    return staerke == 0 ? "random legal card" : "strength " + std::to_string(staerke);
+}
+
+bool TeilnehmerLesen(const std::string& text, Teilnehmer& t) {
+    if (text == "1" || text == "2") {
+        t.staerke = text == "1" ? 1 : 2;
+        return true;
+    }
+    if (text == "zufall") {
+        t.staerke = 0;
+        return true;
+    }
+    return false;
+}
+
+bool PaarungSpielen(const Teilnehmer& a, const Teilnehmer& b, long n, std::uint64_t saat, std::ostream& aus) {
+    const Sitzung vorne = sitzungSpielen(a, b, true, n, saat);
+    const Sitzung hinten = sitzungSpielen(a, b, false, n, saat);
+    const bool gleicheBlaetter = vorne.e.blattPruefsumme == hinten.e.blattPruefsumme;
+    aus << "A: " << a.name() << ", B: " << b.name() << ", " << n << " games per seating, seed " << saat
+        << ", same deals in both seatings: " << (gleicheBlaetter ? "yes" : "NO") << "\n";
+    aus << std::left << std::setw(20) << "seating" << std::right << std::setw(9) << "games" << std::setw(11) << "A won"
+        << std::setw(11) << "B won" << std::setw(11) << "drawn" << std::setw(13) << "A points" << std::setw(13)
+        << "B points"
+        << "\n";
+    zeile(aus, "A seat 1, B seat 2", vorne.e.spiele, vorne.gewonnenA, vorne.gewonnenB, vorne.punkteA, vorne.punkteB);
+    zeile(aus, "B seat 1, A seat 2", hinten.e.spiele, hinten.gewonnenA, hinten.gewonnenB, hinten.punkteA,
+          hinten.punkteB);
+    zeile(aus, "both", vorne.e.spiele + hinten.e.spiele, vorne.gewonnenA + hinten.gewonnenA,
+          vorne.gewonnenB + hinten.gewonnenB, vorne.punkteA + hinten.punkteA, vorne.punkteB + hinten.punkteB);
+    const long wahlen = vorne.wahlen + hinten.wahlen;
+    const long fehler = vorne.e.programmfehler + hinten.e.programmfehler;
+    const long illegal = vorne.e.illegaleZuege + hinten.e.illegaleZuege;
+    const long falsch = vorne.e.falscheAugensummen + hinten.e.falscheAugensummen;
+    aus << std::setprecision(3) << "illegal plays: " << illegal << ", bad point totals: " << falsch
+        << ", computer choices: " << wahlen << ", failures per 1000: " << (wahlen > 0 ? 1000.0 * fehler / wahlen : 0.0)
+        << ", random fallbacks per 1000: "
+        << (wahlen > 0 ? 1000.0 * (vorne.zufallskarten + hinten.zufallskarten) / wahlen : 0.0) << "\n";
+    return gleicheBlaetter && illegal == 0 && falsch == 0;
+}
+
+} // namespace tarnolo
