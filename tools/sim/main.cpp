@@ -2,6 +2,7 @@
 // for one position file what the computer player would do there.
 
 #include "paarung.h"
+#include "partie.h"
 #include "simulator.h"
 
 #include "computer/computerspieler.h"
@@ -25,7 +26,10 @@ void hilfe() {
                  "        tarnolo-sim --paarung A B [--spiele N] [--seed S]   (A, B: 1, 2 oder zufall)\n"
                  "        tarnolo-sim --paarungen [--spiele N] [--seed S]     (2 gegen 1, 2 gegen zufall)\n"
                  "        tarnolo-sim --stellung DATEI [--staerke 1|2] [--seed S]\n"
-                 "        tarnolo-sim --stellung DATEI --trumpfwahl VON BIS [--seed S]\n";
+                 "        tarnolo-sim --stellung DATEI --trumpfwahl VON BIS [--seed S]\n"
+                 "        tarnolo-sim --stellung DATEI --bewerten\n"
+                 "        tarnolo-sim --partie [--partien N] [--punkte P] [--skatregeln] [--knapp] [--seed S]\n"
+                 "                    [--speicher ORDNER [--fortsetzen]]\n";
 }
 
 // Failures of the card choice go to the error stream; the answer stays one line.
@@ -79,6 +83,9 @@ double jeTausend(long n, long von) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto antwort = tarnolo::PartieAufruf(argc, argv)) {
+        return *antwort;
+    }
     long spiele = 1000;
     std::uint64_t saat = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     bool verlauf = false;
