@@ -144,6 +144,22 @@ public:
     int KoenigVorDame(int f);
 
     // --- Trumping when void (stechen.cpp) -------------------------------
+    /// Nothing is covered any more: trump or give, counting the open cards.
+    int StechenOffen();
+    /// The mover's trump is the last one in play and no suit is shown by both.
+    int LetztenTrumpfSpielen();
+    /// Trump with the upper trump on the mover's last covered card.
+    int AufdeckendStechen();
+    /// The opponent's trumps outnumber the mover's above them: trump rich.
+    int TrumpfVerwerten();
+    /// Throw a single side-suit card the opponent would take later.
+    int EinzelneAbwerfen();
+    /// True: give a card instead of trumping a low card.
+    bool NichtStechen();
+    /// True: give a card now and trump in a later trick.
+    bool SpaeterStechen();
+    /// The trump the mover takes the trick with.
+    int Stechen();
 
 protected:
     /// Runs one step of a chain. A failure inside it is reported once and
@@ -182,6 +198,14 @@ private:
     // Pieces of following suit and trumping (bedienen.cpp, stechen.cpp).
     bool topDarfDucken(int g, int r);
     int einzigeSeitenfarbe() const;
+    int stechenOffenEinsGegenEins();
+    int stechenOffenGegenKeinen();
+    bool stechenObenBehalten(int r);
+    int stechenObenSchmieren(int s);
+    int stechenOhneAss(int a, int ass);
+    int stechenSchmieren(int a, int s);
+    int stechenUnterDerHoechsten(int s);
+    int stechenAbschluss(int r, int a);
 
     // Pieces of the card giving tactics (abgeben.cpp).
     int dreiSticheAufdecken();

@@ -109,11 +109,15 @@ int Computerspieler::farbeBedienenZeile() {
                  [this, niedrigste] { return Aufdecken(niedrigste); }, [niedrigste] { return niedrigste; });
 }
 
-// A plain suit led that the mover lacks while he holds trump: the trumping
-// tactics, then giving a card or trumping. Not written yet, so the random
-// fallback decides.
+// A plain suit led that the mover lacks while he holds trump: the tactics
+// that name a card, then giving a card instead of trumping, or trumping.
+// Each test is a step of its own, so a card the giving chain cannot find
+// still leaves the trump that Stechen names.
 int Computerspieler::farbeStechenZeile() {
-    return 0;
+    return kette([this] { return StechenOffen(); }, [this] { return LetztenTrumpfSpielen(); },
+                 [this] { return AufdeckendStechen(); }, [this] { return TrumpfVerwerten(); },
+                 [this] { return EinzelneAbwerfen(); }, [this] { return NichtStechen() ? KarteAbgeben(2) : 0; },
+                 [this] { return SpaeterStechen() ? KarteAbgeben(2) : 0; }, [this] { return Stechen(); });
 }
 
 // The mover holds neither the led suit nor trump: any card may be given.
