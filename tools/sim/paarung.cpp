@@ -4,7 +4,9 @@
 
 #include "computer/computerspieler.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <iomanip>
 #include <memory>
 #include <ostream>
@@ -79,6 +81,7 @@ struct Sitzung {
 Sitzung sitzungSpielen(const Teilnehmer& a, const Teilnehmer& b, bool aVorne, long n, std::uint64_t saat) {
     Simulator sim(saat);
     sim.stand().OptPunkte = kEndlosePartie;
+    sim.bilanzMerken(true);
     const auto sitzA = sitzMachen(sim, a, saat ^ 0xa5a5a5a5ULL);
     const auto sitzB = sitzMachen(sim, b, saat ^ 0x5a5a5a5aULL);
     sim.sitzBesetzen(aVorne ? 1 : 2, sitzA.get());
@@ -96,6 +99,31 @@ Sitzung sitzungSpielen(const Teilnehmer& a, const Teilnehmer& b, bool aVorne, lo
         }
     }
     return s;
+}
+
+/// A's edge over B per game, each deal's two seatings taken together: the
+/// mean and the half width of its 95% interval.
+struct Vorsprung {
+    double mittel = 0;
+    double halbbreite = 0;
+};
+
+template <class Wert> Vorsprung vorsprung(const Sitzung& vorne, const Sitzung& hinten, Wert wert) {
+    const std::size_t n = std::min(vorne.e.bilanz.size(), hinten.e.bilanz.size());
+    if (n < 2) {
+        return {};
+    }
+    double summe = 0;
+    double quadrate = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        // Seat 1's balance: A minus B in the first seating, B minus A in the second.
+        const double d = (wert(vorne.e.bilanz[i]) - wert(hinten.e.bilanz[i])) / 2.0;
+        summe += d;
+        quadrate += d * d;
+    }
+    const double mittel = summe / static_cast<double>(n);
+    const double varianz = (quadrate - static_cast<double>(n) * mittel * mittel) / static_cast<double>(n - 1);
+    return {mittel, 1.96 * std::sqrt(varianz / static_cast<double>(n))};
 }
 
 double anteil(long teil, long ganzes) {
@@ -143,6 +171,12 @@ bool PaarungSpielen(const Teilnehmer& a, const Teilnehmer& b, long n, std::uint6
           hinten.punkteB);
     zeile(aus, "both", vorne.e.spiele + hinten.e.spiele, vorne.gewonnenA + hinten.gewonnenA,
           vorne.gewonnenB + hinten.gewonnenB, vorne.punkteA + hinten.punkteA, vorne.punkteB + hinten.punkteB);
+    const Vorsprung punkte = vorsprung(vorne, hinten, [](int b) { return static_cast<double>(b); });
+    const Vorsprung spiele = vorsprung(vorne, hinten, [](int b) { return b > 0 ? 100.0 : (b < 0 ? -100.0 : 0.0); });
+    aus << std::showpos << std::setprecision(3)
+        << "A's edge per game, both seatings of each deal together (95% interval): " << punkte.mittel << std::noshowpos
+        << " +- " << punkte.halbbreite << " match points, " << std::showpos << std::setprecision(2) << spiele.mittel
+        << std::noshowpos << " +- " << spiele.halbbreite << " percentage points of games won minus lost\n";
     const long wahlen = vorne.wahlen + hinten.wahlen;
     const long fehler = vorne.e.programmfehler + hinten.e.programmfehler;
     const long illegal = vorne.e.illegaleZuege + hinten.e.illegaleZuege;

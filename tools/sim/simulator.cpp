@@ -83,6 +83,9 @@ void Simulator::spielBeendet() {
     const int punkte = SpielBewerten(kopie);
     ergebnis_.punkteSpieler1 += gewinner != 2 ? punkte : 0;
     ergebnis_.punkteSpieler2 += gewinner != 1 ? punkte : 0;
+    if (bilanzMerken_) {
+        ergebnis_.bilanz.push_back(static_cast<std::int16_t>(gewinner == 0 ? 0 : (gewinner == 1 ? punkte : -punkte)));
+    }
     std::uint64_t& summe = ergebnis_.blattPruefsumme;
     for (int slot = 1; slot <= kKarten; ++slot) {
         summe = summe * 1099511628211ULL + static_cast<std::uint64_t>(st_.KartenWert[slot]);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <vector>
 
 namespace tarnolo {
 
@@ -26,6 +27,8 @@ struct SimErgebnis {
     long punkteSpieler1 = 0; ///< match points the scoring gave each player
     long punkteSpieler2 = 0;
     std::uint64_t blattPruefsumme = 0; ///< over every deal, forehand and trump, in order
+    /// Per game, when asked for: match points of player 1 minus those of player 2.
+    std::vector<std::int16_t> bilanz;
 };
 
 /// Chooses the cards of one seat in place of the game's own computer player.
@@ -54,6 +57,8 @@ public:
 
     /// Seats another player on seat 1 or 2 (nullptr: the game's computer player).
     void sitzBesetzen(int spieler, Sitzspieler* sitz) { sitze_[static_cast<std::size_t>(spieler)] = sitz; }
+    /// Keeps the balance of every game in SimErgebnis::bilanz.
+    void bilanzMerken(bool merken) { bilanzMerken_ = merken; }
 
 private:
     class ZaehlDialoge;
@@ -70,6 +75,7 @@ private:
     std::ostream* verlauf_ = nullptr;
     std::string stichText_;
     std::array<Sitzspieler*, 3> sitze_{};
+    bool bilanzMerken_ = false;
 };
 
 /// A short text for a card value, such as "HeA" or "KrB".
