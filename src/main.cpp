@@ -1,6 +1,6 @@
 // Tarnolo: a two-player Skat variant against the computer.
 
-#include "game/kopflos.h"
+#include "settings/speicher.h"
 #include "table/hfo.h"
 
 #include <QApplication>
@@ -10,9 +10,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Karmin Tarnolo"));
-    QApplication::setOrganizationName(QStringLiteral("Karmin Tarnolo"));
 
-    tarnolo::KopflosSpeicher speicher;
+    tarnolo::Einstellungsspeicher speicher;
     tarnolo::hfo fenster(speicher, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
     bool gestartet = true;
     // The start-up runs inside the event loop, so that quitting from inside
