@@ -51,7 +51,10 @@ QStringList Systemordner() {
         ordner << umgebung;
     }
     if (QCoreApplication::instance()) {
-        ordner << QCoreApplication::applicationDirPath();
+        const QString programm = QCoreApplication::applicationDirPath();
+        ordner << programm;
+        // An installation moved to another prefix keeps its data beside bin/.
+        ordner << QDir::cleanPath(programm + QStringLiteral("/../share/tarnolo"));
     }
 #ifdef TARNOLO_DATEN
     ordner << QStringLiteral(TARNOLO_DATEN);

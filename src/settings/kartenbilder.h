@@ -15,7 +15,8 @@ namespace tarnolo {
 
 /// The folders that stand for the system folder, searched in this order: the
 /// folder named by the environment variable TARNOLO_DATEN_DIR (if set), the
-/// program's own folder, the installed data folder.
+/// program's own folder, share/tarnolo beside the program's folder, the
+/// installed data folder.
 QStringList Systemordner();
 
 /// The first of the system folders, ending in "/".

@@ -266,7 +266,9 @@ private slots:
         QCOMPARE(tarnolo::SystemVerzeichnis(), daten.path() + "/");
         const QStringList ordner = tarnolo::Systemordner();
         QCOMPARE(ordner.first(), daten.path());
-        QVERIFY(ordner.contains(QCoreApplication::applicationDirPath()));
+        const QString programm = QCoreApplication::applicationDirPath();
+        QVERIFY(ordner.indexOf(programm) > 0);
+        QVERIFY(ordner.indexOf(QDir::cleanPath(programm + "/../share/tarnolo")) > ordner.indexOf(programm));
         qputenv("TARNOLO_DATEN_DIR", vorher);
     }
 };
