@@ -28,6 +28,9 @@ void BossTaste::BossKommt() {
     }
     fenster_.setWindowIcon(QIcon(frmContainer::instanz().imgNotepad()));
     fenster_.setWindowTitle(kTarnTitel);
+    // Window managers that label a minimised window by its icon text show
+    // the disguise there too.
+    fenster_.setWindowIconText(kTarnTitel);
     fenster_.showMinimized();
     QCoreApplication::processEvents();
 }
@@ -38,6 +41,7 @@ void BossTaste::Wiederherstellen() {
     }
     fenster_.setWindowIcon(QIcon(frmContainer::instanz().Tarn_Icon()));
     fenster_.setWindowTitle(gemerkterTitel_);
+    fenster_.setWindowIconText({});
     gemerkterTitel_.clear();
 }
 

@@ -53,8 +53,10 @@ bool TastenVorschau::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 bool TastenVorschau::tasteVorab(const QKeyEvent& taste) {
-    // Walking the menu bar with the keyboard keeps its keys.
-    if (qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr) {
+    // Walking the menu bar with the keyboard keeps its keys. The bar may
+    // keep the focus after the walk; then it marks no entry any more.
+    const auto* leiste = qobject_cast<QMenuBar*>(QApplication::focusWidget());
+    if (leiste != nullptr && leiste->activeAction() != nullptr) {
         return false;
     }
     const int code = tastenCode(taste.key());
