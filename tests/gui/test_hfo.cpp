@@ -76,22 +76,26 @@ class TestHfo : public QObject {
     Q_OBJECT
 
 private slots:
-    void layoutAufAchthundertMalFuenfhundertzweiundsechzig() {
+    // The numbers themselves are tested on the pure arrangement; here the
+    // window must put every element where the arrangement says for its size.
+    void elementeLiegenWoDieAnordnungSieHinlegt() {
         KopflosSpeicher speicher;
         hfo fenster(speicher, 1);
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-        const int ueberDemTisch = fenster.height() - fenster.tisch()->height();
-        fenster.resize(800, 562 + ueberDemTisch);
-        QTRY_COMPARE(fenster.tisch()->size(), QSize(800, 562));
-        fenster.TischAnordnen();
-        QCOMPARE(fenster.karten(1)->pos(), QPoint(2, 1));
-        QCOMPARE(fenster.karten(16)->pos(), QPoint(299, 421));
-        QCOMPARE(fenster.karten(25)->pos(), QPoint(5, 284));
-        QCOMPARE(fenster.ausgespielte_karte(1)->pos(), QPoint(419, 281));
-        QCOMPARE(fenster.ausgespielte_karte(2)->pos(), QPoint(419, 141));
-        QCOMPARE(fenster.karten(5)->size(), QSize(92, 136));
-        QCOMPARE(fenster.picRahmen(1)->pos(), QPoint(521, 327));
+        for (const QSize groesse : {QSize(1000, 700), QSize(1200, 1000)}) {
+            fenster.resize(groesse);
+            QTRY_COMPARE(fenster.size(), groesse);
+            const auto a = tarnolo::TischAnordnen(fenster.tisch()->width(), fenster.tisch()->height());
+            const auto punkt = [](const Punkt& p) { return QPoint(static_cast<int>(p.x), static_cast<int>(p.y)); };
+            for (const int s : {1, 12, 16, 25, 32}) {
+                QCOMPARE(fenster.karten(s)->pos(), punkt(a.karten[s]));
+            }
+            QCOMPARE(fenster.ausgespielte_karte(1)->pos(), punkt(a.ablage[1]));
+            QCOMPARE(fenster.ausgespielte_karte(2)->pos(), punkt(a.ablage[2]));
+            QCOMPARE(fenster.picRahmen(2)->pos(), punkt(a.panel[2]));
+            QCOMPARE(fenster.karten(5)->size(), QSize(92, 136));
+        }
     }
 
     void mindestgroesseWirdGehalten() {
