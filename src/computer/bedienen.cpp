@@ -12,10 +12,10 @@ using namespace staerke;
 
 namespace {
 
-constexpr int kAlleHohen = 111;    // above: the mover holds Ass, Zehn and König
-constexpr int kSiebenOderAcht = 2; // led cards the second-best card may take
-constexpr int kDreiStichePlus = 13;
-constexpr int kZweiSticheRest = 14;
+constexpr int kAlleHohen = 111;       // above: the mover holds Ass, Zehn and König
+constexpr int kSiebenOderAcht = 2;    // led cards the second-best card may take
+constexpr int kDreiSticheUebrig = 13; // tricks done when three are left
+constexpr int kZweiSticheUebrig = 14; // tricks done when two are left
 
 bool zwischen(int wert, int von, int bis) {
     return wert >= von && wert <= bis;
@@ -54,7 +54,7 @@ bool Computerspieler::ZweiteReicht() {
         zwischen(GegnerMaske[l], kZehn + kDame, kZehn + kDame + 3) && StaerkeVon(gelegt) <= kSiebenOderAcht) {
         return true;
     }
-    return st_.StichZahl == kZweiSticheRest && l == st_.Trumpf && EigeneAnzahl[l] == 2 &&
+    return st_.StichZahl == kZweiSticheUebrig && l == st_.Trumpf && EigeneAnzahl[l] == 2 &&
            AugenVon(gelegt) < AugenVon(UntenLiegende(Gegner));
 }
 
@@ -134,7 +134,7 @@ bool Computerspieler::topDarfDucken(int g, int r) {
             break;
         }
     }
-    return !(st_.StichZahl == kDreiStichePlus && LiegtAufNichts(r) && LiegtAufVerdeckter(g) && GegnerAnzahl[l] == 1 &&
+    return !(st_.StichZahl == kDreiSticheUebrig && LiegtAufNichts(r) && LiegtAufVerdeckter(g) && GegnerAnzahl[l] == 1 &&
              LiegtAufNichts(GegnerNiedrigste[l]));
 }
 
@@ -165,7 +165,7 @@ int Computerspieler::AufdeckendBedienen() {
     }
     // Three tricks left: keep the card that would uncover while another
     // card of s besides the led one still lies covered.
-    if (antwort > 0 && st_.StichZahl == kDreiStichePlus && n == 1 &&
+    if (antwort > 0 && st_.StichZahl == kDreiSticheUebrig && n == 1 &&
         EigeneAnzahl[s] + GegnerAnzahl[s] < ImSpiel[s] - 1) {
         return 0;
     }

@@ -12,10 +12,10 @@ using namespace staerke;
 
 namespace {
 
-constexpr int kDreiStichePlus = 13; // tricks done with three left
-constexpr int kZweiSticheRest = 14; // tricks done with two left
-constexpr int kNeun = 4;            // 7, 8 and 9 have strengths up to this
-constexpr int kUeberSieben = 7;     // strengths above it: Dame and higher
+constexpr int kDreiSticheUebrig = 13; // tricks done when three are left
+constexpr int kZweiSticheUebrig = 14; // tricks done when two are left
+constexpr int kNeun = 4;              // 7, 8 and 9 have strengths up to this
+constexpr int kUeberSieben = 7;       // strengths above it: Dame and higher
 constexpr int kProfi = 2;
 
 bool istBube(int staerke) {
@@ -29,18 +29,17 @@ int Computerspieler::StechenOffen() {
     if (VerdecktLage() != 5 || GegnerMaske[t] >= EigeneMaske[t]) {
         return 0;
     }
-    const int e = EigeneAnzahl[t];
-    const int a = GegnerAnzahl[t];
-    if (e != 1) {
+    if (EigeneAnzahl[t] != 1) {
         return 0;
     }
-    if (a == 1) {
-        return stechenOffenEinsGegenEins();
-    }
-    if (a == 0) {
+    switch (GegnerAnzahl[t]) {
+    case 0:
         return stechenOffenGegenKeinen();
+    case 1:
+        return stechenOffenEinsGegenEins();
+    default:
+        return 0;
     }
-    return 0;
 }
 
 // Everything lies open, one trump each, the mover's the stronger.
@@ -49,10 +48,10 @@ int Computerspieler::stechenOffenEinsGegenEins() {
     const int p = AugenVon(st_.Stich[1]);
     const int meiner = EigeneNiedrigste[t];
     const int seiner = GegnerNiedrigste[t];
-    if (st_.StichZahl == kZweiSticheRest) {
+    if (st_.StichZahl == kZweiSticheUebrig) {
         return AugenVon(seiner) < p ? meiner : KarteAbgeben(1);
     }
-    if (st_.StichZahl != kDreiStichePlus) {
+    if (st_.StichZahl != kDreiSticheUebrig) {
         return 0;
     }
     int f = 0; // the opponent's first open lower card that is no trump
@@ -202,7 +201,7 @@ bool Computerspieler::NichtStechen() {
 
 bool Computerspieler::SpaeterStechen() {
     const int t = st_.Trumpf;
-    if (st_.StichZahl != kDreiStichePlus || VerdecktLage() != 0 || GegnerAnzahl[t] + EigeneAnzahl[t] != ImSpiel[t] ||
+    if (st_.StichZahl != kDreiSticheUebrig || VerdecktLage() != 0 || GegnerAnzahl[t] + EigeneAnzahl[t] != ImSpiel[t] ||
         GegnerMaske[t] >= EigeneMaske[t] || ObenLiegende(st_.SpielerAmZug, t) == 0) {
         return false;
     }
@@ -252,7 +251,7 @@ int Computerspieler::Stechen() {
 // three tricks left: keep trumping with the upper trump r.
 bool Computerspieler::stechenObenBehalten(int r) {
     const int t = st_.Trumpf;
-    if (st_.StichZahl != kDreiStichePlus || VerdecktLage() != 0 || EigeneMaske[t] >= GegnerMaske[t]) {
+    if (st_.StichZahl != kDreiSticheUebrig || VerdecktLage() != 0 || EigeneMaske[t] >= GegnerMaske[t]) {
         return false;
     }
     if (ImSpiel[t] == 3) {
