@@ -1,6 +1,7 @@
 // Leading a trick: the first lead tactics (lone cards, trump leads, the short
 // suits of König and Dame, drawing trumps) and the order of the lead chain.
 
+#include "fixtures/ausspieltabelle.h"
 #include "fixtures/computertisch.h"
 
 #include <gtest/gtest.h>
@@ -13,32 +14,15 @@ namespace tarnolo {
 namespace {
 
 using test::Computertisch;
+using test::herz;
 using test::karteIn;
 
-// One question to one tactic on one position; the computer (2) leads.
-struct Fall {
-    const char* name;
-    std::string stellung;
-    std::function<int(Computertisch&)> frage;
-    const char* erwartet; // card name, "-" for no card
-};
-
-class AusspielenTest : public testing::TestWithParam<Fall> {};
+class AusspielenTest : public testing::TestWithParam<test::Ausspielfall> {};
 
 TEST_P(AusspielenTest, NamesTheExpectedCard) {
-    const Fall& f = GetParam();
-    Computertisch t(f.stellung + "rest weg\n");
-    EXPECT_EQ(karteIn(t.st, f.frage(t)), f.erwartet);
-    EXPECT_TRUE(t.melder.nummern.empty());
+    test::ausspielfallPruefen(GetParam());
 }
 
-std::string fallName(const testing::TestParamInfo<Fall>& info) {
-    return info.param.name;
-}
-
-std::string herz(const std::string& zeilen) {
-    return "trumpf Herz\namzug 2\n" + zeilen;
-}
 std::string grand(const std::string& zeilen) {
     return "trumpf Grand\namzug 2\n" + zeilen;
 }
@@ -72,50 +56,57 @@ INSTANTIATE_TEST_SUITE_P(
     BlankeFangen, AusspielenTest,
     testing::Values(
         // The opponent's only Pik is the Zehn: the Ass catches it, first step of the chain.
-        Fall{"ZehnMitAss", herz("slot 1 PiA offen\nslot 2 Pi7 offen\nslot 9 Pi10 offen\nslot 10 Kr7 offen\n"),
-             blankeFangen(32), "PiA"},
-        Fall{"ZehnMitAssImAusspielen",
-             herz("slot 1 PiA offen\nslot 2 Pi7 offen\nslot 9 Pi10 offen\nslot 10 Kr7 offen\n"), ausspielen, "PiA"},
-        Fall{"ZehnNichtAllein", herz("slot 1 PiA offen\nslot 2 Pi7 offen\nslot 9 Pi10 offen\nslot 10 Pi8 offen\n"),
-             blankeFangen(32), "-"},
-        Fall{"ZehnOhneHoehere", herz("slot 1 PiK offen\nslot 2 Pi7 offen\nslot 9 Pi10 offen\nslot 10 Kr7 offen\n"),
-             blankeFangen(32), "-"},
+        test::Ausspielfall{"ZehnMitAss",
+                           herz("slot 1 PiA offen\nslot 2 Pi7 offen\nslot 9 Pi10 offen\nslot 10 Kr7 offen\n"),
+                           blankeFangen(32), "PiA"},
+        test::Ausspielfall{"ZehnMitAssImAusspielen",
+                           herz("slot 1 PiA offen\nslot 2 Pi7 offen\nslot 9 Pi10 offen\nslot 10 Kr7 offen\n"),
+                           ausspielen, "PiA"},
+        test::Ausspielfall{"ZehnNichtAllein",
+                           herz("slot 1 PiA offen\nslot 2 Pi7 offen\nslot 9 Pi10 offen\nslot 10 Pi8 offen\n"),
+                           blankeFangen(32), "-"},
+        test::Ausspielfall{"ZehnOhneHoehere",
+                           herz("slot 1 PiK offen\nslot 2 Pi7 offen\nslot 9 Pi10 offen\nslot 10 Kr7 offen\n"),
+                           blankeFangen(32), "-"},
         // The lone trump Zehn is no side suit's card.
-        Fall{"NichtImTrumpf", herz("slot 1 HeA offen\nslot 2 Pi7 offen\nslot 9 He10 offen\nslot 10 Kr7 offen\n"),
-             blankeFangen(32), "-"},
+        test::Ausspielfall{"NichtImTrumpf",
+                           herz("slot 1 HeA offen\nslot 2 Pi7 offen\nslot 9 He10 offen\nslot 10 Kr7 offen\n"),
+                           blankeFangen(32), "-"},
         // A lone König is caught by the mover's top card of the suit, the Zehn.
-        Fall{"Koenig", herz("slot 1 Pi10 offen\nslot 2 Pi7 offen\nslot 9 PiK offen\nslot 10 Kr7 offen\n"),
-             blankeFangen(16), "Pi10"},
-        Fall{"Dame", herz("slot 1 PiK offen\nslot 2 Pi7 offen\nslot 9 PiD offen\nslot 10 Kr7 offen\n"), blankeFangen(8),
-             "PiK"},
+        test::Ausspielfall{"Koenig", herz("slot 1 Pi10 offen\nslot 2 Pi7 offen\nslot 9 PiK offen\nslot 10 Kr7 offen\n"),
+                           blankeFangen(16), "Pi10"},
+        test::Ausspielfall{"Dame", herz("slot 1 PiK offen\nslot 2 Pi7 offen\nslot 9 PiD offen\nslot 10 Kr7 offen\n"),
+                           blankeFangen(8), "PiK"},
         // The first suit in order wins: Karo before Kreuz.
-        Fall{"ErsteFarbe", herz("slot 1 KrA offen\nslot 2 KaA offen\nslot 9 Kr10 offen\nslot 10 Ka10 offen\n"),
-             blankeFangen(32), "KaA"}),
-    fallName);
+        test::Ausspielfall{"ErsteFarbe",
+                           herz("slot 1 KrA offen\nslot 2 KaA offen\nslot 9 Kr10 offen\nslot 10 Ka10 offen\n"),
+                           blankeFangen(32), "KaA"}),
+    test::ausspielfallName);
 
-INSTANTIATE_TEST_SUITE_P(TrumpfVolleFangen, AusspielenTest,
-                         testing::Values(Fall{"NurAss",
-                                              herz("slot 1 KaB offen\nslot 2 He7 offen\nslot 3 Kr7 offen\n"
-                                                   "slot 9 HeA offen\nslot 10 Pi7 offen\nslot 11 Pi8 offen\n"),
-                                              trumpfVolleFangen, "KaB"},
-                                         Fall{"AssUndZehn",
-                                              herz("slot 1 KaB offen\nslot 2 He7 offen\nslot 3 Kr7 offen\n"
-                                                   "slot 9 HeA offen\nslot 10 He10 offen\nslot 11 Pi8 offen\n"),
-                                              trumpfVolleFangen, "KaB"},
-                                         // Only the Zehn: the Ass takes it.
-                                         Fall{"NurZehn",
-                                              herz("slot 1 HeA offen\nslot 2 He7 offen\nslot 3 Kr7 offen\n"
-                                                   "slot 9 He10 offen\nslot 10 Pi7 offen\nslot 11 Pi8 offen\n"),
-                                              trumpfVolleFangen, "HeA"},
-                                         Fall{"AssMitSieben",
-                                              herz("slot 1 KaB offen\nslot 2 He8 offen\nslot 3 Kr7 offen\n"
-                                                   "slot 9 HeA offen\nslot 10 He7 offen\nslot 11 Pi8 offen\n"),
-                                              trumpfVolleFangen, "-"},
-                                         Fall{"NichtsHoeheres",
-                                              herz("slot 1 HeK offen\nslot 2 He7 offen\nslot 3 Kr7 offen\n"
-                                                   "slot 9 HeA offen\nslot 10 Pi7 offen\nslot 11 Pi8 offen\n"),
-                                              trumpfVolleFangen, "-"}),
-                         fallName);
+INSTANTIATE_TEST_SUITE_P(
+    TrumpfVolleFangen, AusspielenTest,
+    testing::Values(test::Ausspielfall{"NurAss",
+                                       herz("slot 1 KaB offen\nslot 2 He7 offen\nslot 3 Kr7 offen\n"
+                                            "slot 9 HeA offen\nslot 10 Pi7 offen\nslot 11 Pi8 offen\n"),
+                                       trumpfVolleFangen, "KaB"},
+                    test::Ausspielfall{"AssUndZehn",
+                                       herz("slot 1 KaB offen\nslot 2 He7 offen\nslot 3 Kr7 offen\n"
+                                            "slot 9 HeA offen\nslot 10 He10 offen\nslot 11 Pi8 offen\n"),
+                                       trumpfVolleFangen, "KaB"},
+                    // Only the Zehn: the Ass takes it.
+                    test::Ausspielfall{"NurZehn",
+                                       herz("slot 1 HeA offen\nslot 2 He7 offen\nslot 3 Kr7 offen\n"
+                                            "slot 9 He10 offen\nslot 10 Pi7 offen\nslot 11 Pi8 offen\n"),
+                                       trumpfVolleFangen, "HeA"},
+                    test::Ausspielfall{"AssMitSieben",
+                                       herz("slot 1 KaB offen\nslot 2 He8 offen\nslot 3 Kr7 offen\n"
+                                            "slot 9 HeA offen\nslot 10 He7 offen\nslot 11 Pi8 offen\n"),
+                                       trumpfVolleFangen, "-"},
+                    test::Ausspielfall{"NichtsHoeheres",
+                                       herz("slot 1 HeK offen\nslot 2 He7 offen\nslot 3 Kr7 offen\n"
+                                            "slot 9 HeA offen\nslot 10 Pi7 offen\nslot 11 Pi8 offen\n"),
+                                       trumpfVolleFangen, "-"}),
+    test::ausspielfallName);
 
 // Karo: the mover's lone Zehn, its Ass gone. Pik: the mover's lone Zehn, its
 // Ass covered in the opponent's hand, the opponent showing the Pik 7.
@@ -128,37 +119,38 @@ INSTANTIATE_TEST_SUITE_P(
     BlankeDurchbringen, AusspielenTest,
     testing::Values(
         // The lone Zehn goes while its Ass is covered.
-        Fall{"ZehnWaehrendAssVerdeckt", zehnBlank("Ka9", "PiA verdeckt"), blankeDurchbringen(32), "Pi10"},
-        Fall{"ZehnImAusspielen", zehnBlank("Ka9", "PiA verdeckt"), ausspielen, "Pi10"},
+        test::Ausspielfall{"ZehnWaehrendAssVerdeckt", zehnBlank("Ka9", "PiA verdeckt"), blankeDurchbringen(32), "Pi10"},
+        test::Ausspielfall{"ZehnImAusspielen", zehnBlank("Ka9", "PiA verdeckt"), ausspielen, "Pi10"},
         // Once the Ass is gone the Zehn is the best of its suit: no hurry.
-        Fall{"AssWeg", zehnBlank("Ka9", "Pi9 verdeckt"), blankeDurchbringen(32), "-"},
+        test::Ausspielfall{"AssWeg", zehnBlank("Ka9", "Pi9 verdeckt"), blankeDurchbringen(32), "-"},
         // A lone Zehn whose Ass is gone stops the tactic for every later suit too.
-        Fall{"AssWegHaeltAuchSpaetereFarben", zehnBlank("Ka10", "PiA verdeckt"), blankeDurchbringen(32), "-"},
+        test::Ausspielfall{"AssWegHaeltAuchSpaetereFarben", zehnBlank("Ka10", "PiA verdeckt"), blankeDurchbringen(32),
+                           "-"},
         // The Ass lies covered in the mover's own hand (HoechsteImSpiel 3).
-        Fall{"AssBeimSpielerVerdeckt",
-             herz("slot 1 Pi10 offen\nslot 21 Kr8 offen\nslot 5 PiA verdeckt\n"
-                  "slot 9 Pi7 offen\nslot 10 Kr7 offen\nslot 11 Ka7 offen\n"),
-             blankeDurchbringen(32), "-"},
+        test::Ausspielfall{"AssBeimSpielerVerdeckt",
+                           herz("slot 1 Pi10 offen\nslot 21 Kr8 offen\nslot 5 PiA verdeckt\n"
+                                "slot 9 Pi7 offen\nslot 10 Kr7 offen\nslot 11 Ka7 offen\n"),
+                           blankeDurchbringen(32), "-"},
         // The opponent shows no Pik but a trump: he would trump the Zehn.
-        Fall{"GegnerStichtEin",
-             herz("slot 1 Pi10 offen\nslot 2 Kr8 offen\nslot 3 Kr9 offen\n"
-                  "slot 9 He7 offen\nslot 10 PiA verdeckt\nslot 26 Kr7 offen\n"),
-             blankeDurchbringen(32), "-"},
-        Fall{"GegnerOhnePikUndTrumpf",
-             herz("slot 1 Pi10 offen\nslot 2 Kr8 offen\nslot 3 Kr9 offen\n"
-                  "slot 9 Ka7 offen\nslot 10 PiA verdeckt\nslot 26 Kr7 offen\n"),
-             blankeDurchbringen(32), "Pi10"},
+        test::Ausspielfall{"GegnerStichtEin",
+                           herz("slot 1 Pi10 offen\nslot 2 Kr8 offen\nslot 3 Kr9 offen\n"
+                                "slot 9 He7 offen\nslot 10 PiA verdeckt\nslot 26 Kr7 offen\n"),
+                           blankeDurchbringen(32), "-"},
+        test::Ausspielfall{"GegnerOhnePikUndTrumpf",
+                           herz("slot 1 Pi10 offen\nslot 2 Kr8 offen\nslot 3 Kr9 offen\n"
+                                "slot 9 Ka7 offen\nslot 10 PiA verdeckt\nslot 26 Kr7 offen\n"),
+                           blankeDurchbringen(32), "Pi10"},
         // The opponent shows a higher Pik card than the mover's lone König.
-        Fall{"GegnerHoeher",
-             herz("slot 1 PiK offen\nslot 2 Kr8 offen\nslot 3 Kr9 offen\n"
-                  "slot 9 Pi10 offen\nslot 10 PiA verdeckt\nslot 26 Kr7 offen\n"),
-             blankeDurchbringen(16), "-"},
+        test::Ausspielfall{"GegnerHoeher",
+                           herz("slot 1 PiK offen\nslot 2 Kr8 offen\nslot 3 Kr9 offen\n"
+                                "slot 9 Pi10 offen\nslot 10 PiA verdeckt\nslot 26 Kr7 offen\n"),
+                           blankeDurchbringen(16), "-"},
         // A lone Dame with only the König gone above it is still worth bringing home.
-        Fall{"Dame",
-             herz("slot 1 PiD offen\nslot 2 Kr8 offen\nslot 3 Kr9 offen\n"
-                  "slot 9 Pi7 offen\nslot 10 PiA verdeckt\nslot 26 Kr7 offen\n"),
-             blankeDurchbringen(8), "PiD"}),
-    fallName);
+        test::Ausspielfall{"Dame",
+                           herz("slot 1 PiD offen\nslot 2 Kr8 offen\nslot 3 Kr9 offen\n"
+                                "slot 9 Pi7 offen\nslot 10 PiA verdeckt\nslot 26 Kr7 offen\n"),
+                           blankeDurchbringen(8), "PiD"}),
+    test::ausspielfallName);
 
 // The mover shows only Ass and/or Zehn of trump.
 std::string volle(const std::string& trumpf, const std::string& seinTrumpf, const std::string& verdeckt) {
@@ -169,19 +161,23 @@ std::string volle(const std::string& trumpf, const std::string& seinTrumpf, cons
 INSTANTIATE_TEST_SUITE_P(
     VolleTrumpfSichern, AusspielenTest,
     testing::Values(
-        Fall{"AssUndZehnBubeDraussen", volle("slot 1 HeA offen\nslot 2 He10 offen\n", "He7", "KrB"), volleTrumpfSichern,
-             "HeA"},
-        Fall{"ImAusspielen", volle("slot 1 HeA offen\nslot 2 He10 offen\n", "He7", "KrB"), ausspielen, "HeA"},
+        test::Ausspielfall{"AssUndZehnBubeDraussen", volle("slot 1 HeA offen\nslot 2 He10 offen\n", "He7", "KrB"),
+                           volleTrumpfSichern, "HeA"},
+        test::Ausspielfall{"ImAusspielen", volle("slot 1 HeA offen\nslot 2 He10 offen\n", "He7", "KrB"), ausspielen,
+                           "HeA"},
         // Every jack is gone: the Ass is safe where it is.
-        Fall{"AlleBubenWeg", volle("slot 1 HeA offen\nslot 2 He10 offen\n", "He7", "Kr9"), volleTrumpfSichern, "-"},
-        Fall{"NurZehnAssDraussen", volle("slot 1 He10 offen\nslot 2 Kr7 offen\n", "He7", "HeA"), volleTrumpfSichern,
-             "He10"},
-        Fall{"NurZehnAllesWeg", volle("slot 1 He10 offen\nslot 2 Kr7 offen\n", "He7", "Kr9"), volleTrumpfSichern, "-"},
+        test::Ausspielfall{"AlleBubenWeg", volle("slot 1 HeA offen\nslot 2 He10 offen\n", "He7", "Kr9"),
+                           volleTrumpfSichern, "-"},
+        test::Ausspielfall{"NurZehnAssDraussen", volle("slot 1 He10 offen\nslot 2 Kr7 offen\n", "He7", "HeA"),
+                           volleTrumpfSichern, "He10"},
+        test::Ausspielfall{"NurZehnAllesWeg", volle("slot 1 He10 offen\nslot 2 Kr7 offen\n", "He7", "Kr9"),
+                           volleTrumpfSichern, "-"},
         // The opponent shows the Ass against the lone Zehn.
-        Fall{"GegnerZeigtAss", volle("slot 1 He10 offen\nslot 2 Kr7 offen\n", "HeA", "KrB"), volleTrumpfSichern, "-"},
-        Fall{"AuchNiedrigeTruempfe", volle("slot 1 HeA offen\nslot 2 He8 offen\n", "He7", "KrB"), volleTrumpfSichern,
-             "-"}),
-    fallName);
+        test::Ausspielfall{"GegnerZeigtAss", volle("slot 1 He10 offen\nslot 2 Kr7 offen\n", "HeA", "KrB"),
+                           volleTrumpfSichern, "-"},
+        test::Ausspielfall{"AuchNiedrigeTruempfe", volle("slot 1 HeA offen\nslot 2 He8 offen\n", "He7", "KrB"),
+                           volleTrumpfSichern, "-"}),
+    test::ausspielfallName);
 
 // The opponent shows a jack and the trump Zehn as his only trumps; the Herz Ass lies covered.
 std::string bubeUndZehn(const std::string& seinBube, const std::string& meine, const std::string& verdeckt = "HeA") {
@@ -193,11 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
     TrumpfZiehen, AusspielenTest,
     testing::Values(
         // Steps 1 to 4 name nothing: step 5 leads the cheapest trump above the Karo jack.
-        Fall{"SchrittFuenf", bubeUndZehn("KaB", "slot 1 PiB offen\nslot 2 HeB offen\nslot 3 He7 offen\n"), ausspielen,
-             "HeB"},
-        Fall{"HerzBubeUndZehn", bubeUndZehn("HeB", "slot 1 KrB offen\nslot 2 KaB offen\nslot 3 He7 offen\n"),
-             ausspielen, "KrB"}),
-    fallName);
+        test::Ausspielfall{"SchrittFuenf", bubeUndZehn("KaB", "slot 1 PiB offen\nslot 2 HeB offen\nslot 3 He7 offen\n"),
+                           ausspielen, "HeB"},
+        test::Ausspielfall{"HerzBubeUndZehn",
+                           bubeUndZehn("HeB", "slot 1 KrB offen\nslot 2 KaB offen\nslot 3 He7 offen\n"), ausspielen,
+                           "KrB"}),
+    test::ausspielfallName);
 
 // TrumpfZiehen as a test: the opponent's jack and Zehn against the mover's trumps.
 struct ZiehenFall {
@@ -259,15 +256,16 @@ std::string vorweg(const std::string& verdeckt, const std::string& darauf = "Kr8
 }
 
 INSTANTIATE_TEST_SUITE_P(TrumpfVorweg, AusspielenTest,
-                         testing::Values(Fall{"EinzelTrumpfVorweg", vorweg("Ka7"), trumpfVorweg, "He7"},
-                                         Fall{"ImAusspielen", vorweg("Ka7"), ausspielen, "He7"},
+                         testing::Values(test::Ausspielfall{"EinzelTrumpfVorweg", vorweg("Ka7"), trumpfVorweg, "He7"},
+                                         test::Ausspielfall{"ImAusspielen", vorweg("Ka7"), ausspielen, "He7"},
                                          // The covered card is a trump: no.
-                                         Fall{"VerdeckterTrumpf", vorweg("He8"), trumpfVorweg, "-"},
+                                         test::Ausspielfall{"VerdeckterTrumpf", vorweg("He8"), trumpfVorweg, "-"},
                                          // The covered card is of the suit left: no.
-                                         Fall{"VerdeckteInDerFarbe", vorweg("Kr7"), trumpfVorweg, "-"},
+                                         test::Ausspielfall{"VerdeckteInDerFarbe", vorweg("Kr7"), trumpfVorweg, "-"},
                                          // Pik is shown too: only one side suit is empty.
-                                         Fall{"NurEineFarbeLeer", vorweg("Ka7", "Pi8"), trumpfVorweg, "-"}),
-                         fallName);
+                                         test::Ausspielfall{"NurEineFarbeLeer", vorweg("Ka7", "Pi8"), trumpfVorweg,
+                                                            "-"}),
+                         test::ausspielfallName);
 
 // Karo: the mover's Ass against the opponent's 8 (what BesteFarbe leads).
 // Pik: the mover's König and 7, Ass and Zehn covered with the opponent.
@@ -291,67 +289,69 @@ std::string dameZuZweit(const std::string& verdeckt) {
 
 INSTANTIATE_TEST_SUITE_P(
     FarbeAnspielen, AusspielenTest,
-    testing::Values(Fall{"KoenigWaehrendAssUndZehnDraussen", koenigZuZweit("KaA"), farbeAnspielen(16), "PiK"},
-                    Fall{"KoenigImAusspielen", koenigZuZweit("KaA"), ausspielen, "PiK"},
+    testing::Values(test::Ausspielfall{"KoenigWaehrendAssUndZehnDraussen", koenigZuZweit("KaA"), farbeAnspielen(16),
+                                       "PiK"},
+                    test::Ausspielfall{"KoenigImAusspielen", koenigZuZweit("KaA"), ausspielen, "PiK"},
                     // The best suit would bring only a König: not worth it.
-                    Fall{"BesteFarbeOhneAss", koenigZuZweit("KaK"), farbeAnspielen(16), "-"},
+                    test::Ausspielfall{"BesteFarbeOhneAss", koenigZuZweit("KaK"), farbeAnspielen(16), "-"},
                     // One higher card out in each of two suits: counted per suit, neither Dame goes.
-                    Fall{"DameJeFarbeGezaehlt", dameZuZweit("HeD"), farbeAnspielen(8), "-"},
+                    test::Ausspielfall{"DameJeFarbeGezaehlt", dameZuZweit("HeD"), farbeAnspielen(8), "-"},
                     // The Pik Ass is out too: two higher Pik cards, the Pik Dame goes.
-                    Fall{"DameZweiHoehereDraussen", dameZuZweit("PiA"), farbeAnspielen(8), "PiD"}),
-    fallName);
+                    test::Ausspielfall{"DameZweiHoehereDraussen", dameZuZweit("PiA"), farbeAnspielen(8), "PiD"}),
+    test::ausspielfallName);
 
-INSTANTIATE_TEST_SUITE_P(TrumpfAbziehen, AusspielenTest,
-                         testing::Values(
-                             // Three higher trumps against two: draw them, with the Ass at the top of the run.
-                             Fall{"DreiGegenZwei",
-                                  herz("slot 1 HeK offen\nslot 2 He10 offen\nslot 3 HeA offen\nslot 4 Kr7 offen\n"
-                                       "slot 9 He7 offen\nslot 10 He8 offen\nslot 11 Kr8 offen\nslot 12 Pi7 offen\n"),
-                                  trumpfAbziehen, "HeA"},
-                             Fall{"ZuWenigHoehere",
-                                  herz("slot 1 He9 offen\nslot 2 HeA offen\nslot 3 Kr7 offen\n"
-                                       "slot 9 He7 offen\nslot 10 He8 offen\nslot 11 HeD offen\n"),
-                                  trumpfAbziehen, "-"},
-                             Fall{"GegnerOhneTrumpf",
-                                  herz("slot 1 HeK offen\nslot 2 HeA offen\nslot 3 Kr7 offen\n"
-                                       "slot 9 Kr8 offen\nslot 10 Pi8 offen\nslot 11 Pi7 offen\n"),
-                                  trumpfAbziehen, "-"},
-                             // Three tricks left, the opponent's last covered card the Herz Dame under
-                             // his 7: his lower card has no points, so the mover keeps his trumps and
-                             // leads the Kreuz 7.
-                             Fall{"LetzteVerdeckteErstFarbe",
-                                  herz("slot 1 HeA offen\nslot 2 HeK offen\nslot 3 Kr7 offen\n"
-                                       "slot 9 HeD verdeckt\nslot 25 He7 offen\nslot 10 Kr8 offen\n"),
-                                  trumpfAbziehen, "Kr7"},
-                             // The same with his Kreuz Ass open: draw the trump first.
-                             Fall{"LetzteVerdeckteTrumpfZuerst",
-                                  herz("slot 1 HeA offen\nslot 2 HeK offen\nslot 3 Kr7 offen\n"
-                                       "slot 9 HeD verdeckt\nslot 25 He7 offen\nslot 10 KrA offen\n"),
-                                  trumpfAbziehen, "HeA"},
-                             // Two tricks left: his covered Kreuz Ass outweighs his upper trump and the
-                             // mover's Kreuz cannot take it: no card.
-                             Fall{"ZweiSticheAssVerdeckt",
-                                  herz("slot 1 HeK offen\nslot 2 Kr7 offen\nslot 9 KrA verdeckt\nslot 25 He7 offen\n"),
-                                  trumpfAbziehen, "-"},
-                             Fall{"ZweiSticheNeunVerdeckt",
-                                  herz("slot 1 HeK offen\nslot 2 Kr7 offen\nslot 9 Kr9 verdeckt\nslot 25 He7 offen\n"),
-                                  trumpfAbziehen, "HeK"}),
-                         fallName);
+INSTANTIATE_TEST_SUITE_P(
+    TrumpfAbziehen, AusspielenTest,
+    testing::Values(
+        // Three higher trumps against two: draw them, with the Ass at the top of the run.
+        test::Ausspielfall{"DreiGegenZwei",
+                           herz("slot 1 HeK offen\nslot 2 He10 offen\nslot 3 HeA offen\nslot 4 Kr7 offen\n"
+                                "slot 9 He7 offen\nslot 10 He8 offen\nslot 11 Kr8 offen\nslot 12 Pi7 offen\n"),
+                           trumpfAbziehen, "HeA"},
+        test::Ausspielfall{"ZuWenigHoehere",
+                           herz("slot 1 He9 offen\nslot 2 HeA offen\nslot 3 Kr7 offen\n"
+                                "slot 9 He7 offen\nslot 10 He8 offen\nslot 11 HeD offen\n"),
+                           trumpfAbziehen, "-"},
+        test::Ausspielfall{"GegnerOhneTrumpf",
+                           herz("slot 1 HeK offen\nslot 2 HeA offen\nslot 3 Kr7 offen\n"
+                                "slot 9 Kr8 offen\nslot 10 Pi8 offen\nslot 11 Pi7 offen\n"),
+                           trumpfAbziehen, "-"},
+        // Three tricks left, the opponent's last covered card the Herz Dame under
+        // his 7: his lower card has no points, so the mover keeps his trumps and
+        // leads the Kreuz 7.
+        test::Ausspielfall{"LetzteVerdeckteErstFarbe",
+                           herz("slot 1 HeA offen\nslot 2 HeK offen\nslot 3 Kr7 offen\n"
+                                "slot 9 HeD verdeckt\nslot 25 He7 offen\nslot 10 Kr8 offen\n"),
+                           trumpfAbziehen, "Kr7"},
+        // The same with his Kreuz Ass open: draw the trump first.
+        test::Ausspielfall{"LetzteVerdeckteTrumpfZuerst",
+                           herz("slot 1 HeA offen\nslot 2 HeK offen\nslot 3 Kr7 offen\n"
+                                "slot 9 HeD verdeckt\nslot 25 He7 offen\nslot 10 KrA offen\n"),
+                           trumpfAbziehen, "HeA"},
+        // Two tricks left: his covered Kreuz Ass outweighs his upper trump and the
+        // mover's Kreuz cannot take it: no card.
+        test::Ausspielfall{"ZweiSticheAssVerdeckt",
+                           herz("slot 1 HeK offen\nslot 2 Kr7 offen\nslot 9 KrA verdeckt\nslot 25 He7 offen\n"),
+                           trumpfAbziehen, "-"},
+        test::Ausspielfall{"ZweiSticheNeunVerdeckt",
+                           herz("slot 1 HeK offen\nslot 2 Kr7 offen\nslot 9 Kr9 verdeckt\nslot 25 He7 offen\n"),
+                           trumpfAbziehen, "HeK"}),
+    test::ausspielfallName);
 
 // In a Grand all four suits are side suits and only the jacks are trump.
 INSTANTIATE_TEST_SUITE_P(Grand, AusspielenTest,
                          testing::Values(
                              // Herz is a side suit: the lone Herz Zehn is caught.
-                             Fall{"HerzIstSeitenfarbe",
-                                  grand("slot 1 HeA offen\nslot 2 Kr7 offen\nslot 3 PiB offen\n"
-                                        "slot 9 He10 offen\nslot 10 Kr8 offen\nslot 11 KaB offen\n"),
-                                  ausspielen, "HeA"},
+                             test::Ausspielfall{"HerzIstSeitenfarbe",
+                                                grand("slot 1 HeA offen\nslot 2 Kr7 offen\nslot 3 PiB offen\n"
+                                                      "slot 9 He10 offen\nslot 10 Kr8 offen\nslot 11 KaB offen\n"),
+                                                ausspielen, "HeA"},
                              // Two jacks above the opponent's one: step 9 draws it with the cheaper one.
-                             Fall{"BubenAbziehen",
-                                  grand("slot 1 KrB offen\nslot 2 HeB offen\nslot 3 Pi7 offen\n"
-                                        "slot 9 KaB offen\nslot 10 Pi8 offen\nslot 11 Kr7 offen\n"),
-                                  ausspielen, "HeB"}),
-                         fallName);
+                             test::Ausspielfall{"BubenAbziehen",
+                                                grand("slot 1 KrB offen\nslot 2 HeB offen\nslot 3 Pi7 offen\n"
+                                                      "slot 9 KaB offen\nslot 10 Pi8 offen\nslot 11 Kr7 offen\n"),
+                                                ausspielen, "HeB"}),
+                         test::ausspielfallName);
 
 TEST(Ausspielen, TheFirstStepThatNamesACardWins) {
     // Both step 1 (the opponent's lone Kreuz Zehn) and step 4 (the mover's

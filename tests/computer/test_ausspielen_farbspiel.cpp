@@ -2,6 +2,7 @@
 // SpitzeAllein, the leads that uncover cards, TrumpfAnspielen and its three
 // endgame rules.
 
+#include "fixtures/ausspieltabelle.h"
 #include "fixtures/computertisch.h"
 
 #include <gtest/gtest.h>
@@ -13,30 +14,13 @@ namespace tarnolo {
 namespace {
 
 using test::Computertisch;
+using test::herz;
 using test::karteIn;
 
-struct Fall {
-    const char* name;
-    std::string stellung;
-    std::function<int(Computertisch&)> frage;
-    const char* erwartet; // card name, "-" for no card
-};
-
-class FarbspielTest : public testing::TestWithParam<Fall> {};
+class FarbspielTest : public testing::TestWithParam<test::Ausspielfall> {};
 
 TEST_P(FarbspielTest, NamesTheExpectedCard) {
-    const Fall& f = GetParam();
-    Computertisch t(f.stellung + "rest weg\n");
-    EXPECT_EQ(karteIn(t.st, f.frage(t)), f.erwartet);
-    EXPECT_TRUE(t.melder.nummern.empty());
-}
-
-std::string fallName(const testing::TestParamInfo<Fall>& info) {
-    return info.param.name;
-}
-
-std::string herz(const std::string& zeilen) {
-    return "trumpf Herz\namzug 2\n" + zeilen;
+    test::ausspielfallPruefen(GetParam());
 }
 
 int besteFarbe(Computertisch& t) {
@@ -96,51 +80,58 @@ INSTANTIATE_TEST_SUITE_P(
     BesteFarbe, FarbspielTest,
     testing::Values(
         // The richest trick: the Ass against the opponent's König (15) before the Ass against a 7 (11).
-        Fall{"MeistePunkte",
-             herz("slot 1 KaA offen\nslot 2 PiA offen\nslot 3 Kr7 offen\n"
-                  "slot 9 Ka7 offen\nslot 10 PiK offen\nslot 11 Kr8 offen\n"),
-             besteFarbe, "PiA"},
+        test::Ausspielfall{"MeistePunkte",
+                           herz("slot 1 KaA offen\nslot 2 PiA offen\nslot 3 Kr7 offen\n"
+                                "slot 9 Ka7 offen\nslot 10 PiK offen\nslot 11 Kr8 offen\n"),
+                           besteFarbe, "PiA"},
         // König against Dame (7) counts 12 and beats the Ass against a 7 (11) ...
-        Fall{"KoenigGegenDame", herz("slot 1 KrK offen\nslot 2 KaA offen\nslot 9 KrD offen\nslot 10 Ka7 offen\n"),
-             besteFarbe, "KrK"},
+        test::Ausspielfall{"KoenigGegenDame",
+                           herz("slot 1 KrK offen\nslot 2 KaA offen\nslot 9 KrD offen\nslot 10 Ka7 offen\n"),
+                           besteFarbe, "KrK"},
         // ... but not while the mover guards a Zehn whose Ass is out.
-        Fall{"KoenigGegenDameMitZehnZuZweit",
-             herz("slot 1 KrK offen\nslot 2 KaA offen\nslot 3 Pi10 offen\nslot 4 Pi7 offen\n"
-                  "slot 9 KrD offen\nslot 10 Ka7 offen\nslot 11 PiA verdeckt\nslot 27 He7 offen\n"),
-             besteFarbe, "KaA"},
+        test::Ausspielfall{"KoenigGegenDameMitZehnZuZweit",
+                           herz("slot 1 KrK offen\nslot 2 KaA offen\nslot 3 Pi10 offen\nslot 4 Pi7 offen\n"
+                                "slot 9 KrD offen\nslot 10 Ka7 offen\nslot 11 PiA verdeckt\nslot 27 He7 offen\n"),
+                           besteFarbe, "KaA"},
         // The opponent shows no Kreuz and no trump: a Kreuz lead brings the card plus one.
-        Fall{"GegnerOhneFarbeUndTrumpf",
-             herz("slot 1 KrK offen\nslot 2 Ka9 offen\nslot 9 KaA offen\nslot 10 Pi7 offen\n"), besteFarbe, "KrK"},
-        Fall{"GegnerOhneFarbeMitTrumpf",
-             herz("slot 1 KrK offen\nslot 2 Ka9 offen\nslot 9 KaA offen\nslot 10 He7 offen\n"), besteFarbe, "-"},
+        test::Ausspielfall{"GegnerOhneFarbeUndTrumpf",
+                           herz("slot 1 KrK offen\nslot 2 Ka9 offen\nslot 9 KaA offen\nslot 10 Pi7 offen\n"),
+                           besteFarbe, "KrK"},
+        test::Ausspielfall{"GegnerOhneFarbeMitTrumpf",
+                           herz("slot 1 KrK offen\nslot 2 Ka9 offen\nslot 9 KaA offen\nslot 10 He7 offen\n"),
+                           besteFarbe, "-"},
         // Against two shown cards, with the Ass and König both beating them: the König goes first.
-        Fall{"ZweiteKarteGegenZwei",
-             herz("slot 1 PiA offen\nslot 2 PiK offen\nslot 3 Kr7 offen\n"
-                  "slot 9 Pi7 offen\nslot 10 Pi8 offen\nslot 11 Kr8 offen\n"),
-             besteFarbe, "PiK"},
+        test::Ausspielfall{"ZweiteKarteGegenZwei",
+                           herz("slot 1 PiA offen\nslot 2 PiK offen\nslot 3 Kr7 offen\n"
+                                "slot 9 Pi7 offen\nslot 10 Pi8 offen\nslot 11 Kr8 offen\n"),
+                           besteFarbe, "PiK"},
         // ... but with the Zehn as second card the Ass directly above it leads.
-        Fall{"ZweiteKarteMitDarueber",
-             herz("slot 1 PiA offen\nslot 2 Pi10 offen\nslot 3 Kr7 offen\n"
-                  "slot 9 Pi7 offen\nslot 10 Pi8 offen\nslot 11 Kr8 offen\n"),
-             besteFarbe, "PiA"},
+        test::Ausspielfall{"ZweiteKarteMitDarueber",
+                           herz("slot 1 PiA offen\nslot 2 Pi10 offen\nslot 3 Kr7 offen\n"
+                                "slot 9 Pi7 offen\nslot 10 Pi8 offen\nslot 11 Kr8 offen\n"),
+                           besteFarbe, "PiA"},
         // The mover's other card does not beat the opponent's: the top card leads.
-        Fall{"NurDieSpitzeSticht",
-             herz("slot 1 PiA offen\nslot 2 Pi7 offen\nslot 3 Kr7 offen\n"
-                  "slot 9 Pi8 offen\nslot 10 Pi9 offen\nslot 11 Kr8 offen\n"),
-             besteFarbe, "PiA"},
+        test::Ausspielfall{"NurDieSpitzeSticht",
+                           herz("slot 1 PiA offen\nslot 2 Pi7 offen\nslot 3 Kr7 offen\n"
+                                "slot 9 Pi8 offen\nslot 10 Pi9 offen\nslot 11 Kr8 offen\n"),
+                           besteFarbe, "PiA"},
         // The strength difference: against a single card with the Zehn still out,
         // the Profi keeps the Ass and leads the König; the Einsteiger leads the Ass.
-        Fall{"ProfiBehaeltAss", assGegenEine(2, "slot 4 Pi9 offen\nslot 11 Ka8 offen\n"), besteFarbe, "PiK"},
-        Fall{"EinsteigerSpieltAss", assGegenEine(1, "slot 4 Pi9 offen\nslot 11 Ka8 offen\n"), besteFarbe, "PiA"},
+        test::Ausspielfall{"ProfiBehaeltAss", assGegenEine(2, "slot 4 Pi9 offen\nslot 11 Ka8 offen\n"), besteFarbe,
+                           "PiK"},
+        test::Ausspielfall{"EinsteigerSpieltAss", assGegenEine(1, "slot 4 Pi9 offen\nslot 11 Ka8 offen\n"), besteFarbe,
+                           "PiA"},
         // With only four Pik cards in play the Profi leads the Ass too.
-        Fall{"ProfiWenigeImSpiel", assGegenEine(2, "slot 4 Ka9 offen\nslot 11 Ka8 offen\n"), besteFarbe, "PiA"},
+        test::Ausspielfall{"ProfiWenigeImSpiel", assGegenEine(2, "slot 4 Ka9 offen\nslot 11 Ka8 offen\n"), besteFarbe,
+                           "PiA"},
         // All seven Pik cards in play: the Einsteiger too leads the second card.
-        Fall{"AlleSiebenImSpiel",
-             "trumpf Herz\namzug 2\nstaerke 1\nslot 1 PiA offen\nslot 2 PiK offen\nslot 3 PiD offen\n"
-             "slot 4 Pi9 offen\nslot 5 Kr9 offen\nslot 9 Pi7 offen\nslot 10 Pi10 verdeckt\nslot 26 Kr8 offen\n"
-             "slot 11 Pi8 verdeckt\nslot 27 Ka7 offen\n",
-             besteFarbe, "PiK"}),
-    fallName);
+        test::Ausspielfall{
+            "AlleSiebenImSpiel",
+            "trumpf Herz\namzug 2\nstaerke 1\nslot 1 PiA offen\nslot 2 PiK offen\nslot 3 PiD offen\n"
+            "slot 4 Pi9 offen\nslot 5 Kr9 offen\nslot 9 Pi7 offen\nslot 10 Pi10 verdeckt\nslot 26 Kr8 offen\n"
+            "slot 11 Pi8 verdeckt\nslot 27 Ka7 offen\n",
+            besteFarbe, "PiK"}),
+    test::ausspielfallName);
 
 // SpitzeAllein as a test: the mover's top card stands alone against the
 // opponent's two higher cards.
@@ -201,37 +192,38 @@ INSTANTIATE_TEST_SUITE_P(
     AufdeckendAnspielen, FarbspielTest,
     testing::Values(
         // The mover's best Pik, the 9, lies on a covered card.
-        Fall{"NeunAufVerdeckter",
-             herz("slot 17 Pi9 offen\nslot 1 Kr7 verdeckt\nslot 2 Pi8 offen\n"
-                  "slot 9 Pi7 offen\nslot 10 Kr8 offen\nslot 11 Ka7 offen\n"),
-             aufdeckendAnspielen, "Pi9"},
+        test::Ausspielfall{"NeunAufVerdeckter",
+                           herz("slot 17 Pi9 offen\nslot 1 Kr7 verdeckt\nslot 2 Pi8 offen\n"
+                                "slot 9 Pi7 offen\nslot 10 Kr8 offen\nslot 11 Ka7 offen\n"),
+                           aufdeckendAnspielen, "Pi9"},
         // The opponent's weakest Pik lies on a covered card: the mover's top (no points) goes.
-        Fall{"GegnerKarteAufVerdeckter",
-             herz("slot 1 Pi9 offen\nslot 2 Pi8 offen\nslot 3 Ka8 offen\n"
-                  "slot 25 Pi7 offen\nslot 9 Kr8 verdeckt\nslot 10 Ka7 offen\n"),
-             aufdeckendAnspielen, "Pi9"},
+        test::Ausspielfall{"GegnerKarteAufVerdeckter",
+                           herz("slot 1 Pi9 offen\nslot 2 Pi8 offen\nslot 3 Ka8 offen\n"
+                                "slot 25 Pi7 offen\nslot 9 Kr8 verdeckt\nslot 10 Ka7 offen\n"),
+                           aufdeckendAnspielen, "Pi9"},
         // A card with points is never led, and later suits are not looked at.
-        Fall{"KoenigMitPunkten",
-             herz("slot 17 PiK offen\nslot 1 Ka8 verdeckt\nslot 18 Kr9 offen\nslot 2 Ka9 verdeckt\n"
-                  "slot 3 Pi8 offen\nslot 4 Kr8 offen\n"
-                  "slot 9 Pi7 offen\nslot 10 Kr7 offen\nslot 11 He7 offen\nslot 12 He8 offen\n"
-                  "slot 13 Ka7 offen\nslot 14 KaD offen\n"),
-             aufdeckendAnspielen, "-"},
-        Fall{"NeunStattKoenig",
-             herz("slot 17 Pi9 offen\nslot 1 Ka8 verdeckt\nslot 18 KrK offen\nslot 2 Ka9 verdeckt\n"
-                  "slot 3 Pi8 offen\nslot 4 Kr8 offen\n"
-                  "slot 9 Pi7 offen\nslot 10 Kr7 offen\nslot 11 He7 offen\nslot 12 He8 offen\n"
-                  "slot 13 Ka7 offen\nslot 14 KaD offen\n"),
-             aufdeckendAnspielen, "Pi9"},
+        test::Ausspielfall{"KoenigMitPunkten",
+                           herz("slot 17 PiK offen\nslot 1 Ka8 verdeckt\nslot 18 Kr9 offen\nslot 2 Ka9 verdeckt\n"
+                                "slot 3 Pi8 offen\nslot 4 Kr8 offen\n"
+                                "slot 9 Pi7 offen\nslot 10 Kr7 offen\nslot 11 He7 offen\nslot 12 He8 offen\n"
+                                "slot 13 Ka7 offen\nslot 14 KaD offen\n"),
+                           aufdeckendAnspielen, "-"},
+        test::Ausspielfall{"NeunStattKoenig",
+                           herz("slot 17 Pi9 offen\nslot 1 Ka8 verdeckt\nslot 18 KrK offen\nslot 2 Ka9 verdeckt\n"
+                                "slot 3 Pi8 offen\nslot 4 Kr8 offen\n"
+                                "slot 9 Pi7 offen\nslot 10 Kr7 offen\nslot 11 He7 offen\nslot 12 He8 offen\n"
+                                "slot 13 Ka7 offen\nslot 14 KaD offen\n"),
+                           aufdeckendAnspielen, "Pi9"},
         // Nothing lies covered beneath either card.
-        Fall{"NichtsVerdeckt", herz("slot 1 Pi9 offen\nslot 2 Pi8 offen\nslot 9 Pi7 offen\nslot 10 Kr8 offen\n"),
-             aufdeckendAnspielen, "-"},
+        test::Ausspielfall{"NichtsVerdeckt",
+                           herz("slot 1 Pi9 offen\nslot 2 Pi8 offen\nslot 9 Pi7 offen\nslot 10 Kr8 offen\n"),
+                           aufdeckendAnspielen, "-"},
         // The opponent shows no Pik: nothing to win by leading it.
-        Fall{"GegnerOhneFarbe",
-             herz("slot 17 Pi9 offen\nslot 1 Kr7 verdeckt\nslot 2 Pi8 offen\n"
-                  "slot 9 Ka9 offen\nslot 10 Kr8 offen\nslot 11 Ka7 offen\n"),
-             aufdeckendAnspielen, "-"}),
-    fallName);
+        test::Ausspielfall{"GegnerOhneFarbe",
+                           herz("slot 17 Pi9 offen\nslot 1 Kr7 verdeckt\nslot 2 Pi8 offen\n"
+                                "slot 9 Ka9 offen\nslot 10 Kr8 offen\nslot 11 Ka7 offen\n"),
+                           aufdeckendAnspielen, "-"}),
+    test::ausspielfallName);
 
 // The mover's Herz 9 lies on the covered Kreuz Ass, his Herz Ass on nothing;
 // the opponent shows the Herz 7 and covers the Herz Dame.
@@ -245,109 +237,113 @@ INSTANTIATE_TEST_SUITE_P(
     TrumpfAufdeckend, FarbspielTest,
     testing::Values(
         // The best Kreuz in play lies covered (HoechsteImSpiel 0) and the opponent shows Kreuz.
-        Fall{"NeunDecktAuf", trumpfAufVerdeckter("Kr7"), trumpfAufdeckend, "He9"},
+        test::Ausspielfall{"NeunDecktAuf", trumpfAufVerdeckter("Kr7"), trumpfAufdeckend, "He9"},
         // Every suit the opponent shows has its best card open: no.
-        Fall{"KeineOffeneFrage", trumpfAufVerdeckter("Pi9"), trumpfAufdeckend, "-"},
+        test::Ausspielfall{"KeineOffeneFrage", trumpfAufVerdeckter("Pi9"), trumpfAufdeckend, "-"},
         // The mover's trump lies on nothing and the opponent's 7 has no points.
-        Fall{"NichtsAufzudecken",
-             herz("slot 1 He9 offen\nslot 2 HeA offen\nslot 3 Pi7 offen\nslot 4 Pi9 offen\n"
-                  "slot 9 He7 offen\nslot 10 HeD verdeckt\nslot 26 Kr7 offen\nslot 11 Pi8 offen\n"),
-             trumpfAufdeckend, "-"},
+        test::Ausspielfall{"NichtsAufzudecken",
+                           herz("slot 1 He9 offen\nslot 2 HeA offen\nslot 3 Pi7 offen\nslot 4 Pi9 offen\n"
+                                "slot 9 He7 offen\nslot 10 HeD verdeckt\nslot 26 Kr7 offen\nslot 11 Pi8 offen\n"),
+                           trumpfAufdeckend, "-"},
         // After the Herz jack only the Ass would be left, below the opponent's
         // Karo jack: keep the jack back.
-        Fall{"AssBliebeAllein",
-             herz("slot 17 HeB offen\nslot 1 KrA verdeckt\nslot 2 HeA offen\nslot 3 Pi7 offen\n"
-                  "slot 9 KaB offen\nslot 10 HeD verdeckt\nslot 26 Kr7 offen\nslot 11 Pi8 offen\n"),
-             trumpfAufdeckend, "-"},
-        Fall{"KoenigBliebe",
-             herz("slot 17 HeB offen\nslot 1 KrA verdeckt\nslot 2 HeK offen\nslot 3 Pi7 offen\n"
-                  "slot 9 KaB offen\nslot 10 HeD verdeckt\nslot 26 Kr7 offen\nslot 11 Pi8 offen\n"),
-             trumpfAufdeckend, "HeB"},
-        Fall{"GegnerOhneTrumpf",
-             herz("slot 17 He9 offen\nslot 1 KrA verdeckt\nslot 2 HeA offen\nslot 3 Pi7 offen\n"
-                  "slot 9 Kr9 offen\nslot 10 HeD verdeckt\nslot 26 Kr7 offen\nslot 11 Pi8 offen\n"),
-             trumpfAufdeckend, "-"}),
-    fallName);
+        test::Ausspielfall{"AssBliebeAllein",
+                           herz("slot 17 HeB offen\nslot 1 KrA verdeckt\nslot 2 HeA offen\nslot 3 Pi7 offen\n"
+                                "slot 9 KaB offen\nslot 10 HeD verdeckt\nslot 26 Kr7 offen\nslot 11 Pi8 offen\n"),
+                           trumpfAufdeckend, "-"},
+        test::Ausspielfall{"KoenigBliebe",
+                           herz("slot 17 HeB offen\nslot 1 KrA verdeckt\nslot 2 HeK offen\nslot 3 Pi7 offen\n"
+                                "slot 9 KaB offen\nslot 10 HeD verdeckt\nslot 26 Kr7 offen\nslot 11 Pi8 offen\n"),
+                           trumpfAufdeckend, "HeB"},
+        test::Ausspielfall{"GegnerOhneTrumpf",
+                           herz("slot 17 He9 offen\nslot 1 KrA verdeckt\nslot 2 HeA offen\nslot 3 Pi7 offen\n"
+                                "slot 9 Kr9 offen\nslot 10 HeD verdeckt\nslot 26 Kr7 offen\nslot 11 Pi8 offen\n"),
+                           trumpfAufdeckend, "-"}),
+    test::ausspielfallName);
 
 INSTANTIATE_TEST_SUITE_P(
     TrumpfAnspielen, FarbspielTest,
     testing::Values(
         // Only trumps, against the Kreuz and Karo jack: the Herz jack.
-        Fall{"HerzBubeGegenKreuzUndKaro",
-             herz("slot 1 PiB offen\nslot 2 HeB offen\nslot 3 HeA offen\n"
-                  "slot 9 KrB offen\nslot 10 KaB offen\nslot 11 Kr8 offen\n"),
-             trumpfAnspielen, "HeB"},
+        test::Ausspielfall{"HerzBubeGegenKreuzUndKaro",
+                           herz("slot 1 PiB offen\nslot 2 HeB offen\nslot 3 HeA offen\n"
+                                "slot 9 KrB offen\nslot 10 KaB offen\nslot 11 Kr8 offen\n"),
+                           trumpfAnspielen, "HeB"},
         // Only trumps and the stronger ones: the card that beats his.
-        Fall{"NurTruempfeStaerker", herz("slot 1 PiB offen\nslot 2 He7 offen\nslot 9 HeB offen\nslot 10 Kr8 offen\n"),
-             trumpfAnspielen, "PiB"},
-        Fall{"NurTruempfeSchwaecher", herz("slot 1 HeB offen\nslot 2 He7 offen\nslot 9 PiB offen\nslot 10 Kr8 offen\n"),
-             trumpfAnspielen, "He7"},
+        test::Ausspielfall{"NurTruempfeStaerker",
+                           herz("slot 1 PiB offen\nslot 2 He7 offen\nslot 9 HeB offen\nslot 10 Kr8 offen\n"),
+                           trumpfAnspielen, "PiB"},
+        test::Ausspielfall{"NurTruempfeSchwaecher",
+                           herz("slot 1 HeB offen\nslot 2 He7 offen\nslot 9 PiB offen\nslot 10 Kr8 offen\n"),
+                           trumpfAnspielen, "He7"},
         // One trump more than the opponent and the Kreuz Zehn to give: the Profi
         // leads a trump instead, the Einsteiger only with two more.
-        Fall{"ProfiTrumpfStattZehn",
-             "trumpf Herz\namzug 2\nstaerke 2\nslot 1 He7 offen\nslot 2 He8 offen\nslot 3 Kr10 offen\n"
-             "slot 9 HeD offen\nslot 10 KrA offen\nslot 11 Pi7 offen\n",
-             trumpfAnspielen, "He7"},
-        Fall{"EinsteigerNicht",
-             "trumpf Herz\namzug 2\nstaerke 1\nslot 1 He7 offen\nslot 2 He8 offen\nslot 3 Kr10 offen\n"
-             "slot 9 HeD offen\nslot 10 KrA offen\nslot 11 Pi7 offen\n",
-             trumpfAnspielen, "-"},
-        Fall{"OhneTrumpfNichts", herz("slot 1 Kr7 offen\nslot 2 Kr8 offen\nslot 9 HeD offen\nslot 10 KrA offen\n"),
-             trumpfAnspielen, "-"},
+        test::Ausspielfall{"ProfiTrumpfStattZehn",
+                           "trumpf Herz\namzug 2\nstaerke 2\nslot 1 He7 offen\nslot 2 He8 offen\nslot 3 Kr10 offen\n"
+                           "slot 9 HeD offen\nslot 10 KrA offen\nslot 11 Pi7 offen\n",
+                           trumpfAnspielen, "He7"},
+        test::Ausspielfall{"EinsteigerNicht",
+                           "trumpf Herz\namzug 2\nstaerke 1\nslot 1 He7 offen\nslot 2 He8 offen\nslot 3 Kr10 offen\n"
+                           "slot 9 HeD offen\nslot 10 KrA offen\nslot 11 Pi7 offen\n",
+                           trumpfAnspielen, "-"},
+        test::Ausspielfall{"OhneTrumpfNichts",
+                           herz("slot 1 Kr7 offen\nslot 2 Kr8 offen\nslot 9 HeD offen\nslot 10 KrA offen\n"),
+                           trumpfAnspielen, "-"},
         // The opponent shows no trump and giving a card would cost the Zehn: lead the low trump.
-        Fall{"NiedrigerTrumpfStattZehn",
-             herz("slot 1 He7 offen\nslot 2 Kr10 offen\nslot 9 KrA offen\nslot 10 Pi7 offen\n"), trumpfAnspielen,
-             "He7"},
+        test::Ausspielfall{"NiedrigerTrumpfStattZehn",
+                           herz("slot 1 He7 offen\nslot 2 Kr10 offen\nslot 9 KrA offen\nslot 10 Pi7 offen\n"),
+                           trumpfAnspielen, "He7"},
         // Giving a card would give the 7 that guards the Kreuz Zehn (the Ass lies
         // covered in the mover's own hand): lead the trump instead.
-        Fall{"WaechterDerZehn",
-             herz("slot 1 He7 offen\nslot 2 Kr7 offen\nslot 3 Kr10 offen\nslot 20 Pi9 offen\nslot 4 KrA verdeckt\n"
-                  "slot 9 Pi7 offen\nslot 10 Pi8 offen\nslot 11 Ka7 offen\nslot 12 Ka8 offen\nslot 13 KaD offen\n"),
-             trumpfAnspielen, "He7"}),
-    fallName);
+        test::Ausspielfall{
+            "WaechterDerZehn",
+            herz("slot 1 He7 offen\nslot 2 Kr7 offen\nslot 3 Kr10 offen\nslot 20 Pi9 offen\nslot 4 KrA verdeckt\n"
+                 "slot 9 Pi7 offen\nslot 10 Pi8 offen\nslot 11 Ka7 offen\nslot 12 Ka8 offen\nslot 13 KaD offen\n"),
+            trumpfAnspielen, "He7"}),
+    test::ausspielfallName);
 
 INSTANTIATE_TEST_SUITE_P(
     Endspiel, FarbspielTest,
     testing::Values(
         // Three tricks left, the mover's single trump lies on his covered Herz
         // König; the opponent shows a stronger Kreuz as an upper card.
-        Fall{"EinzelTrumpfVor",
-             herz("slot 17 He7 offen\nslot 1 HeK verdeckt\nslot 2 Kr7 offen\n"
-                  "slot 25 KrA offen\nslot 9 HeD verdeckt\nslot 10 Pi7 offen\n"),
-             [](Computertisch& t) { return t.cp.EinzelTrumpfVor(); }, "He7"},
+        test::Ausspielfall{"EinzelTrumpfVor",
+                           herz("slot 17 He7 offen\nslot 1 HeK verdeckt\nslot 2 Kr7 offen\n"
+                                "slot 25 KrA offen\nslot 9 HeD verdeckt\nslot 10 Pi7 offen\n"),
+                           [](Computertisch& t) { return t.cp.EinzelTrumpfVor(); }, "He7"},
         // The mover's Kreuz is an upper card itself: no.
-        Fall{"EinzelTrumpfVorNicht",
-             herz("slot 1 He7 offen\nslot 18 Kr7 offen\nslot 2 HeK verdeckt\n"
-                  "slot 25 KrA offen\nslot 9 HeD verdeckt\nslot 10 Pi7 offen\n"),
-             [](Computertisch& t) { return t.cp.EinzelTrumpfVor(); }, "-"},
+        test::Ausspielfall{"EinzelTrumpfVorNicht",
+                           herz("slot 1 He7 offen\nslot 18 Kr7 offen\nslot 2 HeK verdeckt\n"
+                                "slot 25 KrA offen\nslot 9 HeD verdeckt\nslot 10 Pi7 offen\n"),
+                           [](Computertisch& t) { return t.cp.EinzelTrumpfVor(); }, "-"},
         // Four tricks left, two trumps of the mover, one an upper card, four in play.
-        Fall{"ObenTrumpfVor",
-             herz("slot 17 He7 offen\nslot 1 Kr7 verdeckt\nslot 2 He8 offen\nslot 3 Pi7 offen\n"
-                  "slot 25 Ka7 offen\nslot 9 He9 verdeckt\nslot 10 HeD offen\nslot 11 Pi8 offen\n"),
-             [](Computertisch& t) { return t.cp.ObenTrumpfVor(); }, "He7"},
-        Fall{"ObenTrumpfVorNurUnten",
-             herz("slot 17 Pi7 offen\nslot 1 Kr7 verdeckt\nslot 2 He8 offen\nslot 3 He7 offen\n"
-                  "slot 25 Ka7 offen\nslot 9 He9 verdeckt\nslot 10 HeD offen\nslot 11 Pi8 offen\n"),
-             [](Computertisch& t) { return t.cp.ObenTrumpfVor(); }, "-"},
+        test::Ausspielfall{"ObenTrumpfVor",
+                           herz("slot 17 He7 offen\nslot 1 Kr7 verdeckt\nslot 2 He8 offen\nslot 3 Pi7 offen\n"
+                                "slot 25 Ka7 offen\nslot 9 He9 verdeckt\nslot 10 HeD offen\nslot 11 Pi8 offen\n"),
+                           [](Computertisch& t) { return t.cp.ObenTrumpfVor(); }, "He7"},
+        test::Ausspielfall{"ObenTrumpfVorNurUnten",
+                           herz("slot 17 Pi7 offen\nslot 1 Kr7 verdeckt\nslot 2 He8 offen\nslot 3 He7 offen\n"
+                                "slot 25 Ka7 offen\nslot 9 He9 verdeckt\nslot 10 HeD offen\nslot 11 Pi8 offen\n"),
+                           [](Computertisch& t) { return t.cp.ObenTrumpfVor(); }, "-"},
         // The last trump lies on the mover's only covered card; he is weaker in Kreuz.
-        Fall{"LetzterTrumpfAufdeckend",
-             herz("slot 17 He7 offen\nslot 1 Kr8 verdeckt\nslot 2 Kr7 offen\n"
-                  "slot 9 KrA offen\nslot 10 KrK offen\nslot 11 Kr9 offen\n"),
-             [](Computertisch& t) { return t.cp.LetzterTrumpfAufdeckend(); }, "He7"},
-        Fall{"LetzterTrumpfAufdeckendStaerker",
-             herz("slot 17 He7 offen\nslot 1 Kr8 verdeckt\nslot 2 KrA offen\n"
-                  "slot 9 Kr7 offen\nslot 10 KrK offen\nslot 11 Kr9 offen\n"),
-             [](Computertisch& t) { return t.cp.LetzterTrumpfAufdeckend(); }, "-"},
+        test::Ausspielfall{"LetzterTrumpfAufdeckend",
+                           herz("slot 17 He7 offen\nslot 1 Kr8 verdeckt\nslot 2 Kr7 offen\n"
+                                "slot 9 KrA offen\nslot 10 KrK offen\nslot 11 Kr9 offen\n"),
+                           [](Computertisch& t) { return t.cp.LetzterTrumpfAufdeckend(); }, "He7"},
+        test::Ausspielfall{"LetzterTrumpfAufdeckendStaerker",
+                           herz("slot 17 He7 offen\nslot 1 Kr8 verdeckt\nslot 2 KrA offen\n"
+                                "slot 9 Kr7 offen\nslot 10 KrK offen\nslot 11 Kr9 offen\n"),
+                           [](Computertisch& t) { return t.cp.LetzterTrumpfAufdeckend(); }, "-"},
         // The same positions through TrumpfAnspielen.
-        Fall{"EinzelTrumpfVorImTrumpfAnspielen",
-             herz("slot 17 He7 offen\nslot 1 HeK verdeckt\nslot 2 Kr7 offen\n"
-                  "slot 25 KrA offen\nslot 9 HeD verdeckt\nslot 10 Pi7 offen\n"),
-             trumpfAnspielen, "He7"},
-        Fall{"LetzterTrumpfImTrumpfAnspielen",
-             herz("slot 17 He7 offen\nslot 1 Kr8 verdeckt\nslot 2 Kr7 offen\n"
-                  "slot 9 KrA offen\nslot 10 KrK offen\nslot 11 Kr9 offen\n"),
-             trumpfAnspielen, "He7"}),
-    fallName);
+        test::Ausspielfall{"EinzelTrumpfVorImTrumpfAnspielen",
+                           herz("slot 17 He7 offen\nslot 1 HeK verdeckt\nslot 2 Kr7 offen\n"
+                                "slot 25 KrA offen\nslot 9 HeD verdeckt\nslot 10 Pi7 offen\n"),
+                           trumpfAnspielen, "He7"},
+        test::Ausspielfall{"LetzterTrumpfImTrumpfAnspielen",
+                           herz("slot 17 He7 offen\nslot 1 Kr8 verdeckt\nslot 2 Kr7 offen\n"
+                                "slot 9 KrA offen\nslot 10 KrK offen\nslot 11 Kr9 offen\n"),
+                           trumpfAnspielen, "He7"}),
+    test::ausspielfallName);
 
 } // namespace
 } // namespace tarnolo
