@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the game and the test suite need.
 # Only packages that are missing are installed, so a second run is quick.
+# The help: qt6-tools-dev holds Qt6Help's CMake files, qt6-documentation-tools
+# holds qhelpgenerator, and the help engine reads its files through Qt's
+# SQLite driver (libqt6sql6-sqlite).
 set -euo pipefail
 
 PAKETE=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-l10n-tools libqt6svg6 qt6-qpa-plugins
+  qt6-documentation-tools libqt6sql6-sqlite
   libgtest-dev libgmock-dev libbenchmark-dev
   kdegames-card-data-kf5
   espeak-ng sox

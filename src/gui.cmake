@@ -2,12 +2,13 @@
 file(GLOB TARNOLO_GUI_QUELLEN CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/table/*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/game/ui/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/settings/*.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/settings/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hilfe/*.cpp)
 file(GLOB TARNOLO_GUI_RESSOURCEN CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.qrc)
 if(TARNOLO_GUI_QUELLEN)
   add_library(tarnolo_gui STATIC ${TARNOLO_GUI_QUELLEN} ${TARNOLO_GUI_RESSOURCEN})
   target_include_directories(tarnolo_gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(tarnolo_gui PUBLIC tarnolo_kern Qt6::Widgets Qt6::Svg Qt6::Multimedia)
+  target_link_libraries(tarnolo_gui PUBLIC tarnolo_kern Qt6::Widgets Qt6::Svg Qt6::Multimedia Qt6::Help)
   if(TARGET pikfeld)
     target_link_libraries(tarnolo_gui PUBLIC pikfeld)
   endif()

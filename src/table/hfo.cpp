@@ -5,6 +5,7 @@
 #include "frmcontainer.h"
 #include "game/anordnung.h"
 #include "game/zeiten.h"
+#include "hilfe/hilfe.h"
 #include "namepanel.h"
 #include "settings/beenden.h"
 #include "settings/kartenbilder.h"
@@ -111,6 +112,8 @@ hfo::hfo(SpeicherPort& speicher, std::uint64_t saat)
 
     boss_ = new BossTaste(*this, st_);
     tastenVorschau_ = new TastenVorschau(*this, *boss_);
+    hilfe_ = new Hilfe(*this);
+    hilfe_->meldungSetzen([this](const QString& text) { Meldung(this, q(st_.TitelText), text, QMessageBox::Warning); });
     MenuesAnlegen();
     timer1_ = new QTimer(this);
     timer1_->setInterval(zeiten::kFensterTimerMs);

@@ -29,6 +29,7 @@ class Karte92136;
 namespace tarnolo {
 
 class BossTaste;
+class Hilfe;
 class Kartenbildspeicher;
 class Klang;
 class NamePanel;
@@ -64,6 +65,7 @@ public:
     QWidget* tisch() const { return tisch_; }
     QLabel* labGame() const { return labGame_; }
     BossTaste* boss() const { return boss_; }
+    Hilfe* hilfe() const { return hilfe_; }
 
     /// The symbols' pictures, states and tool tips as the game keeps them.
     void symbolLeisteAnzeigen();
@@ -149,6 +151,7 @@ private:
     QTimer* timer1_ = nullptr;
     std::map<Menue, QAction*> aktionen_;
     BossTaste* boss_ = nullptr;
+    Hilfe* hilfe_ = nullptr;
     TastenVorschau* tastenVorschau_ = nullptr;
     TischAnordnung anordnung_;
     bool endet_ = false;

@@ -4,11 +4,13 @@
 #include "boss.h"
 #include "frmcontainer.h"
 #include "hfo.h"
+#include "hilfe/hilfe.h"
 #include "symbolleiste.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace tarnolo {
 
@@ -17,10 +19,9 @@ namespace {
 // The maker's web address; it is settled together with the contact window.
 const QString kWebAdresse = QStringLiteral("www.tarnolo.example");
 
-// Entries whose windows (options, help, contact, about) are not part of the
+// Entries whose windows (options, contact, about) are not part of the
 // program yet: they stay disabled rather than pretend to work.
-const char* const kOhneFenster[] = {"m_einstellungen", "m_inhalt",   "m_suchen", "m_hilfe_benutzen",
-                                    "m_autoren",       "m_internet", "m_info"};
+const char* const kOhneFenster[] = {"m_einstellungen", "m_autoren", "m_internet", "m_info"};
 
 QAction* trenner(QMenu* menue, const char* name) {
     QAction* linie = menue->addSeparator();
@@ -90,10 +91,10 @@ void hfo::MenuesAnlegen() {
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&?"));
     hilfe->setObjectName(QStringLiteral("m_hilfe"));
-    neuerEintrag(hilfe, "m_inhalt", QStringLiteral("&Inhalt"));
+    QAction* inhalt = neuerEintrag(hilfe, "m_inhalt", QStringLiteral("&Inhalt"));
     trenner(hilfe, "m_trenn1");
-    neuerEintrag(hilfe, "m_suchen", QStringLiteral("&Suchen..."));
-    neuerEintrag(hilfe, "m_hilfe_benutzen", QStringLiteral("&Hilfe benutzen"));
+    QAction* suchen = neuerEintrag(hilfe, "m_suchen", QStringLiteral("&Suchen..."));
+    QAction* benutzen = neuerEintrag(hilfe, "m_hilfe_benutzen", QStringLiteral("&Hilfe benutzen"));
     trenner(hilfe, "m_trenn");
     eintrag(hilfe, Menue::m_tip, {}, QKeySequence(Qt::CTRL | Qt::Key_K));
     trenner(hilfe, "m_trenn2");
@@ -115,6 +116,12 @@ void hfo::MenuesAnlegen() {
     verbinden(Menue::m_allein_weiterspielen, &Spiel::AutomatikKlick);
     verbinden(Menue::m_tip, &Spiel::TipKlick);
     connect(boss, &QAction::triggered, boss_, &BossTaste::BossKommt);
+    connect(inhalt, &QAction::triggered, hilfe_, &Hilfe::Inhalt);
+    connect(suchen, &QAction::triggered, hilfe_, &Hilfe::Suchen);
+    connect(benutzen, &QAction::triggered, hilfe_, &Hilfe::HilfeBenutzen);
+    // F1 opens the contents too; the menu entry itself shows no shortcut.
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
+    connect(f1, &QShortcut::activated, inhalt, &QAction::trigger);
 
     for (int i = 0; i < static_cast<int>(Menue::Anzahl); ++i) {
         const auto m = static_cast<Menue>(i);

@@ -180,14 +180,15 @@ private slots:
             {"m_letzter_stich", "&Letzter Stich"},
             {"m_allein_weiterspielen", "&Automatisch weiterspielen ", {}, false},
             {"m_hilfe", "&?"},
-            {"m_inhalt", "&Inhalt", {}, false}, // the help window, contact and about box
-            {"m_trenn1", "-"},                  // are not part of the program yet
-            {"m_suchen", "&Suchen...", {}, false},
-            {"m_hilfe_benutzen", "&Hilfe benutzen", {}, false},
+            {"m_inhalt", "&Inhalt"}, // F1 opens it too, without showing in the menu
+            {"m_trenn1", "-"},
+            {"m_suchen", "&Suchen..."},
+            {"m_hilfe_benutzen", "&Hilfe benutzen"},
             {"m_trenn", "-"},
             {"m_tip", "&Karte vorschlagen lassen", kStrg(Qt::Key_K), false},
             {"m_trenn2", "-"},
-            {"m_autoren", "&Autorenkontakt", kStrg(Qt::Key_A), false},
+            {"m_autoren", "&Autorenkontakt", kStrg(Qt::Key_A), false}, // contact and about box are
+                                                                       // not part of the program yet
             {"m_internet", "www.tarnolo.example", {}, false},
             {"m_trenn4", "-"},
             {"m_boss", "&Boss kommt <ESC>"},

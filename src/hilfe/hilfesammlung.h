@@ -1,0 +1,48 @@
+#pragma once
+// The compiled help: the collection tarnolo.qhc and its documentation
+// tarnolo.qch are looked for in the program's data folders. The help engine
+// writes into its collection and keeps its full-text index beside it, so the
+// program works on a copy in the user's cache folder; the copy is made anew
+// whenever the installed help changes.
+
+#include "settings/kartenbilder.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QHelpEngine;
+
+namespace tarnolo {
+
+class HilfeSammlung {
+public:
+    static const QString kSammlung;      ///< "tarnolo.qhc"
+    static const QString kDokumentation; ///< "tarnolo.qch"
+    static const QString kNamensraum;    ///< the documentation's namespace
+
+    /// `ordner`: the folders searched in order; `cacheOrdner`: where the
+    /// copy and its search index live (the user's cache folder unless given).
+    explicit HilfeSammlung(QStringList ordner = Systemordner(), QString cacheOrdner = {});
+
+    /// The help engine on the user's copy, set up and checked; nullptr when
+    /// the help is missing or cannot be read, and then `fehler()` says why.
+    std::unique_ptr<QHelpEngine> oeffnen();
+
+    /// The German message for the last failed `oeffnen()`.
+    const QString& fehler() const { return fehler_; }
+
+    /// The address of a page of the help, e.g. "index.html".
+    static QUrl seite(const QString& datei);
+
+private:
+    QString installierteSammlung();
+    bool kopieAnlegen(const QString& quelle, const QString& kopie, const QString& stempel);
+
+    QStringList ordner_;
+    QString cacheOrdner_;
+    QString fehler_;
+};
+
+} // namespace tarnolo
