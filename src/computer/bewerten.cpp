@@ -42,8 +42,7 @@ void Bewerter::GegnerSetzen() {
 // would cost as much as all the tactics together.
 void Bewerter::FarbBildErstellen() {
     const int ich = st_.SpielerAmZug;
-    for (FarbTabelle* t : {&EigeneMaske, &GegnerMaske, &EigeneHoechste, &EigeneNiedrigste, &GegnerNiedrigste,
-                           &EigeneAnzahl, &GegnerAnzahl, &ImSpiel}) {
+    for (FarbTabelle* t : bildTabellen()) {
         t->fuellen(0);
     }
     const auto schwaecher = [this](int s, int bisher) {
@@ -76,6 +75,25 @@ void Bewerter::FarbBildErstellen() {
                 GegnerNiedrigste[f] = s;
             }
         }
+    }
+}
+
+Bewerter::Seitenwechsel::Seitenwechsel(Bewerter& b) : b_(b), amZug_(b.st_.SpielerAmZug), gegner_(b.Gegner) {
+    const auto tabellen = b_.bildTabellen();
+    for (std::size_t i = 0; i < tabellen.size(); ++i) {
+        bild_[i] = *tabellen[i];
+    }
+    b_.st_.SpielerAmZug = gegner_;
+    b_.GegnerSetzen();
+    b_.FarbBildErstellen();
+}
+
+Bewerter::Seitenwechsel::~Seitenwechsel() {
+    b_.st_.SpielerAmZug = amZug_;
+    b_.Gegner = gegner_;
+    const auto tabellen = b_.bildTabellen();
+    for (std::size_t i = 0; i < tabellen.size(); ++i) {
+        *tabellen[i] = bild_[i];
     }
 }
 
@@ -382,12 +400,14 @@ int Bewerter::StechKarte(int p, int f, int x) const {
             }
         }
     } else {
-        // 3. Walk down a run of held trumps while the points do not fall.
+        // 3. Walk down a run of held trumps while the points do not fall
+        //    below those of p's own card at the step above (none: 0 points;
+        //    a gone card in between does not count, it is no longer p's).
         for (int i = 0; i < 7; ++i) {
             const int h = lo == kKeinStecher ? 512 : lo / 2;
             const bool zuTief = h <= 4;
             if (KarteBei(p, f, h) > 0) {
-                if (zuTief || AugenVonStaerke(h) < AugenVonStaerke(lo)) {
+                if (zuTief || AugenVonStaerke(h) < st_.KartenAugen[KarteBei(p, f, lo)]) {
                     break;
                 }
                 lo = h;

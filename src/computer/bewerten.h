@@ -19,6 +19,8 @@
 #include "game/spielstand.h"
 #include "game/tabelle.h"
 
+#include <array>
+
 namespace tarnolo {
 
 /// One table per suit group 1..5 (element 0 reads 0).
@@ -121,10 +123,33 @@ public:
     /// The mover.
     int AmZug() const { return st_.SpielerAmZug; }
 
+    /// Looks at the table from the opponent's side for the length of a scope:
+    /// he becomes the player to move, with his own picture, so every query
+    /// answers as it would on his turn. The mover, Gegner and the picture are
+    /// put back when the scope ends, also after a failure.
+    class Seitenwechsel {
+    public:
+        explicit Seitenwechsel(Bewerter& b);
+        ~Seitenwechsel();
+        Seitenwechsel(const Seitenwechsel&) = delete;
+        Seitenwechsel& operator=(const Seitenwechsel&) = delete;
+
+    private:
+        Bewerter& b_;
+        int amZug_;
+        int gegner_;
+        std::array<FarbTabelle, 8> bild_;
+    };
+
     /// Card points of the card with strength r (0 for a strength no card has).
     static int AugenVonStaerke(int r);
 
 protected:
+    /// The eight tables of the picture, in the order of their fields.
+    std::array<FarbTabelle*, 8> bildTabellen() {
+        return {&EigeneMaske,      &GegnerMaske,  &EigeneHoechste, &EigeneNiedrigste,
+                &GegnerNiedrigste, &EigeneAnzahl, &GegnerAnzahl,   &ImSpiel};
+    }
     bool offenVon(int slot, int p) const { return st_.KartenStatus[slot] == kOffen && st_.KartenBesitzer[slot] == p; }
     bool offenVon(int slot, int p, int f) const { return offenVon(slot, p) && st_.KartenFarbe[slot] == f; }
 

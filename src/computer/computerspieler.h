@@ -125,6 +125,9 @@ public:
     int TrumpfAufdeckend();
     /// Trump leads and planned discards for a mover who shows trumps.
     int TrumpfAnspielen();
+    /// The card the opponent would give to a trump lead he cannot follow:
+    /// NiedrigAbgeben as he runs it on his own turn, seen from his side.
+    int GegnerGaebe();
     int EinzelTrumpfVor();
     int ObenTrumpfVor();
     int LetzterTrumpfAufdeckend();

@@ -319,7 +319,7 @@ int Computerspieler::trumpfAnspielenSpaet(const TrumpfWerte& w) {
     if (lage == 2 && EigeneAnzahl[t] == ImSpiel[t] && w.e == 2 && EigeneAnzahl[f] < GegnerAnzahl[f]) {
         r = w.L;
     }
-    const int x = NiedrigAbgeben(Gegner, 2);
+    const int x = GegnerGaebe();
     if (x > 0 && w.L > 0) {
         if (StaerkeVon(x) > kKoenig) {
             return w.L;
@@ -339,6 +339,11 @@ int Computerspieler::trumpfAnspielenSpaet(const TrumpfWerte& w) {
         r = w.L;
     }
     return r;
+}
+
+int Computerspieler::GegnerGaebe() {
+    Seitenwechsel seinZug(*this);
+    return NiedrigAbgeben(AmZug(), 2);
 }
 
 int Computerspieler::EinzelTrumpfVor() {

@@ -302,6 +302,67 @@ INSTANTIATE_TEST_SUITE_P(
             trumpfAnspielen, "He7"}),
     test::ausspielfallName);
 
+int karteWaehlen(Computertisch& t) {
+    return t.cp.KarteWaehlen();
+}
+
+// Whether a trump lead pays is judged by the card the opponent would give to
+// it, worked out from his side of the table as on his own turn.
+INSTANTIATE_TEST_SUITE_P(
+    GegnerSicht, FarbspielTest,
+    testing::Values(
+        // His Kreuz 9 beats the mover's 7 and lies on nothing: he keeps it and
+        // would give the Pik Ass, so the low trump is led to draw it.
+        test::Ausspielfall{"ErBehaeltSeineHoechste",
+                           herz("slot 1 He7 offen\nslot 2 Kr7 offen\nslot 9 Kr9 offen\nslot 10 PiA offen\n"),
+                           trumpfAnspielen, "He7"},
+        // His Kreuz Ass lies covered in his own hand beneath his Zehn, so the 7
+        // no longer guards the Zehn: he would give the 7, and no trump is led.
+        test::Ausspielfall{"SeinAssLiegtBeiIhm",
+                           herz("slot 1 He7 offen\nslot 2 Pi7 offen\nslot 3 Pi8 offen\nslot 4 Pi9 offen\n"
+                                "slot 9 KrA verdeckt\nslot 25 Kr10 offen\nslot 10 Kr7 offen\nslot 11 KaA offen\n"),
+                           trumpfAnspielen, "-"},
+        // Ass, Zehn and 9 of Pik against the mover's König, Dame and 8: from his
+        // side he is the stronger, so he would give his 9, not the Zehn.
+        test::Ausspielfall{"DreiGegenDreiAusSeinerSicht",
+                           herz("slot 1 He7 offen\nslot 2 PiK offen\nslot 3 PiD offen\nslot 4 Pi8 offen\n"
+                                "slot 9 Kr7 verdeckt\nslot 25 PiA offen\nslot 10 Pi10 offen\nslot 11 Pi9 offen\n"),
+                           trumpfAnspielen, "-"},
+        // Two tricks left: the human would give his Kreuz König to a trump lead
+        // and keep the Pik Ass, so the mover leads the Kreuz jack.
+        test::Ausspielfall{"ZweiSticheVorDemEnde",
+                           "trumpf Herz\namzug 2\nvorhand 2\naugen 34 69\nstiche 4 10\nstaerke 1\n"
+                           "slot 1 KrB offen\nslot 6 Kr7 offen\nslot 9 KrK offen\nslot 15 PiA offen\n",
+                           karteWaehlen, "KrB"},
+        // The walk down from the Kreuz jack stops at no gone Ass: the mover's
+        // Zehn is not cheaper than his weakest trump, so no trump is led and
+        // the Pik 9 is given.
+        test::Ausspielfall{"KeinTrumpfGegenDenKreuzBuben",
+                           "trumpf Kreuz\namzug 1\nvorhand 1\naugen 59 0\nstiche 8 1\nstaerke 1\n"
+                           "option Schneider 0\n"
+                           "slot 2 Ka9 offen\nslot 4 Kr9 verdeckt\nslot 5 Ka10 offen\nslot 7 HeK offen\n"
+                           "slot 8 HeD verdeckt\nslot 20 KrB offen\nslot 24 He10 offen\n"
+                           "slot 9 KrK verdeckt\nslot 10 Kr10 offen\nslot 11 PiD offen\nslot 13 KaB offen\n"
+                           "slot 15 KaA verdeckt\nslot 25 Pi9 offen\nslot 31 HeB offen\n",
+                           karteWaehlen, "Pi9"}),
+    test::ausspielfallName);
+
+TEST(TrumpfAnspielen, LooksFromTheOpponentsSideAndComesBack) {
+    constexpr int kHerz = 2;
+    constexpr int kPik = 3;
+    constexpr int kKreuz = 4;
+    // His side: his Kreuz 9 is kept, the Pik Ass given. Afterwards the mover,
+    // Gegner and the picture are the mover's again.
+    Computertisch t(herz("slot 1 He7 offen\nslot 2 Kr7 offen\nslot 9 Kr9 offen\nslot 10 PiA offen\nrest weg\n"));
+    EXPECT_EQ(karteIn(t.st, t.cp.GegnerGaebe()), "PiA");
+    EXPECT_EQ(t.st.SpielerAmZug, 2);
+    EXPECT_EQ(t.cp.Gegner, 1);
+    EXPECT_EQ(t.cp.EigeneMaske[kKreuz], 1);
+    EXPECT_EQ(t.cp.GegnerMaske[kKreuz], 4);
+    EXPECT_EQ(karteIn(t.st, t.cp.EigeneHoechste[kHerz]), "He7");
+    EXPECT_EQ(t.cp.GegnerAnzahl[kPik], 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Endspiel, FarbspielTest,
     testing::Values(

@@ -264,8 +264,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "slot 1 PiB offen\nslot 2 HeB offen\nslot 3 KaA offen\nslot 4 Ka10 offen\n"
                   "slot 9 He7 offen\nslot 10 He8 offen\nslot 11 Kr7 offen\nslot 12 Kr8 offen\n",
                   kKaro, 1024, "KaA"},
-        // Lowest beater a jack: the walk down stops at a card that is not held.
-        Stechfall{"BubeAlsNiedrigsterStecher", "slot 1 HeB offen\nslot 2 KaK offen\n" + kMensch2, kKaro, 64, "HeB"}),
+        // Lowest beater a jack: the walk down passes the gone Karo jack and
+        // stops at the human's Ass, the card to beat.
+        Stechfall{"BubeAlsNiedrigsterStecher",
+                  "slot 1 HeB offen\nslot 2 KaK offen\nslot 9 KaA offen\nslot 10 He8 offen\n", kKaro, 64, "HeB"},
+        // The points are compared with the mover's own card one step above: a
+        // gone Ass in between counts 0, so the walk goes on from the Karo jack
+        // to the Zehn.
+        Stechfall{"GefallenesAssZaehltNicht", "slot 1 HeB offen\nslot 2 KaB offen\nslot 3 Ka10 offen\n" + kMensch3,
+                  kKaro, 1024, "Ka10"},
+        // Held directly above, the Ass keeps the Zehn out of the walk.
+        Stechfall{"GehaltenesAssHaeltAn",
+                  "slot 1 HeB offen\nslot 2 KaA offen\nslot 3 Ka10 offen\n"
+                  "slot 9 He7 offen\nslot 10 He8 offen\nslot 11 Kr7 offen\n",
+                  kKaro, 1024, "KaA"}),
     [](const testing::TestParamInfo<Stechfall>& info) { return std::string(info.param.name); });
 
 struct Unsicher {
