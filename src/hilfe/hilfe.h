@@ -27,6 +27,14 @@ public:
     /// Replaces the message box that reports a help that cannot be opened.
     void meldungSetzen(Meldung meldung) { meldung_ = std::move(meldung); }
 
+    /// What Esc in the help window does: the game's boss key.
+    void bossTasteSetzen(std::function<void()> boss) { boss_ = std::move(boss); }
+
+    /// The boss key came: an open help window hides with the game ...
+    void verstecken();
+    /// ... and comes back when the game is opened again.
+    void zurueckholen();
+
     void Inhalt();
     void Suchen();
     void HilfeBenutzen();
@@ -43,7 +51,9 @@ private:
     QWidget& fenster_;
     HilfeSammlung sammlung_;
     Meldung meldung_;
+    std::function<void()> boss_;
     QPointer<HilfeFenster> hilfeFenster_;
+    bool versteckt_ = false;
 };
 
 } // namespace tarnolo

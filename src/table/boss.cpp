@@ -31,6 +31,10 @@ void BossTaste::BossKommt() {
     // Window managers that label a minimised window by its icon text show
     // the disguise there too.
     fenster_.setWindowIconText(kTarnTitel);
+    // Other windows hide first: hiding the active one hands the activation
+    // back to this window, which would undo its minimising.
+    emit verkleidet();
+    QCoreApplication::processEvents();
     fenster_.showMinimized();
     QCoreApplication::processEvents();
 }
@@ -43,6 +47,7 @@ void BossTaste::Wiederherstellen() {
     fenster_.setWindowTitle(gemerkterTitel_);
     fenster_.setWindowIconText({});
     gemerkterTitel_.clear();
+    emit enttarnt();
 }
 
 void BossTaste::TitelReparieren() {

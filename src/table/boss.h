@@ -35,6 +35,13 @@ public:
     /// The caption saved by the boss key; empty when no disguise is pending.
     const QString& GemerkterTitel() const { return gemerkterTitel_; }
 
+signals:
+    /// The window is being disguised and is about to be minimised: other
+    /// windows of the program that would give it away hide now.
+    void verkleidet();
+    /// The disguise has ended.
+    void enttarnt();
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 

@@ -114,6 +114,10 @@ hfo::hfo(SpeicherPort& speicher, std::uint64_t saat)
     tastenVorschau_ = new TastenVorschau(*this, *boss_);
     hilfe_ = new Hilfe(*this);
     hilfe_->meldungSetzen([this](const QString& text) { Meldung(this, q(st_.TitelText), text, QMessageBox::Warning); });
+    // The boss key works from the help window too and hides it with the game.
+    hilfe_->bossTasteSetzen([this] { boss_->BossKommt(); });
+    connect(boss_, &BossTaste::verkleidet, hilfe_, &Hilfe::verstecken);
+    connect(boss_, &BossTaste::enttarnt, hilfe_, &Hilfe::zurueckholen);
     MenuesAnlegen();
     timer1_ = new QTimer(this);
     timer1_->setInterval(zeiten::kFensterTimerMs);

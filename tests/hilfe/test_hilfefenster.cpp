@@ -10,6 +10,7 @@
 #include "hilfe/hilfebrowser.h"
 #include "hilfe/hilfefenster.h"
 #include "hilfe/hilfesuche.h"
+#include "table/boss.h"
 #include "table/hfo.h"
 
 #include <QAction>
@@ -158,6 +159,41 @@ private slots:
         const QString vorher = ton->text();
         ton->trigger();
         QVERIFY(ton->text() != vorher);
+    }
+
+    // The help would give the game away: it hides with the disguise and comes
+    // back with the game, and Esc in the help is the boss key too.
+    void bossTasteVerstecktDieHilfeMit() {
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 1);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        eintrag(fenster, "m_inhalt")->trigger();
+        HilfeFenster* hilfe = fenster.hilfe()->fenster();
+        QVERIFY(hilfe->isVisible());
+
+        eintrag(fenster, "m_boss")->trigger();
+        QVERIFY(fenster.isMinimized());
+        QVERIFY(!hilfe->isVisible());
+        fenster.showNormal();
+        QTRY_VERIFY(hilfe->isVisible());
+        QVERIFY(!fenster.windowTitle().startsWith(QStringLiteral("Unbenannt")));
+
+        hilfe->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(hilfe));
+        QTest::keyClick(hilfe->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(fenster.isMinimized());
+        QCOMPARE(fenster.windowTitle(), QStringLiteral("Unbenannt - Editor"));
+        QVERIFY(!hilfe->isVisible());
+
+        // A help that was closed stays closed when the game comes back.
+        fenster.showNormal();
+        QTRY_VERIFY(hilfe->isVisible());
+        hilfe->close();
+        eintrag(fenster, "m_boss")->trigger();
+        fenster.showNormal();
+        QTRY_VERIFY(!fenster.isMinimized());
+        QVERIFY(!hilfe->isVisible());
     }
 
     void verweiseZurueckUndVor() {
