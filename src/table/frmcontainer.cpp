@@ -1,6 +1,7 @@
 #include "frmcontainer.h"
 
 #include "bildmaler.h"
+#include "startzeiten.h"
 
 #include <QGuiApplication>
 
@@ -87,6 +88,7 @@ QPixmap frmContainer::nachName(const QString& name, int index) const {
     if (vorhanden != vorrat_.constEnd()) {
         return *vorhanden;
     }
+    startzeiten::Abschnitt zeit(startzeiten::Phase::Bildspeicher);
     QPixmap bild = QPixmap::fromImage(malen(name, index));
     bild.setDevicePixelRatio(verhaeltnis_);
     vorrat_.insert(schluessel, bild);

@@ -12,6 +12,7 @@
 #include "settings/kern/optionen.h"
 #include "settings/klang.h"
 #include "settings/meldungen.h"
+#include "startzeiten.h"
 #include "symbolleiste.h"
 #include "tastatur.h"
 #include "tiprahmen.h"
@@ -122,6 +123,23 @@ hfo::hfo(SpeicherPort& speicher, std::uint64_t saat)
     timer1_ = new QTimer(this);
     timer1_->setInterval(zeiten::kFensterTimerMs);
     connect(timer1_, &QTimer::timeout, this, [this] { timerTick(); });
+    if (startzeiten::aktiv()) {
+        tisch_->installEventFilter(this);
+    }
+}
+
+bool hfo::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == tisch_ && ereignis->type() == QEvent::Paint && !erstesBild_) {
+        erstesBild_ = true;
+        // The paint ends and the picture reaches the screen before the next
+        // round of the event loop.
+        QTimer::singleShot(0, this, [this] {
+            if (startzeiten::erstesBildFertig()) {
+                beenden();
+            }
+        });
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 hfo::~hfo() = default;
@@ -169,17 +187,29 @@ bool hfo::starten() {
     setWindowTitle(q(st_.TitelText));
     st_.PartieStatus = 3;
     cursor(Cursor::Sanduhr);
-    EinstellungenLaden(st_, speicher_, klang_->waveAusgabeVorhanden());
+    bool waveAusgabe = false;
+    {
+        startzeiten::Abschnitt klang(startzeiten::Phase::Klang);
+        waveAusgabe = klang_->waveAusgabeVorhanden();
+    }
+    {
+        startzeiten::Abschnitt einstellungen(startzeiten::Phase::Einstellungen);
+        EinstellungenLaden(st_, speicher_, waveAusgabe);
+    }
     namenAnzeigen(st_.SpielerName[1], st_.SpielerName[2]);
     spiel_->menueText(Menue::m_ton, "&Ton aus");
     st_.GeladenerKartensatz = st_.OptKartensatz;
     FensterGroesseSetzen();
-    st_.OptKartensatz = gesichter_->laden(st_.OptKartensatz);
+    {
+        startzeiten::Abschnitt gesichter(startzeiten::Phase::Gesichter);
+        st_.OptKartensatz = gesichter_->laden(st_.OptKartensatz);
+    }
     if (!gesichter_->geladen()) {
         cursor(Cursor::Normal);
         return false;
     }
     st_.PartieStatus = 99;
+    startzeiten::fensterZeigen();
     show();
     angezeigt_ = true;
     st_.PartieStatus = 3;

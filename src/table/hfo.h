@@ -109,6 +109,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     // DialogBilder
@@ -156,6 +157,7 @@ private:
     TischAnordnung anordnung_;
     bool endet_ = false;
     bool angezeigt_ = false;
+    bool erstesBild_ = false; ///< the table has been painted once
 };
 
 } // namespace tarnolo

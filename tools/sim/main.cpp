@@ -154,6 +154,7 @@ int main(int argc, char** argv) {
     std::cout << std::fixed << std::setprecision(1);
     std::cout << "games: " << e.spiele << "\n";
     std::cout << "games per second: " << (e.sekunden > 0 ? e.spiele / e.sekunden : 0.0) << "\n";
+    std::cout << "games per CPU-second: " << (e.cpuSekunden > 0 ? e.spiele / e.cpuSekunden : 0.0) << "\n";
     std::cout << "won by player 1: " << (e.spiele > 0 ? 100.0 * e.gewonnenVonSpieler1 / e.spiele : 0.0) << "%\n";
     std::cout << "illegal plays: " << e.illegaleZuege << "\n";
     std::cout << "bad point totals: " << e.falscheAugensummen << "\n";

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <ostream>
 
 namespace tarnolo {
@@ -121,6 +122,7 @@ int PartieSimulator::endabrechnung(const EndabrechnungFenster& f) {
 PartieBilanz PartieSimulator::spielen() {
     bilanz_ = {};
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     if (einstellungen_.fortsetzen) {
         spiel_->GespeichertePartieFortsetzen();
         if (einstellungen_.verlauf) {
@@ -136,6 +138,7 @@ PartieBilanz PartieSimulator::spielen() {
         spiel_->ComputerZug();
     }
     bilanz_.sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    bilanz_.cpuSekunden = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     return bilanz_;
 }
 

@@ -34,6 +34,7 @@ struct PartieBilanz {
     long laengste = 0;
     long hoechsterStand = 0; ///< the highest final score of a winner
     double sekunden = 0;
+    double cpuSekunden = 0; ///< processor time of the process
 };
 
 class PartieSimulator : public SpielBeobachter {

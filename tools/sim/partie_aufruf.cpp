@@ -70,6 +70,7 @@ void bilanzZeigen(const PartieEinstellungen& e, const PartieBilanz& b) {
     std::cout << "matches ended without a winner or a decision game: " << b.ohneEntscheidung << "\n";
     std::cout << "rule violations: " << b.fehler << "\n";
     std::cout << "matches per second: " << je(b.partien, 1) / (b.sekunden > 0 ? b.sekunden : 1.0) << "\n";
+    std::cout << "matches per CPU-second: " << je(b.partien, 1) / (b.cpuSekunden > 0 ? b.cpuSekunden : 1.0) << "\n";
 }
 
 int partienSpielen(const PartieEinstellungen& einstellungen, const std::string& speicherOrdner) {

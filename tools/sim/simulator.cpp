@@ -3,6 +3,7 @@
 #include "game/bewertung.h"
 
 #include <chrono>
+#include <ctime>
 #include <ostream>
 
 namespace tarnolo {
@@ -105,6 +106,7 @@ SimErgebnis Simulator::spielen(long n, std::ostream* verlauf) {
     verlauf_ = verlauf;
     ergebnis_ = {};
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     const long zufallVorher = spiel_->computer().zaehler().zufallskarten;
     spiel_->NeuePartieKlick();
     // Each human turn is driven from here, so games never nest deeper than one.
@@ -119,6 +121,7 @@ SimErgebnis Simulator::spielen(long n, std::ostream* verlauf) {
     }
     ergebnis_.zufallskarten = spiel_->computer().zaehler().zufallskarten - zufallVorher;
     ergebnis_.sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ergebnis_.cpuSekunden = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     verlauf_ = nullptr;
     return ergebnis_;
 }

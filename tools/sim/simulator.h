@@ -22,7 +22,8 @@ struct SimErgebnis {
     long kartenwahlen = 0;
     long programmfehler = 0;
     long zufallskarten = 0; ///< card choices left to the random fallback
-    double sekunden = 0;
+    double sekunden = 0;    ///< wall-clock time
+    double cpuSekunden = 0; ///< processor time of the process, which a loaded machine does not stretch
     long gewonnenVonSpieler2 = 0;
     long punkteSpieler1 = 0; ///< match points the scoring gave each player
     long punkteSpieler2 = 0;
