@@ -9,8 +9,10 @@ if(TARNOLO_GUI)
     PATHS /usr/share/carddecks/svg-gm-paris NO_DEFAULT_PATH
     DOC "The Paris French card deck (SVG)")
 
-  add_library(tarnolo_kartendeck STATIC ${CMAKE_CURRENT_SOURCE_DIR}/karten/kartendeck.cpp)
-  target_include_directories(tarnolo_kartendeck PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/karten)
+  # The plain faces are cut from the large ones by the game's own code.
+  add_library(tarnolo_kartendeck STATIC ${CMAKE_CURRENT_SOURCE_DIR}/karten/kartendeck.cpp
+    ${CMAKE_SOURCE_DIR}/src/settings/gesichterbogen.cpp)
+  target_include_directories(tarnolo_kartendeck PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/karten ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(tarnolo_kartendeck PUBLIC Qt6::Gui Qt6::Svg)
 
   add_executable(tarnolo-karten ${CMAKE_CURRENT_SOURCE_DIR}/karten/main.cpp)

@@ -1,5 +1,7 @@
 #include "kartenbilder.h"
 
+#include "gesichterbogen.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -15,8 +17,6 @@ namespace {
 
 constexpr int kBreite = 92;
 constexpr int kHoehe = 136;
-constexpr int kSpalten = 8;
-constexpr int kZeilen = 4;
 
 struct Dateinamen {
     const char* ersteWahl;  // high-resolution faces
@@ -126,48 +126,104 @@ int Kartenbildspeicher::laden(int kartensatz) {
         kartensatz = kFranzoesisch;
     }
     const bool vorhanden = (kartensatz == kDeutsch && deutsch) || (kartensatz == kFranzoesisch && franzoesisch);
-    if (vorhanden && !bildLaden(kartenDatei_[kartensatz - 1]) && !geladen()) {
-        // A file that looked like a picture but cannot be read leaves the
-        // program without faces, just as a missing one.
-        meldung_(kTitel, fehlendText());
+    if (vorhanden) {
+        const int vorher = kartensatz_;
+        kartensatz_ = kartensatz;
+        const QString pfad = quelle();
+        const bool gelesen = bildLaden(pfad) || (pfad != KartenDatei(kartensatz) && bildLaden(KartenDatei(kartensatz)));
+        if (!gelesen && !geladen()) {
+            // A file that looked like a picture but cannot be read leaves the
+            // program without faces, just as a missing one.
+            meldung_(kTitel, fehlendText());
+        }
+        if (!geladen()) {
+            kartensatz_ = vorher;
+        }
     }
     return kartensatz;
 }
 
-bool Kartenbildspeicher::bildLaden(const QString& pfad) {
-    QImageReader leser(pfad);
-    const QImage bogen = leser.read();
-    const int breite = bogen.width() / kSpalten;
-    const int hoehe = bogen.height() / kZeilen;
-    if (bogen.isNull() || breite < 1 || hoehe < 1) {
-        // Keeps the faces loaded before; a file that cannot be read is no
-        // reason to lose them.
-        return false;
-    }
+qreal Kartenbildspeicher::aufloesung() const {
     qreal ziel = zielVerhaeltnis_;
     if (ziel <= 0) {
         ziel = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? qApp->devicePixelRatio() : 1.0;
     }
-    const QSize zielGroesse(static_cast<int>(std::lround(kBreite * ziel)),
-                            static_cast<int>(std::lround(kHoehe * ziel)));
-    for (int zelle = 0; zelle < kSpalten * kZeilen; ++zelle) {
-        QImage bild = bogen.copy((zelle % kSpalten) * breite, (zelle / kSpalten) * hoehe, breite, hoehe);
-        if (bild.width() > zielGroesse.width()) {
-            bild = bild.scaled(zielGroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return ziel * massstab_;
+}
+
+// The file to decode for the loaded set: where a card covers exactly its
+// 92 x 136 pixels, the plain file holds the faces as they are and saves
+// decoding and scaling the large one; otherwise the file the search found,
+// which is the large one wherever it exists.
+QString Kartenbildspeicher::quelle() const {
+    const QString gefunden = KartenDatei(kartensatz_);
+    if (std::abs(aufloesung() - 1.0) < 1e-9) {
+        const QString einfach = suchen(QLatin1String(kDateien[static_cast<std::size_t>(kartensatz_ - 1)].zweiteWahl));
+        if (!einfach.isEmpty()) {
+            return einfach;
         }
-        QPixmap gesicht = QPixmap::fromImage(bild);
-        // However large the cell, it covers exactly one card control.
-        gesicht.setDevicePixelRatio(static_cast<qreal>(bild.width()) / kBreite);
-        gesichter_[static_cast<std::size_t>(zelle)] = gesicht;
     }
+    return gefunden;
+}
+
+void Kartenbildspeicher::zielVerhaeltnisSetzen(qreal verhaeltnis) {
+    zielVerhaeltnis_ = verhaeltnis;
+    neuVorbereiten();
+}
+
+bool Kartenbildspeicher::massstabSetzen(qreal massstab) {
+    if (massstab == massstab_) {
+        return false;
+    }
+    massstab_ = massstab;
+    neuVorbereiten();
+    return true;
+}
+
+// The faces are made anew for the new resolution, from the file it needs.
+void Kartenbildspeicher::neuVorbereiten() {
+    gesichter_ = {};
+    if (geladen()) {
+        const QString pfad = quelle();
+        if (!pfad.isEmpty() && pfad != bogenPfad_) {
+            bildLaden(pfad);
+        }
+    }
+}
+
+bool Kartenbildspeicher::bildLaden(const QString& pfad) {
+    if (pfad.isEmpty()) {
+        return false;
+    }
+    QImageReader leser(pfad);
+    QImage bogen = leser.read();
+    const QSize zelle = gesichterbogen::ZellGroesse(bogen);
+    if (bogen.isNull() || zelle.width() < 1 || zelle.height() < 1) {
+        // Keeps the faces loaded before; a file that cannot be read is no
+        // reason to lose them.
+        return false;
+    }
+    gesichterbogen::Vorbereiten(bogen);
+    bogen_ = std::move(bogen);
+    bogenPfad_ = pfad;
+    gesichter_ = {};
     return true;
 }
 
 QPixmap Kartenbildspeicher::gesicht(int wert) const {
-    if (wert < 1 || wert > 32) {
+    if (wert < 1 || wert > 32 || !geladen()) {
         return {};
     }
-    return gesichter_[static_cast<std::size_t>(wert - 1)];
+    QPixmap& gesicht = gesichter_[static_cast<std::size_t>(wert - 1)];
+    if (gesicht.isNull()) {
+        const qreal z = aufloesung();
+        const QSize ziel(static_cast<int>(std::lround(kBreite * z)), static_cast<int>(std::lround(kHoehe * z)));
+        gesicht = QPixmap::fromImage(gesichterbogen::Zelle(bogen_, wert - 1, ziel));
+        // However large the cell, it covers exactly one card of the current
+        // scale.
+        gesicht.setDevicePixelRatio(static_cast<qreal>(gesicht.width()) / (kBreite * massstab_));
+    }
+    return gesicht;
 }
 
 } // namespace tarnolo

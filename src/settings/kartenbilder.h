@@ -2,8 +2,12 @@
 // The card faces: the face files of both card sets are searched in the
 // working folder and in the program's data folders, the chosen set falls
 // back to the other when it is missing, and the one picture of a file is cut
-// into the 32 faces of the face store.
+// into the 32 faces of the face store. Only the file the screen needs is
+// decoded: the plain faces when a card covers exactly its 92 x 136 pixels,
+// the large ones when the card scale or the device pixel ratio asks for more;
+// each face is made when it is first asked for.
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -38,8 +42,15 @@ public:
     void meldungSetzen(Meldung meldung) { meldung_ = std::move(meldung); }
 
     /// The device pixel ratio the faces are prepared for; larger faces are
-    /// scaled down to it once when loaded. The application's ratio unless set.
-    void zielVerhaeltnisSetzen(qreal verhaeltnis) { zielVerhaeltnis_ = verhaeltnis; }
+    /// scaled down to it. The application's ratio unless set.
+    void zielVerhaeltnisSetzen(qreal verhaeltnis);
+
+    /// The size of a card on the table as a multiple of 92 x 136 (1 unless
+    /// cards grow with the window). Faces are prepared for this scale times
+    /// the pixel ratio; a scale that needs the large faces loads them now.
+    /// Returns true when the faces changed.
+    bool massstabSetzen(qreal massstab);
+    qreal massstab() const { return massstab_; }
 
     /// KartenbilderLaden: searches the face files anew and loads the faces
     /// of `kartensatz`, or of the other set when only that one is installed.
@@ -49,11 +60,16 @@ public:
     int laden(int kartensatz);
 
     /// True once a face file has been loaded.
-    bool geladen() const { return !gesichter_[0].isNull(); }
+    bool geladen() const { return !bogen_.isNull(); }
 
     /// The face of card value 1..32 (cell v - 1); empty outside or before
-    /// loading.
+    /// loading. It covers 92 x 136 logical pixels times the scale, and
+    /// carries the pixel ratio of its own resolution.
     QPixmap gesicht(int wert) const;
+
+    /// The file whose picture the faces come from at present; empty before
+    /// loading.
+    QString geladeneDatei() const { return bogenPfad_; }
 
     /// The file found for a card set at the last search: a bare name when it
     /// lies in the working folder, the full path when in a system folder,
@@ -65,13 +81,20 @@ public:
 
 private:
     QString suchen(const QString& name) const;
+    QString quelle() const;
     bool bildLaden(const QString& pfad);
+    void neuVorbereiten();
+    qreal aufloesung() const;
 
     QStringList systemordner_;
     Meldung meldung_;
     qreal zielVerhaeltnis_ = 0;
+    qreal massstab_ = 1;
+    int kartensatz_ = 0; ///< the set whose faces are loaded
     std::array<QString, 2> kartenDatei_;
-    std::array<QPixmap, 32> gesichter_;
+    QString bogenPfad_;
+    QImage bogen_; ///< the decoded sheet, premultiplied
+    mutable std::array<QPixmap, 32> gesichter_;
 };
 
 } // namespace tarnolo

@@ -88,8 +88,8 @@ hfo::hfo(SpeicherPort& speicher, std::uint64_t saat)
         panels_[static_cast<std::size_t>(p)]->hide();
     }
     for (int i = 1; i <= 2; ++i) {
+        // The pictures are drawn when the pack is first shown.
         pack_[i] = new QLabel(tisch_);
-        pack_[i]->setPixmap(i == 1 ? frmContainer::instanz().imgPack1() : frmContainer::instanz().imgPack2());
         pack_[i]->resize(i == 1 ? QSize(96, 140) : QSize(93, 137));
         pack_[i]->hide();
     }
@@ -123,9 +123,7 @@ hfo::hfo(SpeicherPort& speicher, std::uint64_t saat)
     timer1_ = new QTimer(this);
     timer1_->setInterval(zeiten::kFensterTimerMs);
     connect(timer1_, &QTimer::timeout, this, [this] { timerTick(); });
-    if (startzeiten::aktiv()) {
-        tisch_->installEventFilter(this);
-    }
+    tisch_->installEventFilter(this);
 }
 
 bool hfo::eventFilter(QObject* objekt, QEvent* ereignis) {
@@ -133,13 +131,23 @@ bool hfo::eventFilter(QObject* objekt, QEvent* ereignis) {
         erstesBild_ = true;
         // The paint ends and the picture reaches the screen before the next
         // round of the event loop.
-        QTimer::singleShot(0, this, [this] {
-            if (startzeiten::erstesBildFertig()) {
-                beenden();
-            }
-        });
+        QTimer::singleShot(0, this, [this] { nachDemErstenBild(); });
     }
     return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void hfo::nachDemErstenBild() {
+    tisch_->removeEventFilter(this);
+    {
+        // Asking the platform for its wave output sets up the sound system,
+        // which the first picture of the table does not need. No sound is
+        // due before the deal has ended.
+        startzeiten::Abschnitt klang(startzeiten::Phase::Klang);
+        SpracheOhneWaveAusgabe(st_, klang_->waveAusgabeVorhanden());
+    }
+    if (startzeiten::erstesBildFertig()) {
+        beenden();
+    }
 }
 
 hfo::~hfo() = default;
@@ -187,14 +195,11 @@ bool hfo::starten() {
     setWindowTitle(q(st_.TitelText));
     st_.PartieStatus = 3;
     cursor(Cursor::Sanduhr);
-    bool waveAusgabe = false;
-    {
-        startzeiten::Abschnitt klang(startzeiten::Phase::Klang);
-        waveAusgabe = klang_->waveAusgabeVorhanden();
-    }
     {
         startzeiten::Abschnitt einstellungen(startzeiten::Phase::Einstellungen);
-        EinstellungenLaden(st_, speicher_, waveAusgabe);
+        // The voice is checked against the wave output once the table is on
+        // the screen (nachDemErstenBild).
+        EinstellungenLaden(st_, speicher_, true);
     }
     namenAnzeigen(st_.SpielerName[1], st_.SpielerName[2]);
     spiel_->menueText(Menue::m_ton, "&Ton aus");
@@ -376,6 +381,9 @@ int hfo::kartenbilderLaden(int kartensatz) {
 }
 
 void hfo::packZeigen(int pack, int spieler, bool sichtbar) {
+    if (sichtbar && pack_[pack]->pixmap().isNull()) {
+        pack_[pack]->setPixmap(pack == 1 ? frmContainer::instanz().imgPack1() : frmContainer::instanz().imgPack2());
+    }
     pack_[pack]->move(punkt(ablagePosition(spieler)));
     pack_[pack]->setVisible(sichtbar);
     pack_[pack]->raise();

@@ -128,6 +128,7 @@ private:
     void SymbolLeisteAnordnen();
     void symbolBefehl(int index);
     void timerTick();
+    void nachDemErstenBild();
     QAction* eintrag(class QMenu* menue, Menue m, const QString& text, const QKeySequence& taste);
 
     Spielstand st_;

@@ -15,7 +15,7 @@ enum class Phase {
     Einstellungen,    ///< the settings store and the options
     Gesichter,        ///< decoding the card faces
     Bildspeicher,     ///< drawing the built-in pictures
-    Klang,            ///< sound output set-up
+    Klang,            ///< sound output set-up (right after the first paint)
     Fensteraufbau,    ///< the main window without the nested phases above
     ErstesBild,       ///< from showing the window to the end of its first paint
     Anzahl

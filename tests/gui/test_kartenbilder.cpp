@@ -87,31 +87,39 @@ private slots:
         QTest::addColumn<QString>("dateiF");
         QTest::addColumn<QString>("dateiD");
         QTest::addColumn<QString>("geladenAus");
+        QTest::addColumn<QString>("geladenBeiEins");
 
         // Sheet marks: FACE24GF 1, FACES_F 2, FACE24GD 3, FACES_D 4.
         QTest::newRow("alle im Arbeitsordner, Systemordner wird nicht gebraucht")
             << Lage{"a", "a", "a", "a"} << 2 << 2 << "FACE24GF.DLL"
             << "FACE24GD.DLL"
-            << "FACE24GD.DLL";
+            << "FACE24GD.DLL"
+            << "FACES_D.DLL";
         QTest::newRow("deutsche 24-Bit fehlt, einfache im Systemordner")
             << Lage{"a", "", "", "s1"} << 2 << 2 << "FACE24GF.DLL"
             << "s1/FACES_D.DLL"
+            << "FACES_D.DLL"
             << "FACES_D.DLL";
         QTest::newRow("erste Wahl im Systemordner schlaegt zweite im Arbeitsordner")
             << Lage{"s2", "a", "", ""} << 1 << 1 << "s2/FACE24GF.DLL"
             << ""
-            << "FACE24GF.DLL";
+            << "FACE24GF.DLL"
+            << "FACES_F.DLL";
         QTest::newRow("erster Systemordner vor dem zweiten") << Lage{"s2", "", "s1", ""} << 2 << 2 << "s2/FACE24GF.DLL"
                                                              << "s1/FACE24GD.DLL"
+                                                             << "FACE24GD.DLL"
                                                              << "FACE24GD.DLL";
         QTest::newRow("deutsch gewaehlt, nur franzoesisch da") << Lage{"", "a", "", ""} << 2 << 1 << "FACES_F.DLL"
                                                                << ""
+                                                               << "FACES_F.DLL"
                                                                << "FACES_F.DLL";
         QTest::newRow("franzoesisch gewaehlt, nur deutsch da") << Lage{"", "", "", "s2"} << 1 << 2 << ""
                                                                << "s2/FACES_D.DLL"
+                                                               << "FACES_D.DLL"
                                                                << "FACES_D.DLL";
         QTest::newRow("franzoesisch gewaehlt, beide da") << Lage{"s1", "", "a", ""} << 1 << 1 << "s1/FACE24GF.DLL"
                                                          << "FACE24GD.DLL"
+                                                         << "FACE24GF.DLL"
                                                          << "FACE24GF.DLL";
     }
 
@@ -122,6 +130,7 @@ private slots:
         QFETCH(QString, dateiF);
         QFETCH(QString, dateiD);
         QFETCH(QString, geladenAus);
+        QFETCH(QString, geladenBeiEins);
         Ordner o;
         const std::pair<QString, QString> dateien[] = {{lage.gf24, "FACE24GF.DLL"},
                                                        {lage.gf, "FACES_F.DLL"},
@@ -129,12 +138,14 @@ private slots:
                                                        {lage.gd, "FACES_D.DLL"}};
         int kennung = 0;
         int erwarteteKennung = 0;
+        int kennungBeiEins = 0;
         for (const auto& [wo, name] : dateien) {
             ++kennung;
             if (!wo.isEmpty()) {
                 bogenAblegen(QDir(ordnerPfad(o, wo)).filePath(name), kennung);
             }
             erwarteteKennung = name == geladenAus ? kennung : erwarteteKennung;
+            kennungBeiEins = name == geladenBeiEins ? kennung : kennungBeiEins;
         }
         // The system folders also hold every file where the working folder
         // has it, so a search that went on would be seen.
@@ -143,20 +154,29 @@ private slots:
             bogenAblegen(o.system1.filePath("FACE24GD.DLL"), 6);
         }
 
-        Kartenbildspeicher s = o.speicher();
-        QCOMPARE(s.laden(gewaehlt), ergebnis);
         auto erwartet = [&o](const QString& d) {
             if (d.startsWith("s1/")) {
                 return o.system1.filePath(d.mid(3));
             }
             return d.startsWith("s2/") ? o.system2.filePath(d.mid(3)) : d;
         };
-        QCOMPARE(s.KartenDatei(1), erwartet(dateiF));
-        QCOMPARE(s.KartenDatei(2), erwartet(dateiD));
-        QVERIFY(o.meldungen.isEmpty());
-        QVERIFY(s.geladen());
-        for (int wert : {1, 7, 14, 21, 28, 32}) {
-            QCOMPARE(kennungVon(s.gesicht(wert), wert), erwarteteKennung);
+        // The search is the same for every screen. A screen that needs more
+        // than the plain faces takes the file the search found; where a card
+        // covers exactly its 92 x 136 pixels, the plain file of the same set
+        // is decoded instead wherever it lies.
+        for (const qreal verhaeltnis : {2.0, 1.0}) {
+            Kartenbildspeicher s = o.speicher();
+            s.zielVerhaeltnisSetzen(verhaeltnis);
+            QCOMPARE(s.laden(gewaehlt), ergebnis);
+            QCOMPARE(s.KartenDatei(1), erwartet(dateiF));
+            QCOMPARE(s.KartenDatei(2), erwartet(dateiD));
+            QVERIFY(o.meldungen.isEmpty());
+            QVERIFY(s.geladen());
+            const int soll = verhaeltnis == 1.0 ? kennungBeiEins : erwarteteKennung;
+            QVERIFY(s.geladeneDatei().endsWith(verhaeltnis == 1.0 ? geladenBeiEins : geladenAus));
+            for (int wert : {1, 7, 14, 21, 28, 32}) {
+                QCOMPARE(kennungVon(s.gesicht(wert), wert), soll);
+            }
         }
     }
 
@@ -240,6 +260,47 @@ private slots:
             QCOMPARE(g.deviceIndependentSize(), QSizeF(92, 136));
             QCOMPARE(kennungVon(g, wert), 3);
         }
+    }
+
+    void massstab_data() {
+        QTest::addColumn<qreal>("massstab");
+        QTest::addColumn<qreal>("verhaeltnis");
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("einfach") << 1.0 << 1.0 << QSize(92, 136) << "FACES_D.DLL";
+        QTest::newRow("anderthalbfach") << 1.5 << 1.0 << QSize(138, 204) << "FACE24GD.DLL";
+        QTest::newRow("anderthalbfach, doppelter Schirm") << 1.5 << 2.0 << QSize(276, 408) << "FACE24GD.DLL";
+        QTest::newRow("vierfach nimmt die groessten Zellen") << 4.0 << 1.0 << QSize(276, 408) << "FACE24GD.DLL";
+        QTest::newRow("einfach, doppelter Schirm") << 1.0 << 2.0 << QSize(184, 272) << "FACE24GD.DLL";
+    }
+
+    // Cards that grow with the window: the faces cover the grown card and
+    // come from the large file as soon as the plain one would be enlarged.
+    void massstab() {
+        QFETCH(qreal, massstab);
+        QFETCH(qreal, verhaeltnis);
+        QFETCH(QSize, groesse);
+        QFETCH(QString, datei);
+        Ordner o;
+        bogenAblegen(o.system1.filePath("FACE24GD.DLL"), 3, {276, 408});
+        bogenAblegen(o.system1.filePath("FACES_D.DLL"), 4);
+        Kartenbildspeicher s = o.speicher();
+        s.zielVerhaeltnisSetzen(verhaeltnis);
+        QCOMPARE(s.laden(2), 2);
+        QCOMPARE(s.massstabSetzen(massstab), massstab != 1.0);
+        QVERIFY(s.geladeneDatei().endsWith(datei));
+        for (int wert : {2, 19, 31}) {
+            const QPixmap g = s.gesicht(wert);
+            QCOMPARE(g.size(), groesse);
+            QCOMPARE(g.deviceIndependentSize(), QSizeF(92 * massstab, 136 * massstab));
+            QCOMPARE(kennungVon(g, wert), datei == "FACES_D.DLL" ? 4 : 3);
+        }
+        // Back to plain cards: the plain faces again.
+        s.zielVerhaeltnisSetzen(1);
+        s.massstabSetzen(1);
+        QVERIFY(s.geladeneDatei().endsWith("FACES_D.DLL"));
+        QCOMPARE(s.gesicht(7).size(), QSize(92, 136));
+        QCOMPARE(kennungVon(s.gesicht(7), 7), 4);
     }
 
     void wechselSuchtNeuUndLaedtDenAnderenSatz() {

@@ -161,7 +161,12 @@ private slots:
             const int zelleNr = wert - 1;
             const QImage bild =
                 bogen.copy(QRect(QPoint((zelleNr % 8) * zelle.width(), (zelleNr / 8) * zelle.height()), zelle));
-            QVERIFY2(abstand(bild, KarteMalen(renderer, wert, zelle)) < 1.0, qPrintable(QString::number(wert)));
+            // The plain faces are the large ones reduced as the game reduces
+            // them for a plain screen.
+            const QImage vorlage = faktor == 3 ? KarteMalen(renderer, wert, zelle)
+                                               : KarteMalen(renderer, wert, kZelle * 3)
+                                                     .scaled(zelle, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QVERIFY2(abstand(bild, vorlage) < 1.0, qPrintable(QString::number(wert)));
             const QImage klein = bild.scaled(kZelle, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             QCOMPARE(aehnlichsteKarte(klein, karten), wert);
         }
@@ -215,6 +220,44 @@ private slots:
             const QImage bild = speicher.gesicht(wert).toImage();
             QCOMPARE(bild.size(), kZelle);
             QCOMPARE(aehnlichsteKarte(bild, karten), wert);
+        }
+    }
+
+    void gleichePixelWieDerZuschnittDesGrossenBogens_data() {
+        QTest::addColumn<int>("kartensatz");
+        QTest::addColumn<QString>("grosseDatei");
+        QTest::addColumn<qreal>("verhaeltnis");
+        QTest::newRow("franzoesisch, einfacher Schirm") << 1 << "FACE24GF.DLL" << 1.0;
+        QTest::newRow("franzoesisch, doppelter Schirm") << 1 << "FACE24GF.DLL" << 2.0;
+        QTest::newRow("deutsch, einfacher Schirm") << 2 << "FACE24GD.DLL" << 1.0;
+        QTest::newRow("deutsch, doppelter Schirm") << 2 << "FACE24GD.DLL" << 2.0;
+    }
+
+    // Whichever file the store decodes for a screen, the faces are the very
+    // pixels it used to make by copying each large cell and scaling the copy.
+    void gleichePixelWieDerZuschnittDesGrossenBogens() {
+        QFETCH(int, kartensatz);
+        QFETCH(QString, grosseDatei);
+        QFETCH(qreal, verhaeltnis);
+        const QImage gross(QDir(datenOrdner()).filePath(grosseDatei));
+        QVERIFY(!gross.isNull());
+        const QSize zelle(gross.width() / 8, gross.height() / 4);
+        const QSize ziel(qRound(92 * verhaeltnis), qRound(136 * verhaeltnis));
+
+        tarnolo::Kartenbildspeicher speicher({datenOrdner()});
+        speicher.zielVerhaeltnisSetzen(verhaeltnis);
+        QCOMPARE(speicher.laden(kartensatz), kartensatz);
+        for (int wert : {1, 6, 14, 27, 32}) {
+            const int z = wert - 1;
+            const QImage bild =
+                gross.copy((z % 8) * zelle.width(), (z / 8) * zelle.height(), zelle.width(), zelle.height());
+            QPixmap frueher = QPixmap::fromImage(bild.scaled(ziel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            frueher.setDevicePixelRatio(verhaeltnis);
+            const QPixmap jetzt = speicher.gesicht(wert);
+            QCOMPARE(jetzt.size(), ziel);
+            QCOMPARE(jetzt.devicePixelRatio(), verhaeltnis);
+            QCOMPARE(jetzt.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     frueher.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
         }
     }
 };

@@ -225,6 +225,10 @@ void EinstellungenLaden(Spielstand& st, const SpeicherPort& speicher, bool waveA
         lesen(st, speicher, schluessel);
     }
     st.Hintergrundfarbe = 0x008000;
+    SpracheOhneWaveAusgabe(st, waveAusgabe);
+}
+
+void SpracheOhneWaveAusgabe(Spielstand& st, bool waveAusgabe) {
     if (!waveAusgabe) {
         st.OptSprache = false;
     }

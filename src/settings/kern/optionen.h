@@ -64,6 +64,10 @@ std::string OptionAlsText(const Spielstand& st, const Option& option);
 /// table colour and, when the platform has no wave output, turns the voice
 /// off (the store keeps its value until the next save).
 void EinstellungenLaden(Spielstand& st, const SpeicherPort& speicher, bool waveAusgabe);
+/// Turns the voice off when the platform has no wave output; the store keeps
+/// its value until the next save. Part of loading the options, and called
+/// again by a program that asks for the wave output only later.
+void SpracheOhneWaveAusgabe(Spielstand& st, bool waveAusgabe);
 /// Writes all 22 option keys, changed or not.
 void EinstellungenSpeichern(const Spielstand& st, SpeicherPort& speicher);
 
