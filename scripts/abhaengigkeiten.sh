@@ -14,6 +14,7 @@ PAKETE=(
   libgtest-dev libgmock-dev libbenchmark-dev
   kdegames-card-data-kf5
   espeak-ng sox
+  desktop-file-utils appstream
   xvfb xauth fonts-dejavu-core
 )
 

@@ -15,7 +15,7 @@ set_target_properties(pikfeld PROPERTIES
   CXX_VISIBILITY_PRESET hidden
   VISIBILITY_INLINES_HIDDEN ON
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-install(TARGETS pikfeld LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_SKIP)
-
-# The installed program finds the library relative to itself.
-set(CMAKE_INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
+# Only the program uses the library, so it is installed in a folder of its
+# own, where the program finds it through its run path.
+set(TARNOLO_BIBLIOTHEK_DIR ${CMAKE_INSTALL_LIBDIR}/tarnolo CACHE INTERNAL "")
+install(TARGETS pikfeld LIBRARY DESTINATION ${TARNOLO_BIBLIOTHEK_DIR} NAMELINK_SKIP)

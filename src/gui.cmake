@@ -19,5 +19,11 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp AND TARGET tarnolo_gui)
   add_executable(tarnolo ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   target_link_libraries(tarnolo PRIVATE tarnolo_gui)
   set_target_properties(tarnolo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  if(TARGET pikfeld)
+    # Relative, so that the installed program finds its library under any prefix.
+    file(RELATIVE_PATH bis_zur_bibliothek ${CMAKE_INSTALL_FULL_BINDIR}
+         ${CMAKE_INSTALL_PREFIX}/${TARNOLO_BIBLIOTHEK_DIR})
+    set_target_properties(tarnolo PROPERTIES INSTALL_RPATH "$ORIGIN/${bis_zur_bibliothek}")
+  endif()
   install(TARGETS tarnolo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()

@@ -2,12 +2,15 @@
 
 #include "settings/speicher.h"
 #include "table/hfo.h"
+#include "table/pruefung.h"
 #include "table/startzeiten.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QTextStream>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
 int main(int argc, char** argv) {
@@ -18,6 +21,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Karmin Tarnolo"));
     anwendung.reset();
+    // Lets the desktop match the window with the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.tarnolo.tarnolo"));
 
     std::optional<Abschnitt> einstellungen(Phase::Einstellungen);
     tarnolo::Einstellungsspeicher speicher;
@@ -25,6 +30,14 @@ int main(int argc, char** argv) {
     std::optional<Abschnitt> aufbau(Phase::Fensteraufbau);
     tarnolo::hfo fenster(speicher, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
     aufbau.reset();
+
+    // "--pruefen" checks an installation: see table/pruefung.h.
+    QTextStream aus(stdout);
+    std::unique_ptr<tarnolo::InstallationsPruefung> pruefung;
+    if (QCoreApplication::arguments().contains(QStringLiteral("--pruefen"))) {
+        pruefung = std::make_unique<tarnolo::InstallationsPruefung>(fenster, aus);
+    }
+
     bool gestartet = true;
     // The start-up runs inside the event loop, so that quitting from inside
     // the first deal ends the loop as it does later.
@@ -35,5 +48,8 @@ int main(int argc, char** argv) {
         }
     });
     const int code = QApplication::exec();
+    if (pruefung) {
+        return pruefung->ergebnis();
+    }
     return gestartet ? code : 1;
 }

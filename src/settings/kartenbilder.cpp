@@ -72,6 +72,16 @@ QString SystemVerzeichnis() {
     return pfad.endsWith('/') ? pfad : pfad + '/';
 }
 
+QString DatenSuchen(const QString& name, const QStringList& ordner) {
+    for (const QString& o : ordner) {
+        const QString pfad = QDir(o).absoluteFilePath(name);
+        if (QFileInfo::exists(pfad)) {
+            return QDir::cleanPath(pfad);
+        }
+    }
+    return {};
+}
+
 Kartenbildspeicher::Kartenbildspeicher(QStringList systemordner)
     : systemordner_(std::move(systemordner)), meldung_([](const QString& titel, const QString& text) {
           QMessageBox::critical(nullptr, titel, text, QMessageBox::Ok);

@@ -26,6 +26,10 @@ QStringList Systemordner();
 /// The first of the system folders, ending in "/".
 QString SystemVerzeichnis();
 
+/// The path of the file or folder `name` in the first of `ordner` that holds
+/// it; empty when none does. Every data file of the program is found this way.
+QString DatenSuchen(const QString& name, const QStringList& ordner = Systemordner());
+
 /// The face store of one card set and the search for its file.
 class Kartenbildspeicher {
 public:

@@ -5,6 +5,8 @@
 
 #include "settings/klang.h"
 
+#include "settings/kartenbilder.h"
+
 #include <QApplication>
 #include <QAudioDevice>
 #include <QEventLoop>
@@ -74,6 +76,11 @@ std::optional<int> WaveDauerMs(const QString& pfad) {
             return std::nullopt;
         }
     }
+}
+
+QString StimmenOrdner() {
+    const QString ordner = DatenSuchen(QStringLiteral("Stimmen"));
+    return ordner.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/Stimmen") : ordner;
 }
 
 Klang::Klang(const QString& ordner, QObject* parent) : QObject(parent), ordner_(ordner) {}

@@ -18,6 +18,10 @@ namespace tarnolo {
 /// nothing when the file is missing or is no PCM wave file.
 std::optional<int> WaveDauerMs(const QString& pfad);
 
+/// The "Stimmen" folder in the first system folder that holds one; when none
+/// does, the one the program folder would hold (nothing is heard then).
+QString StimmenOrdner();
+
 class Klang : public QObject, public KlangPort {
     Q_OBJECT
 public:
@@ -35,6 +39,7 @@ public:
     bool waveAusgabeVorhanden() const override;
 
     QString pfad(const std::string& name) const;
+    const QString& ordner() const { return ordner_; }
     /// The sound started last, while it has not been cut off; else nullptr.
     const QSoundEffect* aktuellerKlang() const { return aktuell_.get(); }
 

@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -37,16 +36,6 @@ QString q(const std::string& text) {
 const QColor kTischGruen(0, 128, 0);
 const QColor kUntenGruen(64, 108, 71);
 
-// The folder with the voices: beside the program, else in the data folders.
-QString stimmenOrdner() {
-    for (const QString& ordner : Systemordner()) {
-        if (QFileInfo::exists(ordner + QStringLiteral("/Stimmen"))) {
-            return ordner + QStringLiteral("/Stimmen");
-        }
-    }
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Stimmen");
-}
-
 QPoint punkt(const Punkt& p) {
     return {static_cast<int>(p.x), static_cast<int>(p.y)};
 }
@@ -55,7 +44,7 @@ QPoint punkt(const Punkt& p) {
 
 hfo::hfo(SpeicherPort& speicher, std::uint64_t saat)
     : zufall_(saat), speicher_(speicher), gesichter_(std::make_unique<Kartenbildspeicher>()),
-      klang_(std::make_unique<Klang>(stimmenOrdner())), uhr_([this] { return endet_; }) {
+      klang_(std::make_unique<Klang>(StimmenOrdner())), uhr_([this] { return endet_; }) {
     const DialogBilder& bilder = *this;
     dialoge_ = std::make_unique<Dialoge>(this, st_, zufall_, bilder);
     spiel_ = std::make_unique<Spiel>(st_, Ports{*this, *dialoge_, *klang_, uhr_, speicher_}, zufall_);

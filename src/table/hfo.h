@@ -66,6 +66,8 @@ public:
     QLabel* labGame() const { return labGame_; }
     BossTaste* boss() const { return boss_; }
     Hilfe* hilfe() const { return hilfe_; }
+    const Kartenbildspeicher& gesichter() const { return *gesichter_; }
+    const Klang& klang() const { return *klang_; }
 
     /// The symbols' pictures, states and tool tips as the game keeps them.
     void symbolLeisteAnzeigen();

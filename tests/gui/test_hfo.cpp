@@ -7,6 +7,7 @@
 #include "game/kopflos.h"
 #include "settings/atoutknopf.h"
 #include "settings/frmatout.h"
+#include "settings/klang.h"
 #include "table/hfo.h"
 #include "table/namepanel.h"
 
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -96,6 +98,19 @@ private slots:
             QCOMPARE(fenster.picRahmen(2)->pos(), punkt(a.panel[2]));
             QCOMPARE(fenster.karten(5)->size(), QSize(92, 136));
         }
+    }
+
+    // The window plays its sounds from the "Stimmen" folder of the first
+    // system folder that holds one, like every other data lookup.
+    void stimmenAusDemErstenSystemordner() {
+        QTemporaryDir daten;
+        QVERIFY(QDir(daten.path()).mkdir("Stimmen"));
+        const QByteArray vorher = qgetenv("TARNOLO_DATEN_DIR");
+        qputenv("TARNOLO_DATEN_DIR", daten.path().toUtf8());
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 1);
+        qputenv("TARNOLO_DATEN_DIR", vorher);
+        QCOMPARE(fenster.klang().ordner(), daten.path() + "/Stimmen");
     }
 
     void mindestgroesseWirdGehalten() {

@@ -5,6 +5,7 @@
 #include "settings/kartenbilder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -331,6 +332,61 @@ private slots:
         QVERIFY(ordner.indexOf(programm) > 0);
         QVERIFY(ordner.indexOf(QDir::cleanPath(programm + "/../share/tarnolo")) > ordner.indexOf(programm));
         qputenv("TARNOLO_DATEN_DIR", vorher);
+    }
+
+    // The one search order of every data lookup.
+    void systemordnerReihenfolge_data() {
+        QTest::addColumn<QString>("umgebung");
+        QTest::addColumn<bool>("vorne");
+        QTest::newRow("variable set") << "/opt/probe/daten" << true;
+        QTest::newRow("variable empty") << "" << false;
+    }
+
+    void systemordnerReihenfolge() {
+        QFETCH(QString, umgebung);
+        QFETCH(bool, vorne);
+        const QByteArray vorher = qgetenv("TARNOLO_DATEN_DIR");
+        qputenv("TARNOLO_DATEN_DIR", umgebung.toUtf8());
+        const QStringList ordner = tarnolo::Systemordner();
+        qputenv("TARNOLO_DATEN_DIR", vorher);
+
+        const QString programm = QCoreApplication::applicationDirPath();
+        QStringList erwartet;
+        if (vorne) {
+            erwartet << umgebung;
+        }
+        erwartet << programm << QDir::cleanPath(programm + "/../share/tarnolo") << QStringLiteral(TARNOLO_DATEN);
+        erwartet.removeDuplicates();
+        QCOMPARE(ordner, erwartet);
+    }
+
+    // Files and folders alike; the first folder in the order that holds the
+    // name wins, whatever the later ones hold.
+    void datenSuchenNimmtDenErstenOrdner_data() {
+        QTest::addColumn<QStringList>("inhalt"); // per folder: "" nothing, "d" a file, "o" a folder
+        QTest::addColumn<int>("treffer");        // index of the folder found, -1 none
+        QTest::newRow("only in the last") << QStringList{"", "", "d"} << 2;
+        QTest::newRow("in the middle and last") << QStringList{"", "d", "d"} << 1;
+        QTest::newRow("everywhere") << QStringList{"d", "d", "d"} << 0;
+        QTest::newRow("a folder of that name") << QStringList{"", "o", "d"} << 1;
+        QTest::newRow("nowhere") << QStringList{"", "", ""} << -1;
+    }
+
+    void datenSuchenNimmtDenErstenOrdner() {
+        QFETCH(QStringList, inhalt);
+        QFETCH(int, treffer);
+        QTemporaryDir a, b, c;
+        const QStringList ordner = {a.path(), b.path(), c.path()};
+        for (int i = 0; i < ordner.size(); ++i) {
+            if (inhalt[i] == "d") {
+                QFile datei(ordner[i] + "/Probe");
+                QVERIFY(datei.open(QIODevice::WriteOnly));
+            } else if (inhalt[i] == "o") {
+                QVERIFY(QDir(ordner[i]).mkdir("Probe"));
+            }
+        }
+        const QString gefunden = tarnolo::DatenSuchen("Probe", ordner);
+        QCOMPARE(gefunden, treffer < 0 ? QString() : ordner[treffer] + "/Probe");
     }
 };
 

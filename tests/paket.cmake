@@ -1,0 +1,20 @@
+# The installed game and its Debian package: the menu entry and AppStream
+# description before the validators, an installation moved to another place
+# and started from there, and the package against the installation. A
+# sanitizer build is never installed, so these run only in plain builds.
+if(TARNOLO_GUI AND TARGET tarnolo AND NOT TARNOLO_SANITIZE)
+  set(paket_skripte ${CMAKE_CURRENT_SOURCE_DIR}/paket)
+
+  add_test(NAME desktop_dateien
+    COMMAND bash ${paket_skripte}/desktop_pruefen.sh ${TARNOLO_DESKTOP_DATEI} ${TARNOLO_METAINFO_DATEI}
+            ${CMAKE_SOURCE_DIR}/data/bildschirmfotos)
+
+  add_test(NAME installation
+    COMMAND bash ${paket_skripte}/installation_pruefen.sh ${CMAKE_BINARY_DIR} ${TARNOLO_STIMMEN})
+  string(REPLACE ";" " " symbolgroessen "${TARNOLO_SYMBOL_GROESSEN}")
+  set_tests_properties(installation PROPERTIES ENVIRONMENT
+    "CMAKE=${CMAKE_COMMAND};BINDIR=${CMAKE_INSTALL_BINDIR};BIBLIOTHEK_DIR=${TARNOLO_BIBLIOTHEK_DIR};DATADIR=${CMAKE_INSTALL_DATADIR};MANDIR=${CMAKE_INSTALL_MANDIR};ID=${TARNOLO_ID};SYMBOLGROESSEN=${symbolgroessen};EINGEBAUT=${CMAKE_INSTALL_FULL_DATADIR}/tarnolo")
+
+  add_test(NAME debian_paket COMMAND bash ${paket_skripte}/paket_pruefen.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(debian_paket PROPERTIES ENVIRONMENT "CMAKE=${CMAKE_COMMAND};CPACK=${CMAKE_CPACK_COMMAND}")
+endif()

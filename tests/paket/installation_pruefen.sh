@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Installs the build under a prefix it was not configured for, moves the
+# installation somewhere else and starts the game from there, in an empty
+# working folder and without TARNOLO_DATEN_DIR: it must reach its table with
+# the card faces and sounds of the moved installation, and find its library
+# there too. Then the desktop's validators look at the installed tree, and a
+# game without its face files must say so instead of starting.
+#
+# Usage: installation_pruefen.sh BUILD-FOLDER STIMME...
+# The environment names the install folders relative to the prefix:
+# BINDIR, BIBLIOTHEK_DIR, DATADIR, MANDIR, ID, SYMBOLGROESSEN, EINGEBAUT (the
+# data folder compiled into the program).
+set -uo pipefail
+build=${1:?Build-Ordner fehlt}
+shift
+stimmen=("$@")
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+schlecht=0
+melden() {
+  echo "FEHLER $1"
+  schlecht=1
+}
+
+if ! "${CMAKE:-cmake}" --install "$build" --prefix "$tmp/zuerst" >"$tmp/install.log" 2>&1; then
+  cat "$tmp/install.log"
+  echo "FEHLER cmake --install ist gescheitert"
+  exit 1
+fi
+mv "$tmp/zuerst" "$tmp/woanders"
+ziel=$(realpath "$tmp/woanders")
+daten=$ziel/$DATADIR/tarnolo
+
+# --- What the installation holds -------------------------------------------
+erwartet=(
+  "$BINDIR/tarnolo" "$BINDIR/tarnolo-sim"
+  "$BIBLIOTHEK_DIR/libpikfeld.so.1"
+  "$DATADIR/tarnolo/FACE24GD.DLL" "$DATADIR/tarnolo/FACES_D.DLL"
+  "$DATADIR/tarnolo/FACE24GF.DLL" "$DATADIR/tarnolo/FACES_F.DLL"
+  "$DATADIR/applications/$ID.desktop" "$DATADIR/metainfo/$ID.metainfo.xml"
+  "$DATADIR/icons/hicolor/scalable/apps/tarnolo.svg"
+  "$MANDIR/man6/tarnolo.6.gz" "$MANDIR/man6/tarnolo-sim.6.gz"
+  "$DATADIR/doc/tarnolo/copyright"
+)
+for name in "${stimmen[@]}"; do
+  erwartet+=("$DATADIR/tarnolo/Stimmen/$name.wav")
+done
+for datei in "${erwartet[@]}"; do
+  [ -s "$ziel/$datei" ] || melden "$datei fehlt in der Installation"
+done
+
+# Each PNG icon has the size its folder names (width and height from the
+# PNG header).
+for n in $SYMBOLGROESSEN; do
+  png=$ziel/$DATADIR/icons/hicolor/${n}x${n}/apps/tarnolo.png
+  if [ ! -s "$png" ]; then
+    melden "Symbol ${n}x${n} fehlt"
+    continue
+  fi
+  groesse=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}')
+  [ "$groesse" = "${n}x${n}" ] || melden "Symbol ${n}x${n} ist $groesse groß"
+done
+
+for seite in tarnolo tarnolo-sim; do
+  gzip -t "$ziel/$MANDIR/man6/$seite.6.gz" 2>/dev/null || melden "Handbuchseite $seite ist kein gzip"
+done
+
+# --- The library: versioned, with its SONAME, found beside the program -----
+bibliothek=$ziel/$BIBLIOTHEK_DIR
+[ "$(readlink "$bibliothek/libpikfeld.so.1")" = "libpikfeld.so.1.0.0" ] ||
+  melden "libpikfeld.so.1 zeigt nicht auf libpikfeld.so.1.0.0"
+readelf -d "$bibliothek/libpikfeld.so.1.0.0" | grep -q 'SONAME.*\[libpikfeld\.so\.1\]' ||
+  melden "libpikfeld hat nicht den SONAME libpikfeld.so.1"
+for programm in "$ziel/$BINDIR/tarnolo" "$ziel/$BINDIR/tarnolo-sim" "$bibliothek/libpikfeld.so.1.0.0"; do
+  if readelf -d "$programm" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
+    melden "$(basename "$programm") sucht Bibliotheken im Build-Ordner"
+  fi
+done
+readelf -d "$ziel/$BINDIR/tarnolo" | grep -q 'RUNPATH.*\[\$ORIGIN/' ||
+  melden "tarnolo hat keinen RUNPATH relativ zu sich selbst"
+geladen=$(cd / && env -u LD_LIBRARY_PATH ldd "$ziel/$BINDIR/tarnolo" | awk '/libpikfeld/ {print $3}')
+[ "$(realpath -m "$geladen")" = "$(realpath "$bibliothek/libpikfeld.so.1.0.0")" ] ||
+  melden "tarnolo lädt libpikfeld aus '$geladen' statt aus der Installation"
+
+# --- The desktop's validators on the installed tree -------------------------
+if ! desktop-file-validate "$ziel/$DATADIR/applications/$ID.desktop"; then
+  melden "desktop-file-validate lehnt den Menüeintrag ab"
+fi
+if ! appstreamcli validate-tree --no-net "$ziel" >"$tmp/baum.log" 2>&1; then
+  cat "$tmp/baum.log"
+  melden "appstreamcli validate-tree lehnt die Installation ab"
+fi
+
+# --- The game, started from the moved installation --------------------------
+mkdir -p "$tmp/arbeit" "$tmp/konfig" "$tmp/heim"
+# No start screen: the check goes straight to the first deal.
+printf '[Settings]\nWillkommen=0\n' >"$tmp/konfig/Karmin Tarnolo.conf"
+starten() {
+  (cd "$tmp/arbeit" && env -u TARNOLO_DATEN_DIR -u LD_LIBRARY_PATH HOME="$tmp/heim" \
+    XDG_CONFIG_HOME="$tmp/konfig" XDG_CACHE_HOME="$tmp/heim/cache" QT_QPA_PLATFORM=offscreen \
+    "$ziel/$BINDIR/tarnolo" --pruefen 2>"$tmp/stderr")
+}
+bericht=$(starten)
+code=$?
+echo "$bericht"
+[ "$code" -eq 0 ] || melden "tarnolo --pruefen endet mit $code"
+erwarteter_bericht="Kartenbilder deutsch: $daten/FACE24GD.DLL
+Kartenbilder französisch: $daten/FACE24GF.DLL
+Stimmen: $daten/Stimmen (${#stimmen[@]} Dateien)
+Tisch: ausgeteilt"
+[ "$bericht" = "$erwarteter_bericht" ] || melden "der Bericht weicht ab; erwartet war:
+$erwarteter_bericht"
+
+if [ "$("$ziel/$BINDIR/tarnolo-sim" --spiele 3 --seed 1 | head -1)" != "games: 3" ]; then
+  melden "tarnolo-sim spielt nicht"
+fi
+
+# Without face files the game reports the missing installation. The data
+# folder compiled into the program may hold faces of a real installation on
+# this machine; then this part cannot be checked here.
+if ls "$EINGEBAUT"/FACE*.DLL "$EINGEBAUT"/FACES_*.DLL >/dev/null 2>&1; then
+  echo "Hinweis: $EINGEBAUT enthält Kartenbilder; die Probe ohne Kartenbilder entfällt."
+else
+  mkdir "$tmp/beiseite"
+  mv "$daten"/*.DLL "$tmp/beiseite/"
+  bericht=$(starten)
+  code=$?
+  echo "$bericht"
+  [ "$code" -eq 1 ] || melden "ohne Kartenbilder endet tarnolo --pruefen mit $code statt 1"
+  grep -qx "Kartenbilder deutsch: nicht gefunden" <<<"$bericht" || melden "fehlende Kartenbilder nicht gemeldet"
+  grep -qx "Tisch: nicht erreicht: Konnte Karten-DLL nicht finden Führen Sie das SETUP-Programm erneut aus!" \
+    <<<"$bericht" || melden "ohne Kartenbilder kam nicht die Meldung der fehlenden Installation"
+fi
+
+[ "$schlecht" -eq 0 ] && echo "Installation in Ordnung"
+exit "$schlecht"

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack and compares it with what
+# `cmake --install` puts below the prefix: the same files, nothing more, no
+# configuration files, no scripts beyond the library cache; the control data
+# says section games and depends on the Qt libraries the binaries link, not
+# on the tools that only build the faces and sounds.
+#
+# Usage: paket_pruefen.sh BUILD-FOLDER
+set -uo pipefail
+build=${1:?Build-Ordner fehlt}
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+schlecht=0
+melden() {
+  echo "FEHLER $1"
+  schlecht=1
+}
+
+if ! "${CPACK:-cpack}" --config "$build/CPackConfig.cmake" -B "$tmp/paket" >"$tmp/cpack.log" 2>&1; then
+  cat "$tmp/cpack.log"
+  echo "FEHLER cpack ist gescheitert"
+  exit 1
+fi
+pakete=("$tmp"/paket/tarnolo_*_*.deb)
+if [ "${#pakete[@]}" -ne 1 ] || [ ! -f "${pakete[0]}" ]; then
+  echo "FEHLER cpack hat kein Paket tarnolo_<Version>_<Architektur>.deb gemacht"
+  exit 1
+fi
+deb=${pakete[0]}
+echo "Paket: $(basename "$deb"), $(stat -c %s "$deb") Bytes"
+
+feld() { dpkg-deb -f "$deb" "$1"; }
+[ "$(feld Package)" = "tarnolo" ] || melden "Package ist '$(feld Package)'"
+[ "$(feld Section)" = "games" ] || melden "Section ist '$(feld Section)'"
+[ -n "$(feld Description)" ] || melden "keine Description"
+abhaengig=$(feld Depends)
+echo "Depends: $abhaengig"
+for bibliothek in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6multimedia6 libc6; do
+  grep -qE "(^|, )$bibliothek( |,|$)" <<<"$abhaengig" || melden "Depends nennt $bibliothek nicht"
+done
+for werkzeug in kdegames-card-data espeak sox cmake qt6-base-dev; do
+  ! grep -q "$werkzeug" <<<"$abhaengig" || melden "Depends nennt das Bauwerkzeug $werkzeug"
+done
+
+# The package's files against the installation's files, below /usr.
+"${CMAKE:-cmake}" --install "$build" --prefix "$tmp/usr" >/dev/null 2>&1 || melden "cmake --install ist gescheitert"
+(cd "$tmp" && find usr ! -type d | sort) >"$tmp/installiert.txt"
+dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort >"$tmp/gepackt.txt"
+if ! diff -u "$tmp/installiert.txt" "$tmp/gepackt.txt"; then
+  melden "das Paket hält andere Dateien als die Installation (- nur installiert, + nur im Paket)"
+fi
+[ -s "$tmp/gepackt.txt" ] || melden "das Paket ist leer"
+
+# Removing the package leaves nothing behind: no configuration files, and
+# the scripts only refresh the library cache.
+dpkg-deb -e "$deb" "$tmp/steuer"
+[ ! -e "$tmp/steuer/conffiles" ] || melden "das Paket hat Konfigurationsdateien"
+for skript in preinst prerm; do
+  [ ! -e "$tmp/steuer/$skript" ] || melden "das Paket hat ein $skript-Skript"
+done
+for skript in postinst postrm; do
+  if [ -e "$tmp/steuer/$skript" ] && grep -vE '^(#!/bin/sh|set -e|if \[ "\$1" = "(configure|remove)" \]; then|[[:space:]]*ldconfig|fi|)$' \
+    "$tmp/steuer/$skript"; then
+    melden "$skript tut mehr, als den Bibliothekscache zu erneuern"
+  fi
+done
+
+[ "$schlecht" -eq 0 ] && echo "Paket in Ordnung"
+exit "$schlecht"
