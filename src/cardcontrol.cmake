@@ -16,6 +16,12 @@ set_target_properties(pikfeld PROPERTIES
   VISIBILITY_INLINES_HIDDEN ON
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 # Only the program uses the library, so it is installed in a folder of its
-# own, where the program finds it through its run path.
-set(TARNOLO_BIBLIOTHEK_DIR ${CMAKE_INSTALL_LIBDIR}/tarnolo CACHE INTERNAL "")
+# own, where the program finds it through its run path. On Debian that folder
+# lies below the multiarch folder (lib/x86_64-linux-gnu/tarnolo), which also
+# keeps the library cache, and so any package script, out of it.
+set(bibliothek_dir ${CMAKE_INSTALL_LIBDIR})
+if(CMAKE_LIBRARY_ARCHITECTURE AND NOT bibliothek_dir MATCHES "/${CMAKE_LIBRARY_ARCHITECTURE}$")
+  string(APPEND bibliothek_dir /${CMAKE_LIBRARY_ARCHITECTURE})
+endif()
+set(TARNOLO_BIBLIOTHEK_DIR ${bibliothek_dir}/tarnolo CACHE INTERNAL "")
 install(TARGETS pikfeld LIBRARY DESTINATION ${TARNOLO_BIBLIOTHEK_DIR} NAMELINK_SKIP)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack and compares it with what
 # `cmake --install` puts below the prefix: the same files, nothing more, no
-# configuration files, no scripts beyond the library cache; the control data
+# configuration files and no scripts; the control data
 # says section games and depends on the Qt libraries the binaries link, not
 # on the tools that only build the faces and sounds.
 #
@@ -52,18 +52,11 @@ if ! diff -u "$tmp/installiert.txt" "$tmp/gepackt.txt"; then
 fi
 [ -s "$tmp/gepackt.txt" ] || melden "das Paket ist leer"
 
-# Removing the package leaves nothing behind: no configuration files, and
-# the scripts only refresh the library cache.
+# Removing the package leaves nothing behind, not even an entry in dpkg's
+# database: no configuration files and no scripts.
 dpkg-deb -e "$deb" "$tmp/steuer"
-[ ! -e "$tmp/steuer/conffiles" ] || melden "das Paket hat Konfigurationsdateien"
-for skript in preinst prerm; do
-  [ ! -e "$tmp/steuer/$skript" ] || melden "das Paket hat ein $skript-Skript"
-done
-for skript in postinst postrm; do
-  if [ -e "$tmp/steuer/$skript" ] && grep -vE '^(#!/bin/sh|set -e|if \[ "\$1" = "(configure|remove)" \]; then|[[:space:]]*ldconfig|fi|)$' \
-    "$tmp/steuer/$skript"; then
-    melden "$skript tut mehr, als den Bibliothekscache zu erneuern"
-  fi
+for datei in conffiles preinst postinst prerm postrm; do
+  [ ! -e "$tmp/steuer/$datei" ] || melden "das Paket hat $datei"
 done
 
 [ "$schlecht" -eq 0 ] && echo "Paket in Ordnung"
