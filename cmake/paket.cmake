@@ -19,6 +19,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tarnolo.example/")
 # espeak-ng and sox are needed only to build the faces and sounds, which
 # the package carries ready-made.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Plugins are loaded, not linked, so they are named here: the help engine
+# reads its collection through Qt's SQLite driver.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 # The menu entry, the icons and the manual pages are picked up by the
 # triggers of desktop-file-utils, the icon theme and man-db; the package keeps

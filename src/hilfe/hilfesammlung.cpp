@@ -53,7 +53,7 @@ QUrl HilfeSammlung::seite(const QString& datei) {
     return QUrl(QStringLiteral("qthelp://%1/hilfe/%2").arg(kNamensraum, datei));
 }
 
-QString HilfeSammlung::installierteSammlung() {
+QString HilfeSammlung::installierteSammlung() const {
     for (const QString& ordner : ordner_) {
         const QString pfad = QDir(ordner).filePath(kSammlung);
         if (QFileInfo(pfad).isFile()) {

@@ -36,8 +36,11 @@ public:
     /// The address of a page of the help, e.g. "index.html".
     static QUrl seite(const QString& datei);
 
+    /// The installed collection the help is opened from: the first of the
+    /// folders that holds one; empty when none does.
+    QString installierteSammlung() const;
+
 private:
-    QString installierteSammlung();
     bool kopieAnlegen(const QString& quelle, const QString& kopie, const QString& stempel);
 
     QStringList ordner_;

@@ -2,12 +2,14 @@
 
 #include "cardcontrol/karte92136.h"
 #include "hfo.h"
+#include "hilfe/hilfesammlung.h"
 #include "settings/kartenbilder.h"
 #include "settings/klang.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEngine>
 #include <QMessageBox>
 
 namespace tarnolo {
@@ -62,16 +64,23 @@ void InstallationsPruefung::berichten(const QString& tisch) {
     takt_.stop();
     const QString deutsch = gesichterDatei(fenster_.gesichter(), Kartenbildspeicher::kDeutsch);
     const QString franzoesisch = gesichterDatei(fenster_.gesichter(), Kartenbildspeicher::kFranzoesisch);
+    // The help is opened as its menu entry opens it, so a collection that
+    // is there but cannot be read counts as missing.
+    HilfeSammlung sammlung;
+    const bool hilfeLesbar = sammlung.oeffnen() != nullptr;
+    const QString hilfe = hilfeLesbar ? sammlung.installierteSammlung() : QString();
     const QDir stimmen(fenster_.klang().ordner());
     const qsizetype wellen = stimmen.entryList({QStringLiteral("*.wav")}, QDir::Files).size();
 
     aus_ << "Kartenbilder deutsch: " << gefunden(deutsch) << '\n';
     aus_ << "Kartenbilder französisch: " << gefunden(franzoesisch) << '\n';
     aus_ << "Stimmen: " << (wellen > 0 ? stimmen.absolutePath() : gefunden({})) << " (" << wellen << " Dateien)\n";
+    aus_ << "Hilfe: " << gefunden(hilfe) << '\n';
     aus_ << "Tisch: " << tisch << '\n';
     aus_.flush();
 
-    const bool alles = !deutsch.isEmpty() && !franzoesisch.isEmpty() && wellen > 0 && tisch == "ausgeteilt";
+    const bool alles =
+        !deutsch.isEmpty() && !franzoesisch.isEmpty() && wellen > 0 && !hilfe.isEmpty() && tisch == "ausgeteilt";
     ergebnis_ = alles ? 0 : 1;
     fenster_.beenden();
 }

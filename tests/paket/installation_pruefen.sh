@@ -2,9 +2,9 @@
 # Installs the build under a prefix it was not configured for, moves the
 # installation somewhere else and starts the game from there, in an empty
 # working folder and without TARNOLO_DATEN_DIR: it must reach its table with
-# the card faces and sounds of the moved installation, and find its library
-# there too. Then the desktop's validators look at the installed tree, and a
-# game without its face files must say so instead of starting.
+# the card faces, sounds and help of the moved installation, and find its
+# library there too. Then the desktop's validators look at the installed
+# tree, and a game without its faces or its help must say so.
 #
 # Usage: installation_pruefen.sh BUILD-FOLDER STIMME...
 # The environment names the install folders relative to the prefix:
@@ -38,6 +38,7 @@ erwartet=(
   "$BIBLIOTHEK_DIR/libpikfeld.so.1"
   "$DATADIR/tarnolo/FACE24GD.DLL" "$DATADIR/tarnolo/FACES_D.DLL"
   "$DATADIR/tarnolo/FACE24GF.DLL" "$DATADIR/tarnolo/FACES_F.DLL"
+  "$DATADIR/tarnolo/tarnolo.qhc" "$DATADIR/tarnolo/tarnolo.qch"
   "$DATADIR/applications/$ID.desktop" "$DATADIR/metainfo/$ID.metainfo.xml"
   "$DATADIR/icons/hicolor/scalable/apps/tarnolo.svg"
   "$MANDIR/man6/tarnolo.6.gz" "$MANDIR/man6/tarnolo-sim.6.gz"
@@ -108,6 +109,7 @@ echo "$bericht"
 erwarteter_bericht="Kartenbilder deutsch: $daten/FACE24GD.DLL
 Kartenbilder französisch: $daten/FACE24GF.DLL
 Stimmen: $daten/Stimmen (${#stimmen[@]} Dateien)
+Hilfe: $daten/tarnolo.qhc
 Tisch: ausgeteilt"
 [ "$bericht" = "$erwarteter_bericht" ] || melden "der Bericht weicht ab; erwartet war:
 $erwarteter_bericht"
@@ -116,22 +118,31 @@ if [ "$("$ziel/$BINDIR/tarnolo-sim" --spiele 3 --seed 1 | head -1)" != "games: 3
   melden "tarnolo-sim spielt nicht"
 fi
 
-# Without face files the game reports the missing installation. The data
-# folder compiled into the program may hold faces of a real installation on
-# this machine; then this part cannot be checked here.
-if ls "$EINGEBAUT"/FACE*.DLL "$EINGEBAUT"/FACES_*.DLL >/dev/null 2>&1; then
-  echo "Hinweis: $EINGEBAUT enthält Kartenbilder; die Probe ohne Kartenbilder entfällt."
-else
-  mkdir "$tmp/beiseite"
-  mv "$daten"/*.DLL "$tmp/beiseite/"
+# Without a part of its data the check fails and says what is missing. The
+# data folder compiled into the program may hold the files of a real
+# installation on this machine; then that case cannot be checked here.
+ohne() {
+  local muster=$1
+  shift
+  if compgen -G "$EINGEBAUT/$muster" >/dev/null; then
+    echo "Hinweis: $EINGEBAUT enthält $muster; die Probe ohne diese Dateien entfällt."
+    return
+  fi
+  mkdir -p "$tmp/beiseite"
+  mv "$daten"/$muster "$tmp/beiseite/"
   bericht=$(starten)
   code=$?
   echo "$bericht"
-  [ "$code" -eq 1 ] || melden "ohne Kartenbilder endet tarnolo --pruefen mit $code statt 1"
-  grep -qx "Kartenbilder deutsch: nicht gefunden" <<<"$bericht" || melden "fehlende Kartenbilder nicht gemeldet"
-  grep -qx "Tisch: nicht erreicht: Konnte Karten-DLL nicht finden Führen Sie das SETUP-Programm erneut aus!" \
-    <<<"$bericht" || melden "ohne Kartenbilder kam nicht die Meldung der fehlenden Installation"
-fi
+  [ "$code" -eq 1 ] || melden "ohne $muster endet tarnolo --pruefen mit $code statt 1"
+  local zeile
+  for zeile in "$@"; do
+    grep -qxF "$zeile" <<<"$bericht" || melden "ohne $muster fehlt im Bericht: $zeile"
+  done
+  mv "$tmp/beiseite"/* "$daten/"
+}
+ohne '*.DLL' "Kartenbilder deutsch: nicht gefunden" "Kartenbilder französisch: nicht gefunden" \
+  "Tisch: nicht erreicht: Konnte Karten-DLL nicht finden Führen Sie das SETUP-Programm erneut aus!"
+ohne 'tarnolo.q*' "Hilfe: nicht gefunden" "Tisch: ausgeteilt"
 
 [ "$schlecht" -eq 0 ] && echo "Installation in Ordnung"
 exit "$schlecht"

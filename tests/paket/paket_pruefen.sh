@@ -36,7 +36,10 @@ feld() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(feld Description)" ] || melden "keine Description"
 abhaengig=$(feld Depends)
 echo "Depends: $abhaengig"
-for bibliothek in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6multimedia6 libc6; do
+# The help engine reads its collection through Qt's SQLite driver, a plugin
+# no linked library names.
+for bibliothek in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6multimedia6 libqt6help6 \
+  libqt6sql6-sqlite libc6; do
   grep -qE "(^|, )$bibliothek( |,|$)" <<<"$abhaengig" || melden "Depends nennt $bibliothek nicht"
 done
 for werkzeug in kdegames-card-data espeak sox cmake qt6-base-dev; do
