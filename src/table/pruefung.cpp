@@ -76,6 +76,7 @@ void InstallationsPruefung::berichten(const QString& tisch) {
     aus_ << "Kartenbilder französisch: " << gefunden(franzoesisch) << '\n';
     aus_ << "Stimmen: " << (wellen > 0 ? stimmen.absolutePath() : gefunden({})) << " (" << wellen << " Dateien)\n";
     aus_ << "Hilfe: " << gefunden(hilfe) << '\n';
+    aus_ << "Menüeintrag: " << QGuiApplication::desktopFileName() << ".desktop\n";
     aus_ << "Tisch: " << tisch << '\n';
     aus_.flush();
 

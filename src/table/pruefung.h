@@ -1,7 +1,8 @@
 #pragma once
 // The installation check behind "tarnolo --pruefen": the program starts as
 // always, and once its first table is dealt it prints where it found its card
-// faces, its sounds and its help, and ends. Scripts and packagers use it to see that an
+// faces, its sounds and its help, names the menu entry it belongs to, and
+// ends. Scripts and packagers use it to see that an
 // installed program finds its data wherever it was installed.
 
 #include <QObject>

@@ -2,8 +2,8 @@
 # Installs the build under a prefix it was not configured for, moves the
 # installation somewhere else and starts the game from there, in an empty
 # working folder and without TARNOLO_DATEN_DIR: it must reach its table with
-# the card faces, sounds and help of the moved installation, and find its
-# library there too. Then the desktop's validators look at the installed
+# the card faces, sounds and help of the moved installation, find its
+# library there too, and name the menu entry that was installed for it. Then the desktop's validators look at the installed
 # tree, and a game without its faces or its help must say so.
 #
 # Usage: installation_pruefen.sh BUILD-FOLDER STIMME...
@@ -110,6 +110,7 @@ erwarteter_bericht="Kartenbilder deutsch: $daten/FACE24GD.DLL
 Kartenbilder französisch: $daten/FACE24GF.DLL
 Stimmen: $daten/Stimmen (${#stimmen[@]} Dateien)
 Hilfe: $daten/tarnolo.qhc
+Menüeintrag: $ID.desktop
 Tisch: ausgeteilt"
 [ "$bericht" = "$erwarteter_bericht" ] || melden "der Bericht weicht ab; erwartet war:
 $erwarteter_bericht"
