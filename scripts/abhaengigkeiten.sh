@@ -3,7 +3,9 @@
 # Only packages that are missing are installed, so a second run is quick.
 # The help: qt6-tools-dev holds Qt6Help's CMake files, qt6-documentation-tools
 # holds qhelpgenerator, and the help engine reads its files through Qt's
-# SQLite driver (libqt6sql6-sqlite).
+# SQLite driver (libqt6sql6-sqlite). The package checks: desktop-file-utils and
+# appstream validate the menu entry and the metainfo; CPack's Debian generator
+# finds the binaries for dpkg-shlibdeps with file.
 set -euo pipefail
 
 PAKETE=(
@@ -14,7 +16,7 @@ PAKETE=(
   libgtest-dev libgmock-dev libbenchmark-dev
   kdegames-card-data-kf5
   espeak-ng sox
-  desktop-file-utils appstream
+  desktop-file-utils appstream file
   xvfb xauth fonts-dejavu-core
 )
 
