@@ -66,7 +66,8 @@ public:
     // --- The driver (kartewaehlen.cpp) ---------------------------------
     /// The slot (1..32) of the card the player to move plays next.
     int KarteWaehlen();
-    /// A random open card of the player to move.
+    /// A random open card of the player to move; 0, reported as failure
+    /// kKeineKarteFehler, when the mover has none.
     int ZufallsKarte();
     /// What every card choice does before its chain: Gegner, the per-suit
     /// picture and Aufgedeckt. Tests call it before asking a tactic.

@@ -29,6 +29,15 @@ void Computerspieler::melden(int nummer) {
 }
 
 int Computerspieler::ZufallsKarte() {
+    // Without an open card of the mover the draws would never end.
+    bool offen = false;
+    for (int slot = 1; slot <= kKarten && !offen; ++slot) {
+        offen = st_.KartenStatus[slot] == kOffen && st_.KartenBesitzer[slot] == st_.SpielerAmZug;
+    }
+    if (!offen) {
+        melden(kKeineKarteFehler);
+        return 0;
+    }
     for (;;) {
         const int slot = static_cast<int>(zufall_.r() * 32) + 1;
         if (st_.KartenStatus[slot] == kOffen && st_.KartenBesitzer[slot] == st_.SpielerAmZug) {

@@ -4,6 +4,16 @@
 
 namespace tarnolo {
 
+std::string NichtBewertbar(const Spielstand& st) {
+    if (st.Trumpf < 1 || st.Trumpf > kGrand || st.StichZahl != 16) {
+        return "only a finished game (trump named, stichzahl 16) is scored";
+    }
+    if (st.Augen[1] + st.Augen[2] != 120) {
+        return "the card points of a finished game add up to 120, not " + std::to_string(st.Augen[1] + st.Augen[2]);
+    }
+    return {};
+}
+
 int Gewinner(const Spielstand& st) {
     if (st.Augen[1] != st.Augen[2]) {
         return st.Augen[1] > st.Augen[2] ? kMensch : kComputer;

@@ -9,6 +9,15 @@
 
 namespace tarnolo {
 
+/// The most points one game can bring: Kreuz with all eleven top trumps and
+/// Schwarz (12 x 14), or a Grand with all four jacks and Schwarz (24 x 7), by
+/// Skat rules; the simple count gives at most 5.
+inline constexpr int kHoechsterSpielwert = 168;
+
+/// Why the position is no finished game that can be scored (trump named, 16
+/// tricks, 120 card points taken); empty when it is one.
+std::string NichtBewertbar(const Spielstand& st);
+
 /// 1 or 2 for the player with more card points; at 60:60 a draw (0) only with
 /// OptRemis and simple scoring, otherwise the player who was not forehand.
 int Gewinner(const Spielstand& st);

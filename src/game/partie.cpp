@@ -36,7 +36,8 @@ void Spiel::NeuePartieKlick() {
     st.SpielNr = 0;
     st.PartieStatus = st.PartieStatus == 3 ? 2 : 1;
     if (st.PartieFortsetzen) {
-        const GespeichertePartie partie = PartieLesen(ports_.speicher);
+        // A broken or finished match in the store gives a new one.
+        const GespeichertePartie partie = FortzusetzendePartie(ports_.speicher, st.OptPunkte);
         st.Punkte[1] = partie.punkte1;
         st.Punkte[2] = partie.punkte2;
         st.SpielNr = partie.spielNr;

@@ -158,8 +158,8 @@ struct LetzterStichFenster {
 struct ErgebnisFenster {
     std::string titel;
     std::string text;
-    int figur = 0;            ///< 0 none, 1 the losing figure, 2 the winning one
-    bool letzterStich = true; ///< the "&Letzter Stich" button is offered
+    int figur = 0;             ///< 0 none, 1 the losing figure, 2 the winning one
+    bool letzterStich = true;  ///< the "&Letzter Stich" button is offered
     LetzterStichFenster stich; ///< shown by "&Letzter Stich" while the window stays open
 };
 
@@ -225,9 +225,10 @@ public:
     virtual ~SpeicherPort() = default;
     virtual std::string lesen(const std::string& schluessel, const std::string& vorgabe) const = 0;
     virtual void schreiben(const std::string& schluessel, const std::string& wert) = 0;
-    /// Puts what was written onto the disk now; a store that cannot be
-    /// written is left as it is and the program goes on.
-    virtual void synchronisieren() {}
+    /// Puts what was written onto the disk now, waiting a bounded time at
+    /// most; false when that failed. A store that cannot be written is left
+    /// as it is, keeps the values in memory and the program goes on.
+    virtual bool synchronisieren() { return true; }
 };
 
 /// The ending program unwinds the flow with this exception; the top of each

@@ -148,6 +148,8 @@ private:
     void stichAbschliessen();
     void SpielErgebnisZeigen();
     void EndabrechnungZeigen();
+    /// Stores the match; the first time that fails in a run, says so.
+    void PartieStandSpeichern(int punkte1, int punkte2, int spielNr);
 
     Ports ports_;
     Zufall& zufall_;
@@ -157,6 +159,7 @@ private:
     int tastaturStapel_ = 0; ///< 0 until the frame is placed for the first time
     int letzterTastaturStapel_ = 9;
     SpielBeobachter* beobachter_ = nullptr;
+    bool speicherfehlerGemeldet_ = false;
 };
 
 /// The texts the user sees, as the game shows them.
@@ -166,6 +169,7 @@ extern const char* const Programmfehler1;
 extern const char* const Programmfehler2;
 extern const char* const BeendenFrage;
 extern const char* const GameOver; ///< the big label of GameOver
+extern const char* const PartieNichtGespeichert;
 } // namespace texte
 
 } // namespace tarnolo

@@ -49,9 +49,17 @@ void Spiel::SpielEnde() {
     } else {
         st.Punkte[w] += v;
     }
-    PartieSpeichern(ports_.speicher, {st.Punkte[1], st.Punkte[2], st.SpielNr, st.Vorhand});
-
     const bool partieEnde = st.Punkte[1] >= st.OptPunkte || st.Punkte[2] >= st.OptPunkte;
+    const bool gleichstand = st.Punkte[1] == st.Punkte[2];
+    // A match won outright is over whatever its window answers: it is stored
+    // as ended in one step, so that no crash can bring it back. A tie stays
+    // stored until the window tells whether a decision game follows.
+    if (partieEnde && !gleichstand) {
+        PartieStandSpeichern(0, 0, 0);
+    } else {
+        PartieStandSpeichern(st.Punkte[1], st.Punkte[2], st.SpielNr);
+    }
+
     if (!partieEnde) {
         SpielErgebnisZeigen();
         PunkteAnzeigen();
@@ -63,10 +71,10 @@ void Spiel::SpielEnde() {
     }
 
     const bool partieVorbei = partieEnde && st.DialogErgebnis != 99;
-    if (partieVorbei) {
+    if (partieVorbei && gleichstand) {
         // A finished match is not to be continued after a restart: the store
         // forgets it before the program may end right below.
-        PartieSpeichern(ports_.speicher, {0, 0, 0, st.Vorhand});
+        PartieStandSpeichern(0, 0, 0);
     }
     if (st.DialogErgebnis == 2) {
         st.BeendenBestaetigt = true;
@@ -90,6 +98,17 @@ void Spiel::SpielEnde() {
 
     NeuesSpielGeben();
     st.NeuesSpielLaeuft = neuesSpielLief;
+}
+
+void Spiel::PartieStandSpeichern(int punkte1, int punkte2, int spielNr) {
+    if (PartieSpeichern(ports_.speicher, {punkte1, punkte2, spielNr, st.Vorhand}) || speicherfehlerGemeldet_) {
+        return;
+    }
+    // Once is enough: the game goes on in memory, and the same message after
+    // every game would only be in the way.
+    speicherfehlerGemeldet_ = true;
+    ports_.dialog.meldung(st.TitelText, texte::PartieNichtGespeichert, MeldungsArt::Warnung);
+    wennBeendetAbbrechen();
 }
 
 void Spiel::SpielErgebnisZeigen() {

@@ -1,5 +1,7 @@
 #include "stellung.h"
 
+#include "settings/kern/optionen.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -30,6 +32,22 @@ int KartenWertAusKuerzel(const std::string& k) {
 
 namespace {
 
+/// A word of the file in quotes, its control characters written as \xNN so
+/// that a message never carries them to the terminal.
+std::string zitat(const std::string& wort) {
+    static const char* const ziffern = "0123456789abcdef";
+    std::string text = "'";
+    for (const char c : wort) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7f) {
+            text += std::string("\\x") + ziffern[b >> 4] + ziffern[b & 0xf];
+        } else {
+            text += c;
+        }
+    }
+    return text + "'";
+}
+
 struct SlotZeile {
     int wert = 0;
     int status = 0;
@@ -46,6 +64,8 @@ private:
     void slotLesen(std::istringstream& in);
     void optionLesen(std::istringstream& in);
     int zahl(std::istringstream& in, int von, int bis, const char* was);
+    /// A number in the range the option table gives the key.
+    int optionsZahl(std::istringstream& in, std::string_view schluessel, const char* was);
     void einmal(const std::string& schluessel);
     [[noreturn]] void fehler(const std::string& was) const { throw StellungFehler(zeile_, was); }
     [[noreturn]] void fehler(int zeile, const std::string& was) const { throw StellungFehler(zeile, was); }
@@ -74,7 +94,7 @@ private:
 
 void Leser::einmal(const std::string& schluessel) {
     if (gesehen_.count(schluessel) > 0) {
-        fehler("'" + schluessel + "' given twice (first in line " + std::to_string(gesehen_[schluessel]) + ")");
+        fehler(zitat(schluessel) + " given twice (first in line " + std::to_string(gesehen_[schluessel]) + ")");
     }
     gesehen_[schluessel] = zeile_;
 }
@@ -92,10 +112,15 @@ int Leser::zahl(std::istringstream& in, int von, int bis, const char* was) {
         ende = 0;
     }
     if (ende != wort.size() || n < von || n > bis) {
-        fehler(std::string("bad ") + was + " '" + wort + "' (expected " + std::to_string(von) + ".." +
+        fehler(std::string("bad ") + was + " " + zitat(wort) + " (expected " + std::to_string(von) + ".." +
                std::to_string(bis) + ")");
     }
     return n;
+}
+
+int Leser::optionsZahl(std::istringstream& in, std::string_view schluessel, const char* was) {
+    const Bereich bereich = ZahlBereich(*OptionZuSchluessel(schluessel));
+    return zahl(in, bereich.von, bereich.bis, was);
 }
 
 void Leser::slotLesen(std::istringstream& in) {
@@ -109,7 +134,7 @@ void Leser::slotLesen(std::istringstream& in) {
     }
     const int wert = KartenWertAusKuerzel(karte);
     if (wert == 0) {
-        fehler("unknown card '" + karte + "'");
+        fehler("unknown card " + zitat(karte));
     }
     for (int s = 1; s <= kKarten; ++s) {
         const SlotZeile& andere = slots_[static_cast<std::size_t>(s)];
@@ -121,28 +146,13 @@ void Leser::slotLesen(std::istringstream& in) {
         {"verdeckt", kVerdeckt}, {"offen", kOffen}, {"stich", kImStich}, {"weg", kWeg}};
     const auto it = zustaende.find(status);
     if (it == zustaende.end()) {
-        fehler("unknown state '" + status + "' (verdeckt, offen, stich or weg)");
+        fehler("unknown state " + zitat(status) + " (verdeckt, offen, stich or weg)");
     }
     z = {wert, it->second, zeile_};
 }
 
-bool wahrheit(const std::string& text, bool& wert) {
-    std::string klein = text;
-    std::transform(klein.begin(), klein.end(), klein.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (klein == "true" || klein == "false") {
-        wert = klein == "true";
-        return true;
-    }
-    try {
-        std::size_t ende = 0;
-        const int n = std::stoi(text, &ende);
-        wert = n != 0;
-        return ende == text.size();
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
+// Any option key of the settings store, read in its form and range by the
+// store's own table; a switch also takes the truth words True and False.
 void Leser::optionLesen(std::istringstream& in) {
     std::string schluessel;
     std::string wert;
@@ -151,36 +161,26 @@ void Leser::optionLesen(std::istringstream& in) {
     while (!wert.empty() && std::isspace(static_cast<unsigned char>(wert.back()))) {
         wert.pop_back();
     }
-    Spielstand& s = st_;
-    const std::map<std::string, bool*> flaggen = {{"Schneider", &s.OptSchneider},
-                                                  {"Schwarz", &s.OptSchwarz},
-                                                  {"Remis", &s.OptRemis},
-                                                  {"Skatregeln", &s.OptSkatregeln},
-                                                  {"SoPuGrand", &s.OptSoPuGrand},
-                                                  {"Grand", &s.OptGrand},
-                                                  {"Ton", &s.OptTon},
-                                                  {"Sprache", &s.OptSprache},
-                                                  {"Animation", &s.OptAnimation},
-                                                  {"Augen", &s.OptAugen},
-                                                  {"Tastatur", &s.OptTastatur},
-                                                  {"OK", &s.OptOK},
-                                                  {"RuecksZufall", &s.OptRuecksZufall},
-                                                  {"Willkommen", &s.OptWillkommen}};
-    const std::map<std::string, int*> zahlen = {
-        {"Anfang", &s.OptAnfang},         {"Staerke", &s.OptStaerke},
-        {"Punkte", &s.OptPunkte},         {"Animationstempo", &s.OptAnimationstempo},
-        {"Kartensatz", &s.OptKartensatz}, {"Rueckseite", &s.OptRueckseite}};
-    if (schluessel == "Spieler1" || schluessel == "Spieler2") {
-        s.SpielerName[schluessel == "Spieler1" ? 1 : 2] = wert;
-    } else if (const auto f = flaggen.find(schluessel); f != flaggen.end()) {
-        if (!wahrheit(wert, *f->second)) {
-            fehler("option " + schluessel + ": '" + wert + "' is no flag");
+    const Option* option = OptionZuSchluessel(schluessel);
+    if (option == nullptr) {
+        fehler("unknown option " + zitat(schluessel));
+    }
+    if (const auto* schalter = std::get_if<bool& (*)(Spielstand&)>(&option->feld)) {
+        const auto an = WahrheitswortLesen(wert);
+        if (!an) {
+            fehler("option " + schluessel + ": " + zitat(wert) + " is no flag");
         }
-    } else if (const auto z = zahlen.find(schluessel); z != zahlen.end()) {
+        (*schalter)(st_) = *an;
+    } else if (std::holds_alternative<int& (*)(Spielstand&)>(option->feld)) {
         std::istringstream zahlText(wert);
-        *z->second = zahl(zahlText, -2147483647 - 1, 2147483647, "option value");
+        const int n = optionsZahl(zahlText, schluessel, "option value");
+        OptionLesen(st_, *option, std::to_string(n));
+        std::string rest;
+        if (zahlText >> rest) {
+            fehler("unexpected " + zitat(rest));
+        }
     } else {
-        fehler("unknown option '" + schluessel + "'");
+        OptionLesen(st_, *option, wert);
     }
 }
 
@@ -206,7 +206,7 @@ void Leser::zeileLesen(const std::string& roh) {
         in >> name;
         const auto it = namen.find(name);
         if (it == namen.end()) {
-            fehler("unknown trump '" + name + "' (Karo, Herz, Pik, Kreuz or Grand)");
+            fehler("unknown trump " + zitat(name) + " (Karo, Herz, Pik, Kreuz or Grand)");
         }
         trumpf_ = it->second;
     } else if (wort == "amzug") {
@@ -239,17 +239,17 @@ void Leser::zeileLesen(const std::string& roh) {
         std::string zustand;
         in >> zustand;
         if (zustand != "weg") {
-            fehler("only 'rest weg' is known");
+            fehler("only 'rest weg' is known, not " + zitat(zustand));
         }
         restWeg_ = true;
     } else if (wort == "staerke") {
-        st_.OptStaerke = zahl(in, 1, 2, "strength");
+        st_.OptStaerke = optionsZahl(in, "Staerke", "strength");
     } else {
-        fehler("unknown keyword '" + wort + "'");
+        fehler("unknown keyword " + zitat(wort));
     }
     std::string rest;
     if (in >> rest) {
-        fehler("unexpected '" + rest + "'");
+        fehler("unexpected " + zitat(rest));
     }
 }
 
@@ -288,6 +288,10 @@ void Leser::stapelPruefen(int unten) {
     const SlotZeile& u = slots_[static_cast<std::size_t>(unten)];
     const SlotZeile& o = slots_[static_cast<std::size_t>(unten + 16)];
     const std::string paar = "slots " + std::to_string(unten) + " and " + std::to_string(unten + 16);
+    // Upper cards lie covered only while the forehand is still naming trump.
+    if (o.status == kVerdeckt && trumpf_ != 0) {
+        fehler(o.zeile, "slot " + std::to_string(unten + 16) + ": an upper card is never covered once trump is named");
+    }
     if (o.status != kWeg && u.status != kVerdeckt) {
         fehler(std::max(u.zeile, o.zeile), paar + ": the lower card shows while the upper card lies on it");
     }
@@ -311,6 +315,9 @@ void Leser::stichPruefen() {
     }
     if (stich_.size() == 2 && BesitzerVonSlot(stich_[0]) == BesitzerVonSlot(stich_[1])) {
         fehler(zeile, "both trick cards belong to one player");
+    }
+    if (stich_.size() == 2) {
+        fehler(zeile, "a complete trick is collected before anyone moves: the trick holds one slot at most");
     }
     if (stich_.size() == 1 && amzug_ == BesitzerVonSlot(stich_[0])) {
         fehler(gesehen_["amzug"], "the player who led is to move again");
@@ -375,7 +382,9 @@ void Leser::setzen() {
 }
 
 Spielstand Leser::lesen() {
-    std::istringstream in(text_);
+    // An editor may put a byte order mark before the first line.
+    const std::string_view bom = "\xEF\xBB\xBF";
+    std::istringstream in(text_.rfind(bom, 0) == 0 ? text_.substr(bom.size()) : text_);
     std::string zeile;
     while (std::getline(in, zeile)) {
         ++zeile_;

@@ -9,15 +9,19 @@
 //   stichzahl 7          completed tricks
 //   augen 30 45          Augen(1) Augen(2)
 //   stiche 3 4           Stiche(1) Stiche(2)
-//   stich 28             slots of the current trick in playing order (0 to 2)
+//   stich 28             the slot of the card led to the current trick, if any
+//                        (a trick of two cards is collected before anyone moves)
 //   staerke 2            OptStaerke
-//   option Schneider 0   an option key of the settings store with its stored text
+//   option Schneider 0   an option key of the settings store with its stored
+//                        text, in the range the store takes (a switch also as
+//                        True or False; a name is cut to its longest length)
 //   slot 1 HeA verdeckt  slot, card, state: verdeckt, offen, stich or weg (all 32)
 //   rest weg             the slots without a line hold the cards without a
 //                        line, in ascending order, all gone (short positions)
 //
-// `#` starts a comment; blank lines are ignored. A position that cannot occur
-// in a game is refused with a StellungFehler naming the line.
+// `#` starts a comment; blank lines and a byte order mark are ignored. A
+// position that cannot occur in a game is refused with a StellungFehler
+// naming the line; words quoted from the text show control characters as \xNN.
 
 #include "spielstand.h"
 

@@ -24,6 +24,9 @@ private:
 };
 
 inline constexpr int kIndexFehler = 9;
+/// A procedure called where it cannot work: the card choice for a player
+/// without an open card.
+inline constexpr int kKeineKarteFehler = 5;
 
 template <class T, int N> class Tabelle {
 public:

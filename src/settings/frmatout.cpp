@@ -74,6 +74,12 @@ frmAtout::frmAtout(const AtoutInhalt& inhalt, std::function<int()> vorschlag, QW
     FormZentrieren(this, -100);
 }
 
+frmAtout::~frmAtout() {
+    for (AtoutKnopf* knopf : knoepfe_) {
+        knopf->disconnect(this);
+    }
+}
+
 void frmAtout::trennlinieZeichnen() {
     const int h = leiste_->height();
     const int w = leiste_->width();

@@ -31,6 +31,10 @@ public:
     /// `vorschlag` gives the trump the computer would name from the human's
     /// four open cards.
     frmAtout(const AtoutInhalt& inhalt, std::function<int()> vorschlag, QWidget* eltern = nullptr);
+    /// Cuts the buttons off first: QDialog's destructor hides the window and
+    /// moves the focus, and a button's focus report must not reach a dialog
+    /// that is half gone.
+    ~frmAtout() override;
 
     /// The chosen trump 1..5, or 0 while none is chosen.
     int Trumpf() const { return trumpf_; }

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
              [](Computertisch& t) { return t.cp.GegnerFrei(10); }, "Kr8"},
         // Following a trick while the opponent shows no trump and the mover is nowhere weaker: no card.
         Fall{"GegnerFreiImStichVerworfen",
-             "trumpf Herz\nstich 25\nslot 25 Ka7 stich\nslot 9 He9 verdeckt\nslot 26 He10 verdeckt\n"
+             "trumpf Herz\nstich 25\nslot 25 Ka7 stich\nslot 9 He9 verdeckt\nslot 26 Pi7 offen\n"
              "slot 10 He8 verdeckt\nslot 1 Kr7 offen\nslot 2 Pi8 offen\nslot 3 Pi9 offen\nslot 4 Pi10 offen\n",
              [](Computertisch& t) { return t.cp.GegnerFrei(10); }, "-"},
         Fall{"GegnerFreiImStichBehalten",

@@ -88,6 +88,17 @@ TEST(ZufallsKarte, DrawsUntilItHitsAnOpenCardOfTheMover) {
     EXPECT_TRUE(t.zufall.naechste.empty());
 }
 
+TEST(ZufallsKarte, WithoutAnOpenCardOfTheMoverReportsAFailureInsteadOfDrawingForever) {
+    Computertisch t(kOhnePikMitTrumpf);
+    for (int s = 1; s <= kKarten; ++s) {
+        if (t.st.KartenBesitzer[s] == kComputer && t.st.KartenStatus[s] == kOffen) {
+            t.st.KartenStatus[s] = kWeg;
+        }
+    }
+    EXPECT_EQ(t.cp.ZufallsKarte(), 0);
+    EXPECT_EQ(t.melder.nummern, std::vector<int>{kKeineKarteFehler});
+}
+
 TEST(KarteWaehlen, AFailureWhileTheRowIsChosenEndsInTheRandomFallback) {
     // The human has led the Pik 9; the computer could beat it.
     Computertisch t("trumpf Herz\nstich 25\nslot 25 Pi9 stich\nslot 9 Ka7 verdeckt\nslot 10 He7 offen\n"

@@ -165,6 +165,58 @@ TEST(PartieFortsetzen, UnlesbarerSpeicherGibtEineFrischePartie) {
     EXPECT_EQ(a.st.SpielNr, 1);
 }
 
+struct KaputterSpeicher {
+    const char* name;
+    const char* punkte1;
+    const char* punkte2;
+    const char* spielNr;
+    const char* vorhand;
+};
+
+class PartieFortsetzenKaputt : public ::testing::TestWithParam<KaputterSpeicher> {};
+
+// Values the game never stores begin a new match as an empty store does:
+// 0:0, the first game, the human forehand.
+TEST_P(PartieFortsetzenKaputt, GibtEineNeuePartie) {
+    const auto& f = GetParam();
+    SpielAufbau a;
+    a.speicher.schreiben("Punkte1", f.punkte1);
+    a.speicher.schreiben("Punkte2", f.punkte2);
+    a.speicher.schreiben("SpielNr", f.spielNr);
+    a.speicher.schreiben("Vorhand", f.vorhand);
+    a.st.OptAnfang = 2;
+    a.spiel->GespeichertePartieFortsetzen();
+    EXPECT_EQ(a.st.Punkte[1], 0);
+    EXPECT_EQ(a.st.Punkte[2], 0);
+    EXPECT_EQ(a.st.SpielNr, 1);
+    EXPECT_EQ(a.st.Vorhand, kMensch);
+    EXPECT_EQ(a.tisch.titelText, "Karmin Tarnolo [1. Spiel]");
+    EXPECT_EQ(a.tisch.punkteText[1], "0 Pkt.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Werte, PartieFortsetzenKaputt,
+                         ::testing::Values(KaputterSpeicher{"NegativePunkte", "-5", "3", "4", "1"},
+                                           KaputterSpeicher{"GewonnenePartie", "31", "26", "12", "1"},
+                                           KaputterSpeicher{"KurzVorDemUeberlauf", "2147483647", "2147483647", "9",
+                                                            "2"},
+                                           KaputterSpeicher{"UeberlaufendeSpielNr", "3", "5", "2147483647", "2"},
+                                           KaputterSpeicher{"NegativeSpielNr", "3", "5", "-2", "2"},
+                                           KaputterSpeicher{"UnbekannteVorhand", "3", "5", "2", "7"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PartieFortsetzen, EinGleichstandAbDerLaengeGehtMitDemEntscheidungsspielWeiter) {
+    SpielAufbau a;
+    a.speicher.schreiben("Punkte1", "30");
+    a.speicher.schreiben("Punkte2", "30");
+    a.speicher.schreiben("SpielNr", "14");
+    a.speicher.schreiben("Vorhand", "1");
+    a.spiel->GespeichertePartieFortsetzen();
+    EXPECT_EQ(a.st.Punkte[1], 30);
+    EXPECT_EQ(a.st.Punkte[2], 30);
+    EXPECT_EQ(a.st.SpielNr, 15);
+    EXPECT_EQ(a.st.Vorhand, kComputer);
+}
+
 TEST(Partieanzeige, PartielaengeImTooltip) {
     SpielAufbau a;
     a.st.OptPunkte = 1;

@@ -234,7 +234,11 @@ TEST(SpielEnde, PartieEndetBei31Zu26) {
     a.st.SpielNr = 12;
     spielZuEnde(a, 95, 11);
     std::vector<int> gameOverVorDemFenster;
-    a.dialog.waehrendDialog = {1, [&] { gameOverVorDemFenster = a.tisch.gameOverGroessen; }};
+    std::vector<std::string> gespeichertBeimFenster;
+    a.dialog.waehrendDialog = {1, [&] {
+                                   gameOverVorDemFenster = a.tisch.gameOverGroessen;
+                                   gespeichertBeimFenster = a.speicher.schreibvorgaenge;
+                               }};
     a.spiel->SpielEnde();
 
     EXPECT_TRUE(a.dialog.ergebnisse.empty());
@@ -255,9 +259,51 @@ TEST(SpielEnde, PartieEndetBei31Zu26) {
     EXPECT_EQ(a.st.Punkte[2], 0);
     EXPECT_EQ(a.st.SpielNr, 1);
     EXPECT_EQ(a.tisch.punkteText[1], "0 Pkt.");
-    const std::vector<std::string> gespeichert = {"Punkte1=31", "Punkte2=26", "SpielNr=12", "Vorhand=1", "sync",
-                                                  "Punkte1=0",  "Punkte2=0",  "SpielNr=0",  "Vorhand=1", "sync"};
+    // The won match is stored as ended in one step, before its window: no
+    // crash in between can bring it back for continuing.
+    const std::vector<std::string> gespeichert = {"Punkte1=0", "Punkte2=0", "SpielNr=0", "Vorhand=1", "sync"};
+    EXPECT_EQ(gespeichertBeimFenster, gespeichert);
     EXPECT_EQ(a.speicher.schreibvorgaenge, gespeichert);
+}
+
+TEST(SpielEnde, EinGleichstandBleibtGespeichertBisDasFensterEntschiedenHat) {
+    SpielAufbau a;
+    a.st.Punkte[1] = 29;
+    a.st.Punkte[2] = 29;
+    a.st.SpielNr = 9;
+    spielZuEnde(a, 60, 8);
+    std::vector<std::string> gespeichertBeimFenster;
+    a.dialog.waehrendDialog = {1, [&] { gespeichertBeimFenster = a.speicher.schreibvorgaenge; }};
+    a.spiel->SpielEnde(); // the window answers "&Neue Partie"
+    const std::vector<std::string> stand = {"Punkte1=30", "Punkte2=30", "SpielNr=9", "Vorhand=1", "sync"};
+    EXPECT_EQ(gespeichertBeimFenster, stand);
+    std::vector<std::string> danach = stand;
+    danach.insert(danach.end(), {"Punkte1=0", "Punkte2=0", "SpielNr=0", "Vorhand=1", "sync"});
+    EXPECT_EQ(a.speicher.schreibvorgaenge, danach);
+}
+
+TEST(SpielEnde, EinMisslungenesSpeichernWirdEinmalGesagtUndDasSpielGehtWeiter) {
+    SpielAufbau a;
+    a.speicher.schreibbar = false;
+    spielZuEnde(a, 61, 9);
+    std::size_t meldungenBeimFenster = 0;
+    // The second dialog is the result window.
+    a.dialog.waehrendDialog = {2, [&] { meldungenBeimFenster = a.dialog.meldungen.size(); }};
+    a.spiel->SpielEnde();
+    ASSERT_EQ(a.dialog.meldungen.size(), 1u);
+    EXPECT_EQ(meldungenBeimFenster, 1u) << "said before the result window";
+    ASSERT_EQ(a.dialog.ergebnisse.size(), 1u);
+    EXPECT_EQ(a.dialog.meldungen[0].titel, "Karmin Tarnolo");
+    EXPECT_EQ(a.dialog.meldungen[0].text, "Die Partie konnte nicht gespeichert werden.\nDu kannst weiterspielen, "
+                                          "doch nach einem Neustart lässt sie sich nicht fortsetzen.");
+    EXPECT_EQ(a.st.SpielNr, 1) << "the next game is dealt";
+
+    // The next failure is not said again; the match goes on in memory.
+    spielZuEnde(a, 70, 9);
+    a.spiel->SpielEnde();
+    EXPECT_EQ(a.dialog.meldungen.size(), 1u);
+    EXPECT_EQ(a.dialog.ergebnisse.size(), 2u);
+    EXPECT_EQ(a.st.Punkte[1], 4);
 }
 
 TEST(SpielEnde, ComputerGewinntDiePartie) {

@@ -143,8 +143,43 @@ INSTANTIATE_TEST_SUITE_P(
                     Fehlstellung{"ZuVieleAugen", "augen 70 60\n", 1, "120"},
                     Fehlstellung{"UnbekannteOption", "option Farbe 3\n", 1, "unknown option"},
                     Fehlstellung{"OptionKeineFlagge", "option Schneider ja\n", 1, "no flag"},
-                    Fehlstellung{"DoppelteZeile", "amzug 1\namzug 2\n", 2, "twice"}),
+                    Fehlstellung{"DoppelteZeile", "amzug 1\namzug 2\n", 2, "twice"},
+                    // The computer player could never find an open card for these two.
+                    Fehlstellung{"ObereKarteVerdeckt",
+                                 "trumpf Herz\nslot 21 KaB verdeckt\nslot 5 Ka7 verdeckt\nslot 29 KrB offen\n"
+                                 "slot 13 Ka8 verdeckt\nrest weg\n",
+                                 2, "slot 21: an upper card is never covered"},
+                    Fehlstellung{"VollerStich",
+                                 "trumpf Herz\nstich 21 29\nslot 21 KaB stich\nslot 5 Ka7 verdeckt\n"
+                                 "slot 29 KrB stich\nslot 13 Ka8 verdeckt\nrest weg\n",
+                                 2, "complete trick"},
+                    // Option values in the ranges of the settings store's table, as the store takes them.
+                    Fehlstellung{"OptionStaerkeAusserhalb", "option Staerke 99\n" + kFuss, 1, "'99' (expected 1.."},
+                    Fehlstellung{"StaerkeNull", "staerke 0\n" + kFuss, 1, "bad strength '0' (expected 1.."},
+                    Fehlstellung{"PartieOhneLaenge", "option Punkte 0\n" + kFuss, 1, "'0' (expected 1..999999)"},
+                    Fehlstellung{"PartieZuLang", "option Punkte 1000000\n" + kFuss, 1, "(expected 1..999999)"},
+                    Fehlstellung{"RueckseiteAusserhalb", "option Rueckseite 9\n" + kFuss, 1, "(expected 1..8)"},
+                    Fehlstellung{"OptionsZahlMitRest", "option Anfang 2 3\n" + kFuss, 1, "unexpected '3'"},
+                    // Control characters are never echoed as they are.
+                    Fehlstellung{"Steuerzeichen", "zug\x1b[2J\n", 1, "unknown keyword 'zug\\x1b[2J'"},
+                    Fehlstellung{"SteuerzeichenInDerKarte", "slot 1 He\x07 offen\n", 1, "unknown card 'He\\x07'"}),
     [](const testing::TestParamInfo<Fehlstellung>& info) { return std::string(info.param.name); });
+
+TEST(Stellung, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    const Spielstand st = StellungLesen("\xEF\xBB\xBFtrumpf Pik\n" + kFuss);
+    EXPECT_EQ(st.Trumpf, 3);
+    // Anywhere else it is part of a word.
+    EXPECT_THROW(StellungLesen("trumpf Pik\n\xEF\xBB\xBF"
+                               "amzug 1\n" +
+                               kFuss),
+                 StellungFehler);
+}
+
+TEST(Stellung, NamesAreCutAsTheStoreCutsThem) {
+    const Spielstand st = StellungLesen("option Spieler1 Anna-Katharina Müller\noption Spieler2 Hal\n" + kFuss);
+    EXPECT_EQ(st.SpielerName[1], "Anna-Katharin");
+    EXPECT_EQ(st.SpielerName[2], "Hal");
+}
 
 TEST(Stellung, OptionsTakeTheirStoredForms) {
     const Spielstand st = StellungLesen("option Grand False\noption Ton 0\noption Remis -1\noption Punkte 50\n"

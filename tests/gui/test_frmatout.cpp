@@ -13,7 +13,9 @@
 
 #include <QCloseEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest/qtestspontaneevent.h>
 
 #include <memory>
@@ -307,6 +309,22 @@ private slots:
         QVERIFY(a.fenster->close());
         QVERIFY(!a.fenster->isVisible());
         QCOMPARE(a.fenster->Trumpf(), 0);
+    }
+
+    void zerstoertWaehrendEinKnopfDenFokusHat() {
+        // Destroying the shown dialog hides it and takes the focus from the
+        // button; that report must not reach the half-destroyed dialog (the
+        // sanitizer build stops at such a call).
+        auto a = std::make_unique<Aufbau>();
+        QVERIFY(QTest::qWaitForWindowActive(a->fenster.get()));
+        a->knopf(3)->setFocus();
+        QVERIFY(a->knopf(3)->hasFocus());
+        QPointer<AtoutKnopf> knopf = a->knopf(3);
+        QSignalSpy fokus(knopf.data(), &AtoutKnopf::fokus);
+        a->fenster.reset();
+        QVERIFY(knopf.isNull());
+        QVERIFY2(!fokus.isEmpty(), "the button lost the focus while the dialog went");
+        QCOMPARE(fokus.last().at(1).toBool(), false);
     }
 
     void vorschlagAusDenVierOffenenKartenDesMenschen() {

@@ -6,7 +6,9 @@
 #include "settings/kern/optionen.h"
 #include "settings/speicher.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -117,6 +119,93 @@ private slots:
         QCOMPARE(st.SpielerName[1], std::string("a,b"));
         QCOMPARE(st.SpielerName[2], std::string());
         QCOMPARE(PartieLesen(speicher), (GespeichertePartie{0, 0, 4, 0}));
+    }
+
+    void liegengebliebeneSperre_data() {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<bool>("gespeichert");
+        // Left by a program killed while it locked: nothing written yet, or its process id.
+        QTest::newRow("leere Datei") << QStringLiteral("leer") << true;
+        QTest::newRow("Datei eines beendeten Prozesses") << QStringLiteral("tot") << true;
+        QTest::newRow("Datei mit Unsinn") << QStringLiteral("unsinn") << true;
+        // A folder can never be locked: an empty one goes, one with something in it stays.
+        QTest::newRow("leerer Ordner") << QStringLiteral("ordner") << true;
+        QTest::newRow("Ordner mit Inhalt") << QStringLiteral("voll") << false;
+    }
+    void liegengebliebeneSperre() {
+        QFETCH(QString, art);
+        QFETCH(bool, gespeichert);
+        const QString sperre = dateiPfad() + QStringLiteral(".lock");
+        if (art == QLatin1String("ordner") || art == QLatin1String("voll")) {
+            QVERIFY(QDir().mkdir(sperre));
+            if (art == QLatin1String("voll")) {
+                QFile drin(sperre + QStringLiteral("/notiz"));
+                QVERIFY(drin.open(QIODevice::WriteOnly));
+            }
+        } else {
+            QFile datei(sperre);
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            datei.write(art == QLatin1String("tot")      ? "2147483646\ntarnolo\n\n"
+                        : art == QLatin1String("unsinn") ? "\x01\x02 kein Prozess"
+                                                         : "");
+        }
+        {
+            // Returns within its bounded wait; a save that blocked would never get here.
+            Einstellungsspeicher speicher;
+            QCOMPARE(PartieSpeichern(speicher, {7, 5, 4, 2}), gespeichert);
+            QCOMPARE(speicher.schreibfehler(), !gespeichert);
+            QCOMPARE(PartieLesen(speicher), (GespeichertePartie{7, 5, 4, 2}));
+        }
+        QCOMPARE(dateiInhalt().contains("\nPunkte1=7\n"), gespeichert);
+        if (gespeichert) {
+            QVERIFY2(!QFileInfo::exists(sperre), "the lock is gone after the save");
+        } else {
+            QVERIFY2(QFile::exists(sperre + QStringLiteral("/notiz")), "what the folder holds is left alone");
+            QVERIFY(QDir(sperre).removeRecursively());
+        }
+    }
+
+    void nachEinemFehlschlagSpeichertDerNaechsteVersuch() {
+        const QString sperre = dateiPfad() + QStringLiteral(".lock");
+        QVERIFY(QDir().mkdir(sperre));
+        QFile(sperre + QStringLiteral("/notiz")).open(QIODevice::WriteOnly);
+        Einstellungsspeicher speicher;
+        speicher.schreiben("Spieler1", "Ute");
+        QVERIFY(!PartieSpeichern(speicher, {3, 4, 2, 1}));
+        QVERIFY(QDir(sperre).removeRecursively());
+        QVERIFY(speicher.synchronisieren());
+        const QByteArray inhalt = dateiInhalt();
+        QVERIFY(inhalt.contains("\nPunkte2=4\n"));
+        QVERIFY(inhalt.contains("\nSpieler1=Ute\n"));
+    }
+
+    void speichernLaesstKeineAnfrageZumSchreibenLiegen() {
+        // Without an event loop such requests piled up, one for every save.
+        struct Zaehler : QObject {
+            int anfragen = 0;
+            bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+                anfragen += ereignis->type() == QEvent::UpdateRequest && qobject_cast<QSettings*>(ziel) != nullptr;
+                return false;
+            }
+        } zaehler;
+        Einstellungsspeicher speicher;
+        for (int spiel = 1; spiel <= 3; ++spiel) {
+            QVERIFY(PartieSpeichern(speicher, {spiel, 0, spiel, 1}));
+        }
+        QCoreApplication::instance()->installEventFilter(&zaehler);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::instance()->removeEventFilter(&zaehler);
+        QCOMPARE(zaehler.anfragen, 0);
+    }
+
+    void optionenKommenOhneSyncBeimNaechstenDurchlaufAufDieFestplatte() {
+        Einstellungsspeicher speicher;
+        EinstellungenSpeichern(Spielstand(), speicher);
+        QVERIFY(!QFile::exists(dateiPfad()));
+        QCoreApplication::processEvents();
+        QVERIFY(dateiInhalt().contains("\nRueckseite=2\n"));
+        QVERIFY(!speicher.schreibfehler());
     }
 
     void einSpeicherOhneSchreibrechtLaesstDasProgrammWeiterlaufen() {

@@ -1,35 +1,35 @@
 // tarnolo-sim: plays games headless and prints what happened, or answers
 // for one position file what the computer player would do there.
 
+#include "argumente.h"
 #include "paarung.h"
 #include "partie.h"
 #include "simulator.h"
+#include "stellungsdatei.h"
 
 #include "computer/computerspieler.h"
-#include "game/stellung.h"
+#include "settings/kern/optionen.h"
 
 #include <chrono>
-#include <cstring>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <limits>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-void hilfe() {
-    std::cout << "Aufruf: tarnolo-sim [--spiele N] [--seed S] [--verlauf]\n"
-                 "        tarnolo-sim --paarung A B [--spiele N] [--seed S]   (A, B: 1, 2 oder zufall)\n"
-                 "        tarnolo-sim --paarungen [--spiele N] [--seed S]     (2 gegen 1, 2 gegen zufall)\n"
-                 "        tarnolo-sim --stellung DATEI [--staerke 1|2] [--seed S]\n"
-                 "        tarnolo-sim --stellung DATEI --trumpfwahl VON BIS [--seed S]\n"
-                 "        tarnolo-sim --stellung DATEI --bewerten\n"
-                 "        tarnolo-sim --partie [--partien N] [--punkte P] [--skatregeln] [--knapp] [--seed S]\n"
-                 "                    [--speicher ORDNER [--fortsetzen]]\n";
+void hilfe(std::ostream& aus) {
+    aus << "Aufruf: tarnolo-sim [--spiele N] [--seed S] [--verlauf]\n"
+           "        tarnolo-sim --paarung A B [--spiele N] [--seed S]   (A, B: 1, 2 oder zufall)\n"
+           "        tarnolo-sim --paarungen [--spiele N] [--seed S]     (2 gegen 1, 2 gegen zufall)\n"
+           "        tarnolo-sim --stellung DATEI [--staerke 1|2] [--seed S]\n"
+           "        tarnolo-sim --stellung DATEI --trumpfwahl VON BIS [--seed S]\n"
+           "        tarnolo-sim --stellung DATEI --bewerten\n"
+           "        tarnolo-sim --partie [--partien N] [--punkte P] [--skatregeln] [--knapp] [--seed S]\n"
+           "                    [--speicher ORDNER [--fortsetzen]]\n";
 }
 
 // Failures of the card choice go to the error stream; the answer stays one line.
@@ -40,20 +40,11 @@ public:
 
 int stellungBeantworten(const std::string& datei, std::optional<int> staerke, std::optional<std::pair<int, int>> trumpf,
                         std::uint64_t saat) {
-    std::ifstream in(datei);
-    if (!in) {
-        std::cerr << datei << ": cannot be read\n";
+    const auto gelesen = tarnolo::StellungsdateiLesen(datei, std::cerr);
+    if (!gelesen) {
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    tarnolo::Spielstand st;
-    try {
-        st = tarnolo::StellungLesen(text.str());
-    } catch (const tarnolo::StellungFehler& f) {
-        std::cerr << datei << ": " << f.what() << "\n";
-        return 2;
-    }
+    tarnolo::Spielstand st = *gelesen;
     tarnolo::Zufall zufall(saat);
     if (trumpf) {
         if (st.Trumpf != 0) {
@@ -72,7 +63,12 @@ int stellungBeantworten(const std::string& datei, std::optional<int> staerke, st
     }
     FehlerAufStderr melder;
     tarnolo::Computerspieler computer(st, zufall, melder);
-    std::cout << computer.KarteWaehlen() << "\n";
+    const int slot = computer.KarteWaehlen();
+    if (slot == 0) {
+        std::cerr << datei << ": the player to move has no open card\n";
+        return 1;
+    }
+    std::cout << slot << "\n";
     return 0;
 }
 
@@ -93,18 +89,24 @@ int main(int argc, char** argv) {
     std::optional<int> staerke;
     std::optional<std::pair<int, int>> trumpfwahl;
     std::vector<std::pair<tarnolo::Teilnehmer, tarnolo::Teilnehmer>> paarungen;
+    const tarnolo::Bereich staerken = tarnolo::ZahlBereich(*tarnolo::OptionZuSchluessel("Staerke"));
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
+            if (arg == "--help") {
+                hilfe(std::cout);
+                return 0;
+            }
             if (arg == "--spiele" && i + 1 < argc) {
-                spiele = std::stol(argv[++i]);
+                spiele = tarnolo::ZahlArgument<long>(arg, argv[++i], 1, tarnolo::kHoechsteAnzahl);
             } else if (arg == "--seed" && i + 1 < argc) {
-                saat = std::stoull(argv[++i]);
+                saat =
+                    tarnolo::ZahlArgument(arg, argv[++i], std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max());
             } else if (arg == "--paarung" && i + 2 < argc) {
                 tarnolo::Teilnehmer a;
                 tarnolo::Teilnehmer b;
                 if (!tarnolo::TeilnehmerLesen(argv[i + 1], a) || !tarnolo::TeilnehmerLesen(argv[i + 2], b)) {
-                    throw std::invalid_argument("player");
+                    throw tarnolo::ArgumentFehler("--paarung takes two players: 1, 2 or zufall");
                 }
                 i += 2;
                 paarungen.emplace_back(a, b);
@@ -115,30 +117,27 @@ int main(int argc, char** argv) {
                 verlauf = true;
             } else if (arg == "--stellung" && i + 1 < argc) {
                 stellung = argv[++i];
-            } else if (arg == "--staerke" && i + 1 < argc &&
-                       (std::strcmp(argv[i + 1], "1") == 0 || std::strcmp(argv[i + 1], "2") == 0)) {
-                staerke = std::stoi(argv[++i]);
+            } else if (arg == "--staerke" && i + 1 < argc) {
+                staerke = tarnolo::ZahlArgument(arg, argv[++i], staerken.von, staerken.bis);
             } else if (arg == "--trumpfwahl" && i + 2 < argc) {
-                const int von = std::stoi(argv[++i]);
-                const int bis = std::stoi(argv[++i]);
-                if (von < 1 || bis > tarnolo::kKarten || von > bis) {
-                    throw std::out_of_range("slots");
-                }
+                const int von = tarnolo::ZahlArgument(arg, argv[++i], 1, tarnolo::kKarten);
+                const int bis = tarnolo::ZahlArgument(arg, argv[++i], von, tarnolo::kKarten);
                 trumpfwahl = std::make_pair(von, bis);
             } else {
-                hilfe();
-                return arg == "--help" ? 0 : 2;
+                throw tarnolo::ArgumentFehler("unknown or incomplete argument '" + arg + "'");
             }
         }
-    } catch (const std::exception&) {
-        hilfe();
+    } catch (const tarnolo::ArgumentFehler& f) {
+        std::cerr << "tarnolo-sim: " << f.what() << "\n";
+        hilfe(std::cerr);
         return 2;
     }
     if (!stellung.empty()) {
         return stellungBeantworten(stellung, staerke, trumpfwahl, saat);
     }
     if (staerke || trumpfwahl) {
-        hilfe();
+        std::cerr << "tarnolo-sim: --staerke and --trumpfwahl need --stellung\n";
+        hilfe(std::cerr);
         return 2;
     }
     if (!paarungen.empty()) {

@@ -54,7 +54,7 @@ void PartieSimulator::spielBeendet() {
     vorher_[2] = st_.Punkte[2];
 }
 
-void PartieSimulator::spielZeile(const char* wie) {
+void PartieSimulator::spielZeile(const char* wie, const GespeichertePartie& gespeichert) {
     const int plus1 = st_.Punkte[1] - vorher_[1];
     const int plus2 = st_.Punkte[2] - vorher_[2];
     const int w = Gewinner(st_);
@@ -64,9 +64,7 @@ void PartieSimulator::spielZeile(const char* wie) {
     } else {
         pruefen((w == 1 ? plus1 : plus2) >= 2 && (w == 1 ? plus2 : plus1) == 0, "only the winner scores");
     }
-    const GespeichertePartie gespeichert = PartieLesen(speicher_);
-    pruefen(gespeichert == GespeichertePartie{st_.Punkte[1], st_.Punkte[2], st_.SpielNr, st_.Vorhand},
-            "the store does not hold the finished game");
+    pruefen(PartieLesen(speicher_) == gespeichert, "the store does not hold the finished game");
     if (!einstellungen_.verlauf) {
         return;
     }
@@ -82,7 +80,7 @@ void PartieSimulator::spielZeile(const char* wie) {
 
 int PartieSimulator::spielErgebnis(const ErgebnisFenster&) {
     pruefen(st_.Punkte[1] < st_.OptPunkte && st_.Punkte[2] < st_.OptPunkte, "the match should have ended");
-    spielZeile("");
+    spielZeile("", {st_.Punkte[1], st_.Punkte[2], st_.SpielNr, st_.Vorhand});
     return 1;
 }
 
@@ -91,7 +89,10 @@ int PartieSimulator::endabrechnung(const EndabrechnungFenster& f) {
     const int p2 = st_.Punkte[2];
     pruefen(std::max(p1, p2) >= st_.OptPunkte, "the match ended too early");
     pruefen(f.entscheidungsspiel == (p1 == p2), "the decision game is offered exactly on a tie");
-    spielZeile(", Partieende");
+    // A won match is stored as ended at once; a tie until the decision game is settled.
+    const GespeichertePartie ende{0, 0, 0, st_.Vorhand};
+    const GespeichertePartie stand{p1, p2, st_.SpielNr, st_.Vorhand};
+    spielZeile(", Partieende", p1 == p2 ? stand : ende);
     if (f.entscheidungsspiel) {
         ++bilanz_.entscheidungsspiele;
         if (einstellungen_.verlauf) {
@@ -142,10 +143,10 @@ PartieBilanz PartieSimulator::spielen() {
     return bilanz_;
 }
 
-void MeldenderSpeicher::synchronisieren() {
+bool MeldenderSpeicher::synchronisieren() {
     aus_ << "gespeichert " << innen_.lesen("Punkte1", "0") << " " << innen_.lesen("Punkte2", "0") << " "
          << innen_.lesen("SpielNr", "0") << " " << innen_.lesen("Vorhand", "0") << std::endl;
-    innen_.synchronisieren();
+    return innen_.synchronisieren();
 }
 
 } // namespace tarnolo

@@ -5,6 +5,7 @@
 
 #include "game/kopflos.h"
 #include "game/spiel.h"
+#include "settings/kern/optionen.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -53,7 +54,9 @@ private:
 
     int spielErgebnis(const ErgebnisFenster& fenster);
     int endabrechnung(const EndabrechnungFenster& fenster);
-    void spielZeile(const char* wie);
+    /// Checks and prints the game just scored; `gespeichert` is what the
+    /// store must hold now.
+    void spielZeile(const char* wie, const GespeichertePartie& gespeichert);
     void pruefen(bool ok, const char* was);
 
     PartieEinstellungen einstellungen_;
@@ -88,7 +91,7 @@ public:
     void schreiben(const std::string& schluessel, const std::string& wert) override {
         innen_.schreiben(schluessel, wert);
     }
-    void synchronisieren() override;
+    bool synchronisieren() override;
 
 private:
     SpeicherPort& innen_;

@@ -1,27 +1,28 @@
 // The command lines of tarnolo-sim that play whole matches or score a
 // finished position.
 
+#include "argumente.h"
 #include "echterspeicher.h"
 #include "partie.h"
+#include "stellungsdatei.h"
 
 #include "game/bewertung.h"
-#include "game/stellung.h"
+#include "settings/kern/optionen.h"
 
 #include <chrono>
 #include <cstring>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
-#include <sstream>
+#include <limits>
 
 namespace tarnolo {
 
 namespace {
 
-void hilfe() {
-    std::cout << "Aufruf: tarnolo-sim --stellung DATEI --bewerten\n"
-                 "        tarnolo-sim --partie [--partien N] [--punkte P] [--skatregeln] [--knapp] [--seed S]\n"
-                 "                    [--speicher ORDNER [--fortsetzen]]\n";
+void hilfe(std::ostream& aus) {
+    aus << "Aufruf: tarnolo-sim --stellung DATEI --bewerten\n"
+           "        tarnolo-sim --partie [--partien N] [--punkte P] [--skatregeln] [--knapp] [--seed S]\n"
+           "                    [--speicher ORDNER [--fortsetzen]]\n";
 }
 
 /// The text with each line feed written as the two characters \n.
@@ -34,22 +35,13 @@ std::string einzeilig(const std::string& text) {
 }
 
 int bewerten(const std::string& datei) {
-    std::ifstream in(datei);
-    if (!in) {
-        std::cerr << datei << ": cannot be read\n";
+    const auto gelesen = StellungsdateiLesen(datei, std::cerr);
+    if (!gelesen) {
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    Spielstand st;
-    try {
-        st = StellungLesen(text.str());
-    } catch (const StellungFehler& f) {
-        std::cerr << datei << ": " << f.what() << "\n";
-        return 2;
-    }
-    if (st.Trumpf == 0 || st.StichZahl != 16) {
-        std::cerr << datei << ": only a finished game (stichzahl 16) is scored\n";
+    Spielstand st = *gelesen;
+    if (const std::string warum = NichtBewertbar(st); !warum.empty()) {
+        std::cerr << datei << ": " << warum << "\n";
         return 2;
     }
     const int punkte = SpielBewerten(st);
@@ -112,6 +104,7 @@ std::optional<int> PartieAufruf(int argc, char** argv) {
     e.saat = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::string speicherOrdner;
     std::string stellung;
+    const Bereich laengen = ZahlBereich(*OptionZuSchluessel("Punkte"));
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
@@ -120,14 +113,11 @@ std::optional<int> PartieAufruf(int argc, char** argv) {
             } else if (arg == "--stellung" && wert) {
                 stellung = argv[++i];
             } else if (arg == "--partien" && wert) {
-                e.partien = std::stol(argv[++i]);
+                e.partien = ZahlArgument<long>(arg, argv[++i], 1, kHoechsteAnzahl);
             } else if (arg == "--punkte" && wert) {
-                e.punkte = std::stoi(argv[++i]);
-                if (e.punkte < 1) {
-                    throw std::out_of_range("punkte");
-                }
+                e.punkte = ZahlArgument(arg, argv[++i], laengen.von, laengen.bis);
             } else if (arg == "--seed" && wert) {
-                e.saat = std::stoull(argv[++i]);
+                e.saat = ZahlArgument(arg, argv[++i], std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max());
             } else if (arg == "--skatregeln") {
                 e.skatregeln = true;
             } else if (arg == "--knapp") {
@@ -137,23 +127,22 @@ std::optional<int> PartieAufruf(int argc, char** argv) {
             } else if (arg == "--fortsetzen") {
                 e.fortsetzen = true;
             } else {
-                throw std::invalid_argument(arg);
+                throw ArgumentFehler("unknown or incomplete argument '" + arg + "'");
             }
         }
-    } catch (const std::exception&) {
-        hilfe();
+        if (bewerte && (partie || stellung.empty())) {
+            throw ArgumentFehler("--bewerten needs --stellung and goes without --partie");
+        }
+        if (!bewerte && (!stellung.empty() || (e.fortsetzen && speicherOrdner.empty()))) {
+            throw ArgumentFehler("--partie goes without --stellung, and --fortsetzen needs --speicher");
+        }
+    } catch (const ArgumentFehler& f) {
+        std::cerr << "tarnolo-sim: " << f.what() << "\n";
+        hilfe(std::cerr);
         return 2;
     }
     if (bewerte) {
-        if (partie || stellung.empty()) {
-            hilfe();
-            return 2;
-        }
         return bewerten(stellung);
-    }
-    if (!stellung.empty() || (e.fortsetzen && speicherOrdner.empty())) {
-        hilfe();
-        return 2;
     }
     return partienSpielen(e, speicherOrdner);
 }

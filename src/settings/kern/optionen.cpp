@@ -1,5 +1,7 @@
 #include "optionen.h"
 
+#include "game/bewertung.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -24,13 +26,15 @@ template <int Spieler> std::string& name(Spielstand& s) {
 
 // The save order. A number outside the range given last is as unusable as a
 // garbled one: a forehand 7 or a card back 0 would index outside the tables
-// and a speed 0 would divide by zero, so such values give the default.
+// and a speed 0 would divide by zero, so such values give the default. A name
+// longer than the options dialog lets one type would push the buttons of the
+// result windows off the screen; it is cut to that length.
 const std::array<Option, 22> kOptionen = {{
-    {"Spieler1", Form::Text, "Anwender", name<1>},
-    {"Spieler2", Form::Text, "Computer", name<2>},
+    {"Spieler1", Form::Text, "Anwender", name<1>, 0, kNamensLaenge},
+    {"Spieler2", Form::Text, "Computer", name<2>, 0, kNamensLaenge},
     {"Anfang", Form::Zahl16, "3", zahl<&Spielstand::OptAnfang>, 1, 3},
     {"Staerke", Form::Zahl16, "2", zahl<&Spielstand::OptStaerke>, 1, 2},
-    {"Punkte", Form::Zahl32, "30", zahl<&Spielstand::OptPunkte>, 1, 999999},
+    {"Punkte", Form::Zahl32, "30", zahl<&Spielstand::OptPunkte>, 1, kHoechstePartielaenge},
     {"Ton", Form::Flagge, "-1", schalter<&Spielstand::OptTon>},
     {"Sprache", Form::Flagge, "-1", schalter<&Spielstand::OptSprache>},
     {"Schneider", Form::Flagge, "-1", schalter<&Spielstand::OptSchneider>},
@@ -62,6 +66,16 @@ const Option* OptionZuSchluessel(std::string_view schluessel) {
     const auto it =
         std::find_if(kOptionen.begin(), kOptionen.end(), [&](const Option& o) { return o.schluessel == schluessel; });
     return it == kOptionen.end() ? nullptr : &*it;
+}
+
+Bereich ZahlBereich(const Option& option) {
+    if (option.kleinster != 0 || option.groesster != 0) {
+        return {option.kleinster, option.groesster};
+    }
+    if (option.form == Form::Zahl16) {
+        return {std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()};
+    }
+    return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
 }
 
 namespace {
@@ -160,8 +174,8 @@ namespace {
 
 std::optional<int> zahlInForm(const Option& option, std::string_view text) {
     auto wert = option.form == Form::Zahl16 ? Zahl16Lesen(text) : Zahl32Lesen(text);
-    const bool begrenzt = option.kleinster != 0 || option.groesster != 0;
-    if (wert && begrenzt && (*wert < option.kleinster || *wert > option.groesster)) {
+    const Bereich bereich = ZahlBereich(option);
+    if (wert && (*wert < bereich.von || *wert > bereich.bis)) {
         wert.reset();
     }
     return wert;
@@ -171,22 +185,66 @@ std::optional<bool> schalterInForm(const Option& option, std::string_view text) 
     return option.form == Form::Flagge ? FlaggeLesen(text) : WahrheitswortLesen(text);
 }
 
+/// The text cut to `laenge` characters as the options dialog counts them
+/// (UTF-16 units: a character beyond the basic plane counts two). A byte
+/// that is no part of a well-formed sequence counts as a character of its
+/// own, so that no text escapes the cut and no cut splits a character.
+std::string_view aufLaenge(std::string_view text, int laenge) {
+    const auto folgebyte = [&](std::size_t i) {
+        return i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+    };
+    int einheiten = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t soll = c >= 0xF8 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        std::size_t n = 1;
+        while (n < soll && folgebyte(i + n)) {
+            ++n;
+        }
+        const int breite = n == 4 ? 2 : 1;
+        if (einheiten + breite > laenge) {
+            return text.substr(0, i);
+        }
+        einheiten += breite;
+        i += n;
+    }
+    return text;
+}
+
 } // namespace
 
-void OptionSetzen(Spielstand& st, const Option& option, std::string_view text) {
-    struct Setzer {
+bool OptionLesen(Spielstand& st, const Option& option, std::string_view text) {
+    struct Leser {
         Spielstand& st;
         const Option& option;
         std::string_view text;
-        void operator()(std::string& (*feld)(Spielstand&)) const { feld(st) = std::string(text); }
-        void operator()(int& (*feld)(Spielstand&)) const {
-            feld(st) = zahlInForm(option, text).value_or(*zahlInForm(option, option.vorgabe));
+        bool operator()(std::string& (*feld)(Spielstand&)) const {
+            feld(st) = std::string(option.groesster > 0 ? aufLaenge(text, option.groesster) : text);
+            return true;
         }
-        void operator()(bool& (*feld)(Spielstand&)) const {
-            feld(st) = schalterInForm(option, text).value_or(*schalterInForm(option, option.vorgabe));
+        bool operator()(int& (*feld)(Spielstand&)) const {
+            const auto wert = zahlInForm(option, text);
+            if (wert) {
+                feld(st) = *wert;
+            }
+            return wert.has_value();
+        }
+        bool operator()(bool& (*feld)(Spielstand&)) const {
+            const auto wert = schalterInForm(option, text);
+            if (wert) {
+                feld(st) = *wert;
+            }
+            return wert.has_value();
         }
     };
-    std::visit(Setzer{st, option, text}, option.feld);
+    return std::visit(Leser{st, option, text}, option.feld);
+}
+
+void OptionSetzen(Spielstand& st, const Option& option, std::string_view text) {
+    if (!OptionLesen(st, option, text)) {
+        OptionLesen(st, option, option.vorgabe);
+    }
 }
 
 std::string OptionAlsText(const Spielstand& st, const Option& option) {
@@ -240,12 +298,12 @@ void EinstellungenSpeichern(const Spielstand& st, SpeicherPort& speicher) {
     }
 }
 
-void PartieSpeichern(SpeicherPort& speicher, const GespeichertePartie& partie) {
+bool PartieSpeichern(SpeicherPort& speicher, const GespeichertePartie& partie) {
     speicher.schreiben("Punkte1", std::to_string(partie.punkte1));
     speicher.schreiben("Punkte2", std::to_string(partie.punkte2));
     speicher.schreiben("SpielNr", std::to_string(partie.spielNr));
     speicher.schreiben("Vorhand", std::to_string(partie.vorhand));
-    speicher.synchronisieren();
+    return speicher.synchronisieren();
 }
 
 GespeichertePartie PartieLesen(const SpeicherPort& speicher) {
@@ -255,6 +313,21 @@ GespeichertePartie PartieLesen(const SpeicherPort& speicher) {
     p.spielNr = Zahl32Lesen(speicher.lesen("SpielNr", "0")).value_or(0);
     p.vorhand = Zahl16Lesen(speicher.lesen("Vorhand", "0")).value_or(0);
     return p;
+}
+
+bool PartieFortsetzbar(const GespeichertePartie& partie, int optPunkte) {
+    // No game brings more than kHoechsterSpielwert points, so a score can lie
+    // at most that far beyond the match length; the sums cannot overflow.
+    const long long grenze = static_cast<long long>(optPunkte) - 1 + kHoechsterSpielwert;
+    const auto punkteImBereich = [grenze](int p) { return p >= 0 && p <= grenze; };
+    const bool gewonnen = std::max(partie.punkte1, partie.punkte2) >= optPunkte && partie.punkte1 != partie.punkte2;
+    return punkteImBereich(partie.punkte1) && punkteImBereich(partie.punkte2) && !gewonnen && partie.spielNr >= 0 &&
+           partie.spielNr <= kHoechsteSpielNr && partie.vorhand >= 0 && partie.vorhand <= 2;
+}
+
+GespeichertePartie FortzusetzendePartie(const SpeicherPort& speicher, int optPunkte) {
+    const GespeichertePartie partie = PartieLesen(speicher);
+    return PartieFortsetzbar(partie, optPunkte) ? partie : GespeichertePartie{};
 }
 
 } // namespace tarnolo

@@ -33,8 +33,15 @@ struct Option {
     std::string_view vorgabe; ///< the default, as it would be stored
     OptionsFeld feld;
     int kleinster = 0; ///< the range a number must lie in to be taken; outside it
-    int groesster = 0; ///< the default applies (both 0: the form's own range)
+    int groesster = 0; ///< the default applies (both 0: the form's own range);
+                       ///< for a text: its longest length in characters (0: any)
 };
+
+/// The longest match the options allow, in points.
+inline constexpr int kHoechstePartielaenge = 999999;
+/// The longest a player's name may be, in characters (as the options dialog
+/// lets it be typed).
+inline constexpr int kNamensLaenge = 13;
 
 /// The 22 option keys in the order in which they are saved.
 extern const std::array<Option, 22> kOptionen;
@@ -47,6 +54,13 @@ extern const std::array<std::string_view, 12> kLadeFolge2;
 /// The option of a key; nullptr for a key outside the table.
 const Option* OptionZuSchluessel(std::string_view schluessel);
 
+/// The numbers a number option takes: its own range, or its form's.
+struct Bereich {
+    int von = 0;
+    int bis = 0;
+};
+Bereich ZahlBereich(const Option& option);
+
 // Reading one stored text in a form; nothing when the text is not a valid
 // value of that form.
 std::optional<int> Zahl16Lesen(std::string_view text);
@@ -54,6 +68,10 @@ std::optional<int> Zahl32Lesen(std::string_view text);
 std::optional<bool> FlaggeLesen(std::string_view text);
 std::optional<bool> WahrheitswortLesen(std::string_view text);
 
+/// Sets the option's field from a text in the key's form and range (a text
+/// that is too long is cut to its length); false, and the field is left as it
+/// was, when the text is no value of the option.
+bool OptionLesen(Spielstand& st, const Option& option, std::string_view text);
 /// Sets the option's field from a stored text; a text that cannot be read in
 /// the key's form, or a number outside the option's range, gives the default.
 void OptionSetzen(Spielstand& st, const Option& option, std::string_view text);
@@ -81,9 +99,25 @@ struct GespeichertePartie {
 };
 
 /// Writes "Punkte1", "Punkte2", "SpielNr" and "Vorhand" and syncs them to
-/// disk at once, so that a crash right after a game loses nothing.
-void PartieSpeichern(SpeicherPort& speicher, const GespeichertePartie& partie);
-/// The stored match; missing or unreadable keys read 0.
+/// disk at once, so that a crash right after a game loses nothing. False when
+/// the store could not be written.
+bool PartieSpeichern(SpeicherPort& speicher, const GespeichertePartie& partie);
+/// The stored match as its keys read; missing or unreadable keys read 0.
 GespeichertePartie PartieLesen(const SpeicherPort& speicher);
+
+/// The most games a stored match may count. Every game brings the players
+/// two points or more together, so a match lasts at most as many games as
+/// its length before its decision games; twice the longest match leaves room
+/// for those and keeps the count far from overflowing.
+inline constexpr int kHoechsteSpielNr = 2 * kHoechstePartielaenge;
+
+/// True when the stored match can be continued in a match of `optPunkte`
+/// points: no value negative or beyond what games can bring, and the match
+/// not won yet (a tie at or above the length still awaits its decision
+/// game). The empty store (all 0) is a match before its first game.
+bool PartieFortsetzbar(const GespeichertePartie& partie, int optPunkte);
+/// The match that continuing resumes: the stored one when it can be
+/// continued, otherwise a new one (every key at its default).
+GespeichertePartie FortzusetzendePartie(const SpeicherPort& speicher, int optPunkte);
 
 } // namespace tarnolo

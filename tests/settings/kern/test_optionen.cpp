@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -140,8 +141,20 @@ TEST_P(OptionLesen, UnlesbaresGibtDieVorgabe) {
 INSTANTIATE_TEST_SUITE_P(
     Formen, OptionLesen,
     ::testing::Values(
-        // text: kept as it is, even empty
+        // text: kept as it is, even empty, up to the 13 characters the options dialog allows
         LeseFall{"Spieler1", "", ""}, LeseFall{"Spieler2", " Hal 9000 ", " Hal 9000 "},
+        LeseFall{"Spieler1", "Anna-Katharina", "Anna-Katharin"}, LeseFall{"Spieler2", "Dreizehn Zeic", "Dreizehn Zeic"},
+        LeseFall{"Spieler1", "ÄÖÜäöüßÄÖÜäöüß", "ÄÖÜäöüßÄÖÜäöü"},
+        // a character beyond the basic plane counts two, as the dialog counts it
+        LeseFall{"Spieler2", "\U0001F0A1\U0001F0B1\U0001F0C1\U0001F0D1\U0001F0A2\U0001F0B2\U0001F0C2",
+                 "\U0001F0A1\U0001F0B1\U0001F0C1\U0001F0D1\U0001F0A2\U0001F0B2"},
+        // bytes that are no UTF-8 are cut as characters of their own, never inside a sequence
+        LeseFall{"Spieler1", "\xFF\xFE\xFD\xFC\xFB\xFA\xF9\xF8\xF7\xF6\xF5\xF4\xF3\xF2",
+                 "\xFF\xFE\xFD\xFC\xFB\xFA\xF9\xF8\xF7\xF6\xF5\xF4\xF3"},
+        LeseFall{"Spieler2", "\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80",
+                 "\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80"},
+        LeseFall{"Spieler1", "Zwölf Zeiche\xC3", "Zwölf Zeiche\xC3"},
+        LeseFall{"Spieler1", "Zwölf Zeichen\xC3", "Zwölf Zeichen"},
         // 16-bit
         LeseFall{"Anfang", "2", "2"}, LeseFall{"Anfang", " 1 ", "1"}, LeseFall{"Anfang", "", "3"},
         LeseFall{"Anfang", "zwei", "3"}, LeseFall{"Anfang", "2.5", "3"}, LeseFall{"Anfang", "7", "3"},
@@ -215,6 +228,45 @@ TEST(Partiespeicher, FehlendeOderUnlesbareSchluesselLesenNull) {
     speicher.schreiben("Vorhand", "");
     EXPECT_EQ(PartieLesen(speicher), (GespeichertePartie{0, 0, 7, 0}));
 }
+
+struct PartieFall {
+    const char* name;
+    GespeichertePartie partie;
+    bool fortsetzbar;
+};
+
+class GespeichertePartieFortsetzen : public ::testing::TestWithParam<PartieFall> {};
+
+// In a match of 30 points.
+TEST_P(GespeichertePartieFortsetzen, NurEineLaufendePartieImBereich) {
+    const auto& fall = GetParam();
+    EXPECT_EQ(PartieFortsetzbar(fall.partie, 30), fall.fortsetzbar);
+    test::FakeSpeicher speicher;
+    PartieSpeichern(speicher, fall.partie);
+    EXPECT_EQ(FortzusetzendePartie(speicher, 30), fall.fortsetzbar ? fall.partie : GespeichertePartie{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bereiche, GespeichertePartieFortsetzen,
+    ::testing::Values(
+        PartieFall{"Laufend", {29, 28, 20, 1}, true}, PartieFall{"LeererSpeicher", {0, 0, 0, 0}, true},
+        PartieFall{"NachDemPartieende", {0, 0, 0, 2}, true},
+        // A tie at or beyond the length waits for its decision game.
+        PartieFall{"Entscheidungsspiel", {31, 31, 25, 2}, true},
+        PartieFall{"EntscheidungsspielNachHoechstemSpielwert", {197, 197, 40, 1}, true},
+        PartieFall{"GewonnenePartie", {31, 26, 12, 1}, false}, PartieFall{"GenauErreicht", {30, 0, 15, 2}, false},
+        PartieFall{"Gleichstand jenseits jedes Spielwerts", {198, 198, 40, 1}, false},
+        PartieFall{"NegativePunkte", {-5, 3, 4, 1}, false}, PartieFall{"NegativeZwei", {3, -1, 4, 1}, false},
+        PartieFall{"RiesigeGleichePunkte", {2147483647, 2147483647, 9, 1}, false},
+        PartieFall{"NegativeSpielNr", {2, 0, -1, 1}, false},
+        PartieFall{"SpielNrAmRand", {2, 0, kHoechsteSpielNr, 1}, true},
+        PartieFall{"RiesigeSpielNr", {2, 0, 2147483647, 1}, false}, PartieFall{"VorhandDrei", {2, 0, 1, 3}, false},
+        PartieFall{"VorhandNegativ", {2, 0, 1, -1}, false}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+        return name;
+    });
 
 TEST(Partiespeicher, DieLaengeUndDerStandSindVerschiedeneSchluessel) {
     Spielstand st;
