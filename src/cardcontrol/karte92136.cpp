@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace pikfeld {
 
 namespace {
@@ -30,6 +32,30 @@ Karte92136::Karte92136(QWidget* eltern) : QWidget(eltern) {
     FormAnwenden();
 }
 
+QRegion Karte92136::Form(double massstab) {
+    if (massstab == 1) {
+        return Form();
+    }
+    static constexpr int ecke[5][2] = {{0, 0}, {1, 0}, {0, 1}, {2, 1}, {1, 2}};
+    const int breite = static_cast<int>(std::lround(Breite * massstab));
+    const int hoehe = static_cast<int>(std::lround(Hoehe * massstab));
+    const auto kante = [massstab](int i) { return static_cast<int>(std::lround(i * massstab)); };
+    QRegion r(0, 0, breite, hoehe);
+    for (const auto& p : ecke) {
+        // The cut pixel (x, y) grows to the cells from x * m to (x + 1) * m.
+        const int x0 = kante(p[0]);
+        const int x1 = kante(p[0] + 1);
+        const int y0 = kante(p[1]);
+        const int y1 = kante(p[1] + 1);
+        for (const int x : {x0, breite - x1}) {
+            for (const int y : {y0, hoehe - y1}) {
+                r -= QRegion(x, y, x1 - x0, y1 - y0);
+            }
+        }
+    }
+    return r;
+}
+
 QRegion Karte92136::Form() {
     static const QRegion form = [] {
         // Cut pixels of the top-left corner; the others are mirrored.
@@ -47,9 +73,19 @@ QRegion Karte92136::Form() {
     return form;
 }
 
+void Karte92136::setMassstab(double massstab) {
+    if (massstab <= 0 || massstab == massstab_) {
+        return;
+    }
+    massstab_ = massstab;
+    setFixedSize(static_cast<int>(std::lround(Breite * massstab)), static_cast<int>(std::lround(Hoehe * massstab)));
+    FormAnwenden();
+    update();
+}
+
 void Karte92136::FormAnwenden() {
     if (backStyle_ == 0) {
-        setMask(Form());
+        setMask(Form(massstab_));
     } else {
         clearMask();
     }
@@ -129,11 +165,17 @@ void Karte92136::paintEvent(QPaintEvent*) {
         // Pictures of higher resolution carry their device pixel ratio, so
         // (0,0) and the logical size are the same on every screen.
         maler.setRenderHint(QPainter::SmoothPixmapTransform);
-        maler.drawPixmap(0, 0, picture_);
+        if (massstab_ == 1) {
+            maler.drawPixmap(0, 0, picture_);
+        } else {
+            // A grown card fills itself; pictures made for its size are
+            // drawn pixel for pixel.
+            maler.drawPixmap(rect(), picture_);
+        }
     }
     if (borderStyle_ == 1) {
         maler.setPen(palette().color(QPalette::WindowText));
-        maler.drawRect(QRectF(0.5, 0.5, Breite - 1, Hoehe - 1));
+        maler.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
     }
 }
 

@@ -31,8 +31,18 @@ public:
     explicit Karte92136(QWidget* eltern = nullptr);
 
     /// The card's outline: the rectangle minus five pixels in each corner.
-    /// It is the same for every instance.
+    /// It is the same for every instance of plain size.
     static QRegion Form();
+    /// The outline of a card grown by `massstab`: the same cut corners, each
+    /// cut pixel grown with the card.
+    static QRegion Form(double massstab);
+
+    /// Cards that grow with their window: the card takes 92 x 136 times
+    /// `massstab` (rounded) as its fixed size, its outline grows along, and
+    /// its picture is drawn to fill it. At 1 (the default) the card is the
+    /// plain 92 x 136 control that draws its picture in its natural size.
+    void setMassstab(double massstab);
+    double Massstab() const { return massstab_; }
 
     // Colours in the form &H00BBGGRR; kept and saved, never drawn.
     quint32 BackColor() const { return backColor_; }
@@ -69,7 +79,7 @@ public:
     /// Takes saved properties; a missing key means its default.
     void EigenschaftenLesen(const QVariantMap& tasche);
 
-    QSize sizeHint() const override { return {Breite, Hoehe}; }
+    QSize sizeHint() const override { return size(); }
 
 signals:
     // Arguments go by reference, so a receiver connected directly may
@@ -105,6 +115,7 @@ private:
     QPixmap picture_;
     int backStyle_ = 0;
     int borderStyle_ = 0;
+    double massstab_ = 1;
     bool gedrueckt_ = false;   ///< the left button went down on the card
     bool doppelklick_ = false; ///< the press was the second of a double-click
 };

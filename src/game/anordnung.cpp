@@ -3,6 +3,7 @@
 #include "flug.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarnolo {
 
@@ -39,6 +40,38 @@ TischAnordnung TischAnordnen(double w, double h, double faktorX, double faktorY,
     return a;
 }
 
+Fensterlage ErsteFensterlage(double bildschirmBreite, const Rechteck& verfuegbar) {
+    if (bildschirmBreite <= 800) {
+        return {true, verfuegbar};
+    }
+    const double breite = std::floor(0.9 * verfuegbar.breite);
+    const double hoehe = std::floor(0.95 * verfuegbar.hoehe);
+    return {false,
+            {verfuegbar.x + std::floor((verfuegbar.breite - breite) / 2),
+             verfuegbar.y + std::floor((verfuegbar.hoehe - hoehe) / 2), breite, hoehe}};
+}
+
+Abbildung TischAbbildung(double w, double h) {
+    Abbildung b;
+    b.faktor = std::max(1.0, std::min(w / kBasisBreite, h / kBasisHoehe));
+    b.x = std::max(0.0, (w - kBasisBreite * b.faktor) / 2);
+    b.y = std::max(0.0, (h - kBasisHoehe * b.faktor) / 2);
+    return b;
+}
+
+TischAnordnung Abbilden(const TischAnordnung& a, const Abbildung& b) {
+    TischAnordnung z;
+    for (int s = 1; s <= 32; ++s) {
+        z.karten[s] = b.punkt(a.karten[s]);
+    }
+    for (int p = 1; p <= 2; ++p) {
+        z.ablage[p] = b.punkt(a.ablage[p]);
+        z.panel[p] = b.punkt(a.panel[p]);
+    }
+    z.untergrund = b.rechteck(a.untergrund);
+    return z;
+}
+
 StatusAnordnung SymbolLeisteAnordnen(double w, double h, const TischAnordnung& tisch, const TischMasse& m) {
     StatusAnordnung s;
     const double frei = h - (tisch.karten[29].y + m.kartenHoehe);
@@ -52,6 +85,29 @@ StatusAnordnung SymbolLeisteAnordnen(double w, double h, const TischAnordnung& t
     s.linkeKanteHell = s.leiste.x != 0;
     s.logoSichtbar = m.logoLinks + m.logoBreite <= s.symboleLinks;
     return s;
+}
+
+} // namespace tarnolo
+
+namespace tarnolo {
+
+GrosserTisch TischAnordnenGross(double w, double h, const TischMasse& m) {
+    GrosserTisch g;
+    g.basis = TischAnordnen(kBasisBreite, kBasisHoehe, 1, 1, m);
+    g.abbildung = TischAbbildung(w, h);
+    g.fenster = Abbilden(g.basis, g.abbildung);
+    // The lower half's background reaches the window's edges.
+    g.fenster.untergrund = {0, g.fenster.untergrund.y, w + 3, h - g.fenster.untergrund.y};
+    const double f = g.abbildung.faktor;
+    g.masse = m;
+    g.masse.kartenBreite = m.kartenBreite * f;
+    g.masse.kartenHoehe = m.kartenHoehe * f;
+    for (int p = 1; p <= 2; ++p) {
+        g.masse.panelHoehe[p] = m.panelHoehe[p] * f;
+        g.masse.panelBreite[p] = m.panelBreite[p] * f;
+    }
+    g.status = SymbolLeisteAnordnen(w, h, g.fenster, g.masse);
+    return g;
 }
 
 } // namespace tarnolo

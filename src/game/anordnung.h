@@ -12,9 +12,10 @@ struct TischMasse {
     double kartenBreite = 92;
     double kartenHoehe = 136;
     double panelHoehe[3] = {0, 43, 44}; ///< picRahmen(1), picRahmen(2)
-    double statusHoehe = 32;            ///< picStatus
-    double symboleBreite = 239;         ///< imgSymbole
-    double logoLinks = 4;               ///< imgTarnLogo
+    double panelBreite[3] = {0, 246, 242};
+    double statusHoehe = 32;    ///< picStatus
+    double symboleBreite = 239; ///< imgSymbole
+    double logoLinks = 4;       ///< imgTarnLogo
     double logoBreite = 126;
 };
 
@@ -32,10 +33,62 @@ struct StatusAnordnung {
     bool logoSichtbar = true;
 };
 
+/// Cards that grow with the window: the table is laid out for the base size
+/// and laid onto the window by one uniform factor and an offset. A window
+/// point is (x + faktor * px, y + faktor * py) for a point p of the base table.
+struct Abbildung {
+    double faktor = 1;
+    double x = 0;
+    double y = 0;
+    Punkt punkt(const Punkt& p) const { return {x + faktor * p.x, y + faktor * p.y}; }
+    Rechteck rechteck(const Rechteck& r) const {
+        return {x + faktor * r.x, y + faktor * r.y, faktor * r.breite, faktor * r.hoehe};
+    }
+    bool operator==(const Abbildung&) const = default;
+};
+
+/// The base size of the table whose arrangement grows with the window.
+inline constexpr double kBasisBreite = 800;
+inline constexpr double kBasisHoehe = 562;
+
+/// The largest factor, not below 1, at which the base table fits into
+/// w x h, and the offset that centres it (never left of or above the
+/// window's corner).
+Abbildung TischAbbildung(double w, double h);
+
+/// The arrangement `a` of the base table as it lies on the window.
+TischAnordnung Abbilden(const TischAnordnung& a, const Abbildung& b);
+
+/// The window's place when the program starts, in screen pixels.
+struct Fensterlage {
+    bool maximiert = false;
+    Rechteck aussen; ///< the outer frame, when not maximised
+    bool operator==(const Fensterlage&) const = default;
+};
+
+/// FensterGroesseSetzen: a screen exactly 640 or at most 800 pixels wide
+/// gets a maximised window; any wider screen a window whose outer frame is
+/// 0.9 x 0.95 of the screen's available area (without panels and docks),
+/// centred in that area.
+Fensterlage ErsteFensterlage(double bildschirmBreite, const Rechteck& verfuegbar);
+
 /// TischAnordnen for an inner area of w x h units.
 TischAnordnung TischAnordnen(double w, double h, double faktorX = 1, double faktorY = 1, const TischMasse& m = {});
 
 /// SymbolLeisteAnordnen for the same area and the table's arrangement.
 StatusAnordnung SymbolLeisteAnordnen(double w, double h, const TischAnordnung& tisch, const TischMasse& m = {});
+
+/// The table of an inner area of w x h units with cards that grow with the
+/// window: the base table's arrangement, how it lies on the window, the
+/// sizes of its elements there and the symbol bar, which keeps its own
+/// height at the window's bottom edge.
+struct GrosserTisch {
+    TischAnordnung basis;   ///< the base table, as the game sees it
+    Abbildung abbildung;    ///< from the base table to the window
+    TischAnordnung fenster; ///< the base table on the window
+    TischMasse masse;       ///< element sizes on the window
+    StatusAnordnung status;
+};
+GrosserTisch TischAnordnenGross(double w, double h, const TischMasse& m = {});
 
 } // namespace tarnolo

@@ -86,6 +86,7 @@ struct Spielstand {
     int OptRueckseite = 2;
     bool OptRuecksZufall = true;
     bool OptWillkommen = true;
+    bool OptKartenGross = true; ///< cards grow with the window
 
     // Further shared values.
     bool TonAus = false;

@@ -190,15 +190,28 @@ bool Kartenbildspeicher::massstabSetzen(qreal massstab) {
     return true;
 }
 
-// The faces are made anew for the new resolution, from the file it needs.
+// The faces are made anew for the new resolution, from the file it needs;
+// that file is decoded when the first face is asked for, so a window that
+// changes its size before it shows a face decodes nothing meanwhile.
 void Kartenbildspeicher::neuVorbereiten() {
     gesichter_ = {};
-    if (geladen()) {
-        const QString pfad = quelle();
-        if (!pfad.isEmpty() && pfad != bogenPfad_) {
-            bildLaden(pfad);
-        }
+    quellePruefen_ = geladen();
+}
+
+void Kartenbildspeicher::quelleNachladen() const {
+    if (!quellePruefen_) {
+        return;
     }
+    quellePruefen_ = false;
+    const QString pfad = quelle();
+    if (!pfad.isEmpty() && pfad != bogenPfad_) {
+        const_cast<Kartenbildspeicher*>(this)->bildLaden(pfad);
+    }
+}
+
+QString Kartenbildspeicher::geladeneDatei() const {
+    quelleNachladen();
+    return bogenPfad_;
 }
 
 bool Kartenbildspeicher::bildLaden(const QString& pfad) {
@@ -214,6 +227,7 @@ bool Kartenbildspeicher::bildLaden(const QString& pfad) {
         return false;
     }
     gesichterbogen::Vorbereiten(bogen);
+    quellePruefen_ = false;
     bogen_ = std::move(bogen);
     bogenPfad_ = pfad;
     gesichter_ = {};
@@ -224,6 +238,7 @@ QPixmap Kartenbildspeicher::gesicht(int wert) const {
     if (wert < 1 || wert > 32 || !geladen()) {
         return {};
     }
+    quelleNachladen();
     QPixmap& gesicht = gesichter_[static_cast<std::size_t>(wert - 1)];
     if (gesicht.isNull()) {
         const qreal z = aufloesung();

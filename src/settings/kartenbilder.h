@@ -51,7 +51,8 @@ public:
 
     /// The size of a card on the table as a multiple of 92 x 136 (1 unless
     /// cards grow with the window). Faces are prepared for this scale times
-    /// the pixel ratio; a scale that needs the large faces loads them now.
+    /// the pixel ratio; a scale that needs the large faces loads them with
+    /// the first face asked for.
     /// Returns true when the faces changed.
     bool massstabSetzen(qreal massstab);
     qreal massstab() const { return massstab_; }
@@ -73,7 +74,7 @@ public:
 
     /// The file whose picture the faces come from at present; empty before
     /// loading.
-    QString geladeneDatei() const { return bogenPfad_; }
+    QString geladeneDatei() const;
 
     /// The file found for a card set at the last search: a bare name when it
     /// lies in the working folder, the full path when in a system folder,
@@ -88,6 +89,7 @@ private:
     QString quelle() const;
     bool bildLaden(const QString& pfad);
     void neuVorbereiten();
+    void quelleNachladen() const;
     qreal aufloesung() const;
 
     QStringList systemordner_;
@@ -97,7 +99,8 @@ private:
     int kartensatz_ = 0; ///< the set whose faces are loaded
     std::array<QString, 2> kartenDatei_;
     QString bogenPfad_;
-    QImage bogen_; ///< the decoded sheet, premultiplied
+    QImage bogen_;                       ///< the decoded sheet
+    mutable bool quellePruefen_ = false; ///< the resolution changed since the sheet was decoded
     mutable std::array<QPixmap, 32> gesichter_;
 };
 

@@ -50,6 +50,14 @@ void BossTaste::Wiederherstellen() {
     emit enttarnt();
 }
 
+void BossTaste::titelSetzen(const QString& titel) {
+    if (!gemerkterTitel_.isEmpty() && fenster_.isMinimized()) {
+        gemerkterTitel_ = titel;
+        return;
+    }
+    fenster_.setWindowTitle(titel);
+}
+
 void BossTaste::TitelReparieren() {
     if (fenster_.isMinimized() || !fenster_.windowTitle().startsWith(kTarnAnfang)) {
         return;

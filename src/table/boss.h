@@ -27,6 +27,10 @@ public:
     /// caption and the program icon come back.
     void Wiederherstellen();
 
+    /// A new caption for the window. While the disguise lasts it is kept
+    /// for the restore, and the window keeps the disguise.
+    void titelSetzen(const QString& titel);
+
     /// On each tick of the window timer: a caption still showing the
     /// disguise on an open window is replaced by the program title with the
     /// game number.

@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace tarnolo {
 
@@ -38,6 +39,10 @@ const QColor kUntenGruen(64, 108, 71);
 
 QPoint punkt(const Punkt& p) {
     return {static_cast<int>(p.x), static_cast<int>(p.y)};
+}
+
+QRect rechteck(const Rechteck& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.breite), static_cast<int>(r.hoehe)};
 }
 
 } // namespace
@@ -59,6 +64,9 @@ hfo::hfo(SpeicherPort& speicher, std::uint64_t saat)
     setFont(schrift);
 
     tisch_ = new QWidget(this);
+    // Never smaller than the plain table: the human's last row and the
+    // symbol bar stay whole.
+    tisch_->setMinimumSize(static_cast<int>(kBasisBreite), static_cast<int>(kBasisHoehe));
     tisch_->setAutoFillBackground(true);
     QPalette farben = tisch_->palette();
     farben.setColor(QPalette::Window, kTischGruen);
@@ -80,6 +88,7 @@ hfo::hfo(SpeicherPort& speicher, std::uint64_t saat)
         // The pictures are drawn when the pack is first shown.
         pack_[i] = new QLabel(tisch_);
         pack_[i]->resize(i == 1 ? QSize(96, 140) : QSize(93, 137));
+        pack_[i]->setScaledContents(true);
         pack_[i]->hide();
     }
     tipRahmen_ = new TipRahmen(tisch_);
@@ -96,7 +105,9 @@ hfo::hfo(SpeicherPort& speicher, std::uint64_t saat)
     status_->hide();
 
     labGame_ = new QLabel(tisch_);
-    labGame_->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
+    QPalette gelb = labGame_->palette();
+    gelb.setColor(QPalette::WindowText, Qt::yellow);
+    labGame_->setPalette(gelb);
     labGame_->setAlignment(Qt::AlignCenter);
     labGame_->hide();
 
@@ -109,6 +120,9 @@ hfo::hfo(SpeicherPort& speicher, std::uint64_t saat)
     connect(boss_, &BossTaste::verkleidet, hilfe_, &Hilfe::verstecken);
     connect(boss_, &BossTaste::enttarnt, hilfe_, &Hilfe::zurueckholen);
     MenuesAnlegen();
+    // The table's bold font is the table's; the menu bar keeps the
+    // platform's.
+    menuBar()->setFont(QApplication::font());
     timer1_ = new QTimer(this);
     timer1_->setInterval(zeiten::kFensterTimerMs);
     connect(timer1_, &QTimer::timeout, this, [this] { timerTick(); });
@@ -127,6 +141,10 @@ bool hfo::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 void hfo::nachDemErstenBild() {
     tisch_->removeEventFilter(this);
+    if (!ersteLage_.maximiert && ersteLage_.aussen.breite > 0 && windowState() == Qt::WindowNoState &&
+        frameGeometry() != rechteck(ersteLage_.aussen)) {
+        ersteLageAnwenden();
+    }
     {
         // Asking the platform for its wave output sets up the sound system,
         // which the first picture of the table does not need. No sound is
@@ -151,6 +169,7 @@ void hfo::TischKartenAnlegen() {
     for (int p = 1; p <= 2; ++p) {
         ablage_[static_cast<std::size_t>(p)] = pikfeld::KarteErzeugen(tisch_);
         ablage_[static_cast<std::size_t>(p)]->setPicture(frmContainer::instanz().imgDummy());
+        ablageBilder_[static_cast<std::size_t>(p)] = Bild::leer();
         ablage_[static_cast<std::size_t>(p)]->hide();
     }
     // Upper cards lie on their lower cards.
@@ -230,19 +249,29 @@ void hfo::FensterGroesseSetzen() {
         resize(800, 600);
         return;
     }
-    const QRect flaeche = bildschirm->availableGeometry();
-    const QRect ganz = bildschirm->geometry();
-    if (ganz.width() == 640) {
-        move(ganz.topLeft());
+    const QRect frei = bildschirm->availableGeometry();
+    ersteLage_ = ErsteFensterlage(bildschirm->geometry().width(),
+                                  {static_cast<double>(frei.x()), static_cast<double>(frei.y()),
+                                   static_cast<double>(frei.width()), static_cast<double>(frei.height())});
+    if (ersteLage_.maximiert) {
+        if (bildschirm->geometry().width() == 640) {
+            move(bildschirm->geometry().topLeft());
+        }
         setWindowState(Qt::WindowMaximized);
-    } else if (ganz.width() <= 800) {
-        setWindowState(Qt::WindowMaximized);
-    } else {
-        setWindowState(Qt::WindowNoState);
-        const QSize aussen(static_cast<int>(0.9 * ganz.width()), static_cast<int>(0.95 * ganz.height()));
-        resize(aussen.boundedTo(flaeche.size()));
-        move(flaeche.center() - QPoint(width() / 2, height() / 2));
+        return;
     }
+    setWindowState(Qt::WindowNoState);
+    ersteLageAnwenden();
+}
+
+// The outer frame takes the first place; the frame's own margins are known
+// only once the window manager has framed the window, so this runs again
+// after the first paint.
+void hfo::ersteLageAnwenden() {
+    const QRect aussen = rechteck(ersteLage_.aussen);
+    const QMargins rand = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    resize(aussen.width() - rand.left() - rand.right(), aussen.height() - rand.top() - rand.bottom());
+    move(aussen.topLeft());
 }
 
 void hfo::resizeEvent(QResizeEvent* e) {
@@ -264,29 +293,79 @@ void hfo::TischAnordnen() {
     }
     const double w = tisch_->width();
     const double h = tisch_->height();
-    const auto a = tarnolo::TischAnordnen(w, h, st_.FaktorX, st_.FaktorY);
-    anordnung_ = a;
+    TischAnordnung fenster;
+    StatusAnordnung status;
+    if (st_.OptKartenGross) {
+        const GrosserTisch g = TischAnordnenGross(w, h);
+        anordnung_ = g.basis;
+        abbildung_ = g.abbildung;
+        fenster = g.fenster;
+        status = g.status;
+    } else {
+        anordnung_ = tarnolo::TischAnordnen(w, h, st_.FaktorX, st_.FaktorY);
+        abbildung_ = {};
+        fenster = anordnung_;
+        status = tarnolo::SymbolLeisteAnordnen(w, h, anordnung_);
+    }
+    massstabAnwenden(abbildung_.faktor);
     for (int s = 1; s <= 32; ++s) {
-        karten_[static_cast<std::size_t>(s)]->move(punkt(a.karten[s]));
+        karten_[static_cast<std::size_t>(s)]->move(punkt(fenster.karten[s]));
     }
     if (tipRahmen_->isVisible()) {
         spiel_->TipRahmenZeigen(spiel_->tastaturStapel());
     }
     for (int p = 1; p <= 2; ++p) {
-        ablage_[static_cast<std::size_t>(p)]->move(punkt(a.ablage[p]));
-        panels_[static_cast<std::size_t>(p)]->move(punkt(a.panel[p]));
+        ablage_[static_cast<std::size_t>(p)]->move(punkt(fenster.ablage[p]));
+        panels_[static_cast<std::size_t>(p)]->move(punkt(fenster.panel[p]));
     }
-    untergrund_->setGeometry(static_cast<int>(a.untergrund.x), static_cast<int>(a.untergrund.y),
-                             static_cast<int>(a.untergrund.breite), static_cast<int>(a.untergrund.hoehe));
+    untergrund_->setGeometry(rechteck(fenster.untergrund));
     untergrund_->setVisible(st_.PartieStatus != 99 && angezeigt_);
     untergrund_->lower();
-    SymbolLeisteAnordnen();
+    SymbolLeisteAnordnen(status);
 }
 
-void hfo::SymbolLeisteAnordnen() {
-    const auto s = tarnolo::SymbolLeisteAnordnen(tisch_->width(), tisch_->height(), anordnung_);
-    status_->setGeometry(static_cast<int>(s.leiste.x), static_cast<int>(s.leiste.y), static_cast<int>(s.leiste.breite),
-                         static_cast<int>(s.leiste.hoehe));
+// Everything that grows with the cards takes the new scale, and every card
+// gets its picture again, made for that scale.
+void hfo::massstabAnwenden(double massstab) {
+    if (massstab == kartenMassstab_) {
+        return;
+    }
+    kartenMassstab_ = massstab;
+    for (int s = 1; s <= 32; ++s) {
+        karten_[static_cast<std::size_t>(s)]->setMassstab(massstab);
+    }
+    for (int p = 1; p <= 2; ++p) {
+        ablage_[static_cast<std::size_t>(p)]->setMassstab(massstab);
+        panels_[static_cast<std::size_t>(p)]->massstabSetzen(massstab);
+        pack_[p]->resize(QSize(p == 1 ? 96 : 93, p == 1 ? 140 : 137) * massstab);
+    }
+    wanderkarte_->setMassstab(massstab);
+    tipRahmen_->massstabSetzen(massstab);
+    gesichter_->massstabSetzen(massstab);
+    grosseBilder_.reset();
+    if (massstab != 1) {
+        grosseBilder_ = std::make_unique<frmContainer>(massstab * devicePixelRatioF());
+    }
+    for (int s = 1; s <= 32; ++s) {
+        if (kartenBilder_[static_cast<std::size_t>(s)]) {
+            karten(s)->setPicture(karte(*kartenBilder_[static_cast<std::size_t>(s)]));
+        }
+    }
+    for (int p = 1; p <= 2; ++p) {
+        if (ablageBilder_[static_cast<std::size_t>(p)]) {
+            ausgespielte_karte(p)->setPicture(karte(*ablageBilder_[static_cast<std::size_t>(p)]));
+        }
+        if (!pack_[p]->pixmap().isNull()) {
+            pack_[p]->setPixmap(packBild(p));
+        }
+    }
+    if (wanderBild_) {
+        wanderkarte_->setPicture(karte(*wanderBild_));
+    }
+}
+
+void hfo::SymbolLeisteAnordnen(const StatusAnordnung& s) {
+    status_->setGeometry(rechteck(s.leiste));
     status_->imgSymbole()->move(static_cast<int>(s.symboleLinks), status_->imgSymbole()->y());
     status_->linkeKanteSetzen(s.linkeKanteHell);
     status_->imgTarnLogo()->setVisible(s.logoSichtbar);
@@ -325,12 +404,19 @@ void hfo::beenden() {
 
 // --- The table port ----------------------------------------------------------
 
+QPixmap hfo::packBild(int pack) const {
+    const frmContainer& bilder = grosseBilder_ ? *grosseBilder_ : frmContainer::instanz();
+    return pack == 1 ? bilder.imgPack1() : bilder.imgPack2();
+}
+
 QPixmap hfo::karte(const Bild& bild) const {
+    // Grown cards take pictures drawn at their own resolution.
+    const frmContainer& bilder = grosseBilder_ ? *grosseBilder_ : frmContainer::instanz();
     switch (bild.art) {
     case Bild::Art::Leer:
-        return frmContainer::instanz().imgDummy();
+        return bilder.imgDummy();
     case Bild::Art::Rueckseite:
-        return frmContainer::instanz().ImgDeckblatt(bild.wert);
+        return bilder.ImgDeckblatt(bild.wert);
     case Bild::Art::Karte:
         return gesichter_->gesicht(bild.wert);
     }
@@ -338,6 +424,7 @@ QPixmap hfo::karte(const Bild& bild) const {
 }
 
 void hfo::karteBild(int slot, const Bild& bild) {
+    kartenBilder_[static_cast<std::size_t>(slot)] = bild;
     karten(slot)->setPicture(karte(bild));
 }
 void hfo::karteSichtbar(int slot, bool sichtbar) {
@@ -354,6 +441,7 @@ Punkt hfo::slotPosition(int slot) const {
 }
 
 void hfo::ablageBild(int spieler, const Bild& bild) {
+    ablageBilder_[static_cast<std::size_t>(spieler)] = bild;
     ausgespielte_karte(spieler)->setPicture(karte(bild));
     ausgespielte_karte(spieler)->Refresh();
 }
@@ -371,20 +459,22 @@ int hfo::kartenbilderLaden(int kartensatz) {
 
 void hfo::packZeigen(int pack, int spieler, bool sichtbar) {
     if (sichtbar && pack_[pack]->pixmap().isNull()) {
-        pack_[pack]->setPixmap(pack == 1 ? frmContainer::instanz().imgPack1() : frmContainer::instanz().imgPack2());
+        pack_[pack]->setPixmap(packBild(pack));
     }
-    pack_[pack]->move(punkt(ablagePosition(spieler)));
+    pack_[pack]->move(punkt(abbildung_.punkt(ablagePosition(spieler))));
     pack_[pack]->setVisible(sichtbar);
     pack_[pack]->raise();
 }
 
 void hfo::fliegen(const Bild& bild, const std::vector<Punkt>& punkte) {
+    wanderBild_ = bild;
     wanderkarte_->setPicture(karte(bild));
     for (const Punkt& p : punkte) {
         if (endet_) {
             return;
         }
-        wanderkarte_->move(punkt(p));
+        // A resize during the flight moves the rest of it along.
+        wanderkarte_->move(punkt(abbildung_.punkt(p)));
         wanderkarte_->show();
         wanderkarte_->raise();
         uhr_.bildTakt();
@@ -448,7 +538,7 @@ void hfo::trumpfSymbol(int bildIndex, int vorhand, const std::string& tooltip) {
 }
 
 void hfo::titel(const std::string& text) {
-    setWindowTitle(q(text));
+    boss_->titelSetzen(q(text));
 }
 
 void hfo::menue(Menue m, const MenueEintrag& eintrag) {
@@ -482,8 +572,7 @@ void hfo::cursor(Cursor c) {
 
 void hfo::tipRahmen(const Rechteck& r, bool sichtbar) {
     if (sichtbar) {
-        tipRahmen_->setGeometry(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.breite),
-                                static_cast<int>(r.hoehe));
+        tipRahmen_->setGeometry(rechteck(abbildung_.rechteck(r)));
         tipRahmen_->raise();
     }
     tipRahmen_->setVisible(sichtbar);

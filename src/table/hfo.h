@@ -17,6 +17,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -29,6 +30,7 @@ class Karte92136;
 namespace tarnolo {
 
 class BossTaste;
+class frmContainer;
 class Hilfe;
 class Kartenbildspeicher;
 class Klang;
@@ -108,6 +110,10 @@ public:
     /// Lays the table out for the window's current inner size.
     void TischAnordnen();
 
+    /// How the table the game sees lies on the window: the identity unless
+    /// cards grow with the window.
+    const Abbildung& abbildung() const { return abbildung_; }
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -123,11 +129,14 @@ private:
     QPixmap Jumper(int nummer) const override;
     QPixmap bild(int nummer) const override;
     QPixmap karte(const Bild& bild) const override;
+    QPixmap packBild(int pack) const;
 
     void TischKartenAnlegen();
     void MenuesAnlegen();
     void FensterGroesseSetzen();
-    void SymbolLeisteAnordnen();
+    void SymbolLeisteAnordnen(const StatusAnordnung& s);
+    void massstabAnwenden(double massstab);
+    void ersteLageAnwenden();
     void symbolBefehl(int index);
     void timerTick();
     void nachDemErstenBild();
@@ -157,7 +166,14 @@ private:
     BossTaste* boss_ = nullptr;
     Hilfe* hilfe_ = nullptr;
     TastenVorschau* tastenVorschau_ = nullptr;
-    TischAnordnung anordnung_;
+    TischAnordnung anordnung_; ///< the table as the game sees it
+    Abbildung abbildung_;      ///< from the game's table to the window
+    Fensterlage ersteLage_;
+    double kartenMassstab_ = 1;
+    std::unique_ptr<frmContainer> grosseBilder_; ///< backs and places for grown cards
+    std::array<std::optional<Bild>, 33> kartenBilder_;
+    std::array<std::optional<Bild>, 3> ablageBilder_;
+    std::optional<Bild> wanderBild_;
     bool endet_ = false;
     bool angezeigt_ = false;
     bool erstesBild_ = false; ///< the table has been painted once

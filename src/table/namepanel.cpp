@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace tarnolo {
 
 namespace {
@@ -17,7 +19,12 @@ QLabel* beschriftung(QWidget* eltern, QRect ort, int pixel, Qt::Alignment ausric
     schrift.setPixelSize(pixel);
     schrift.setBold(true);
     l->setFont(schrift);
-    l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    // A palette, not a style sheet: a style sheet would reach the label's
+    // tool tip too and paint it white on nothing. Names show as typed.
+    QPalette farben = l->palette();
+    farben.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(farben);
+    l->setTextFormat(Qt::PlainText);
     l->setAlignment(ausrichtung | Qt::AlignVCenter);
     return l;
 }
@@ -38,7 +45,12 @@ void RundRahmen::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(rand_, 1));
     p.setBrush(fuellung_);
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8 * massstab_, 8 * massstab_);
+}
+
+void RundRahmen::massstabSetzen(double massstab) {
+    massstab_ = massstab;
+    update();
 }
 
 NamePanel::NamePanel(QWidget* eltern, int spieler) : QWidget(eltern) {
@@ -60,7 +72,30 @@ NamePanel::NamePanel(QWidget* eltern, int spieler) : QWidget(eltern) {
     labGesamt->setText(QStringLiteral("0 Pkt."));
     imgTrumpf = new QLabel(this);
     imgTrumpf->setGeometry(mensch ? QRect(130, 5, 32, 32) : QRect(128, 6, 32, 32));
-    imgTrumpf->setStyleSheet(QStringLiteral("background: transparent;"));
+    imgTrumpf->setScaledContents(true);
+
+    groesse_ = size();
+    for (QWidget* w : std::initializer_list<QWidget*>{Shape1, shapePkt, imgTrumpf}) {
+        teile_.push_back({w, w->geometry()});
+    }
+    for (QLabel* l : {spielerbez, augen, labGesamt}) {
+        teile_.push_back({l, l->geometry(), l->font().pixelSize()});
+    }
+}
+
+void NamePanel::massstabSetzen(double massstab) {
+    const auto mal = [massstab](int v) { return static_cast<int>(std::lround(v * massstab)); };
+    resize(mal(groesse_.width()), mal(groesse_.height()));
+    for (const Teil& t : teile_) {
+        t.element->setGeometry(mal(t.ort.x()), mal(t.ort.y()), mal(t.ort.width()), mal(t.ort.height()));
+        if (t.schrift > 0) {
+            QFont schrift = t.element->font();
+            schrift.setPixelSize(mal(t.schrift));
+            t.element->setFont(schrift);
+        }
+    }
+    Shape1->massstabSetzen(massstab);
+    shapePkt->massstabSetzen(massstab);
 }
 
 } // namespace tarnolo

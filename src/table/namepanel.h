@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <vector>
+
 namespace tarnolo {
 
 /// A filled rounded rectangle with a one-pixel border (the panels' frames).
@@ -14,6 +16,8 @@ public:
     RundRahmen(QWidget* eltern, QColor fuellung);
     void randfarbeSetzen(QColor farbe);
     QColor randfarbe() const { return rand_; }
+    /// The corner radius grows with the table.
+    void massstabSetzen(double massstab);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -21,6 +25,7 @@ protected:
 private:
     QColor fuellung_;
     QColor rand_ = Qt::white;
+    double massstab_ = 1;
 };
 
 class NamePanel : public QWidget {
@@ -34,6 +39,19 @@ public:
     QLabel* augen = nullptr;      ///< running card points
     QLabel* labGesamt = nullptr;  ///< match points
     QLabel* imgTrumpf = nullptr;
+
+    /// Cards that grow with the window: the panel, its frames, labels and
+    /// fonts take their plain sizes times `massstab`.
+    void massstabSetzen(double massstab);
+
+private:
+    struct Teil {
+        QWidget* element;
+        QRect ort;       ///< at plain size
+        int schrift = 0; ///< pixel size of its font at plain size; 0 none
+    };
+    QSize groesse_;
+    std::vector<Teil> teile_;
 };
 
 } // namespace tarnolo

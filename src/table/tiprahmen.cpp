@@ -14,11 +14,17 @@ void TipRahmen::farbeWechseln() {
     update();
 }
 
+void TipRahmen::massstabSetzen(double massstab) {
+    massstab_ = massstab;
+    update();
+}
+
 void TipRahmen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setPen(QPen(farbe_, 2));
+    const double breite = 2 * massstab_;
+    p.setPen(QPen(farbe_, breite));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    p.drawRect(QRectF(rect()).adjusted(breite / 2, breite / 2, -breite / 2, -breite / 2));
 }
 
 } // namespace tarnolo

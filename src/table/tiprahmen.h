@@ -11,12 +11,15 @@ public:
     explicit TipRahmen(QWidget* eltern);
     void farbeWechseln();
     QColor farbe() const { return farbe_; }
+    /// The border grows with the table.
+    void massstabSetzen(double massstab);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     QColor farbe_ = Qt::yellow;
+    double massstab_ = 1;
 };
 
 } // namespace tarnolo

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace tarnolo {
 namespace {
 
@@ -64,6 +68,104 @@ TEST(SymbolLeisteAnordnen, LogoVerschwindetWennDieSymboleEsErreichen) {
     m.symboleBreite = 300; // symbols start at 381 - 1 - 300 = 80 < 130
     EXPECT_FALSE(SymbolLeisteAnordnen(800, 562, a, m).logoSichtbar);
 }
+
+TEST(ErsteFensterlage, NeunzigMalFuenfundneunzigProzentDerFreienFlaecheMittig) {
+    struct Fall {
+        double bildschirm;
+        Rechteck frei;
+        Fensterlage erwartet;
+    };
+    const Fall faelle[] = {
+        {1600, {0, 0, 1600, 1000}, {false, {80, 25, 1440, 950}}},
+        // A panel at the top and a dock on the left take their room first.
+        {1920, {64, 27, 1856, 1053}, {false, {157, 53, 1670, 1000}}},
+        {1024, {0, 0, 1024, 740}, {false, {51, 18, 921, 703}}},
+        {800, {0, 24, 800, 576}, {true, {0, 24, 800, 576}}},
+        {640, {0, 0, 640, 600}, {true, {0, 0, 640, 600}}},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(ErsteFensterlage(f.bildschirm, f.frei), f.erwartet) << f.bildschirm << " x " << f.frei.hoehe;
+    }
+}
+
+// --- Cards that grow with the window ------------------------------------------
+
+TEST(TischAnordnenGross, GrundgroesseGibtDieUnskaliertenZahlen) {
+    const auto g = TischAnordnenGross(800, 562);
+    EXPECT_EQ(g.abbildung, (Abbildung{1, 0, 0}));
+    const auto normal = TischAnordnen(800, 562);
+    for (int s = 1; s <= 32; ++s) {
+        EXPECT_EQ(g.fenster.karten[s], normal.karten[s]) << s;
+        EXPECT_EQ(g.basis.karten[s], normal.karten[s]) << s;
+    }
+    EXPECT_EQ(g.fenster.karten[25], (Punkt{5, 284}));
+    EXPECT_EQ(g.fenster.ablage[1], (Punkt{419, 281}));
+    EXPECT_EQ(g.fenster.ablage[2], (Punkt{419, 141}));
+    EXPECT_EQ(g.fenster.panel[1], (Punkt{521, 327.5}));
+    EXPECT_EQ(g.masse.kartenBreite, 92);
+    EXPECT_EQ(g.masse.kartenHoehe, 136);
+    EXPECT_EQ(g.status.leiste, SymbolLeisteAnordnen(800, 562, normal).leiste);
+}
+
+struct Flaeche {
+    double w, h;
+    double faktor; ///< the expected factor
+};
+
+class GrosserTischFlaechen : public ::testing::TestWithParam<Flaeche> {};
+
+bool innerhalb(const Rechteck& r, double w, double h) {
+    constexpr double eps = 1e-9;
+    return r.x >= -eps && r.y >= -eps && r.x + r.breite <= w + eps && r.y + r.hoehe <= h + eps;
+}
+
+bool ueberlappen(const Rechteck& a, const Rechteck& b) {
+    return a.x < b.x + b.breite && b.x < a.x + a.breite && a.y < b.y + b.hoehe && b.y < a.y + a.hoehe;
+}
+
+TEST_P(GrosserTischFlaechen, AllesImFensterNichtsUeberlapptMittig) {
+    const Flaeche f = GetParam();
+    const auto g = TischAnordnenGross(f.w, f.h);
+    const Abbildung& b = g.abbildung;
+    EXPECT_NEAR(b.faktor, f.faktor, 1e-9);
+    // Centred: as much room left as right, above as below, unless the
+    // window is smaller than the base table.
+    EXPECT_NEAR(2 * b.x + 800 * b.faktor, std::max(f.w, 800 * b.faktor), 1e-9);
+    EXPECT_NEAR(2 * b.y + 562 * b.faktor, std::max(f.h, 562 * b.faktor), 1e-9);
+    // Every point is the base point scaled and moved.
+    for (int s = 1; s <= 32; ++s) {
+        EXPECT_EQ(g.fenster.karten[s], b.punkt(g.basis.karten[s])) << s;
+    }
+
+    const auto& m = g.masse;
+    std::vector<std::pair<std::string, Rechteck>> teile;
+    for (int s = 1; s <= 16; ++s) {
+        // A pile: its lower card and the upper card lying on it.
+        const Punkt unten = g.fenster.karten[s];
+        const Punkt oben = g.fenster.karten[s + 16];
+        teile.push_back({"Stapel " + std::to_string(s),
+                         {unten.x, unten.y, oben.x - unten.x + m.kartenBreite, oben.y - unten.y + m.kartenHoehe}});
+    }
+    for (int p = 1; p <= 2; ++p) {
+        teile.push_back({"Ablage " + std::to_string(p),
+                         {g.fenster.ablage[p].x, g.fenster.ablage[p].y, m.kartenBreite, m.kartenHoehe}});
+        teile.push_back({"Panel " + std::to_string(p),
+                         {g.fenster.panel[p].x, g.fenster.panel[p].y, m.panelBreite[p], m.panelHoehe[p]}});
+    }
+    teile.push_back({"Symbolleiste", g.status.leiste});
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+        EXPECT_TRUE(innerhalb(teile[i].second, f.w, f.h)) << teile[i].first;
+        for (std::size_t j = i + 1; j < teile.size(); ++j) {
+            EXPECT_FALSE(ueberlappen(teile[i].second, teile[j].second)) << teile[i].first << " / " << teile[j].first;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenster, GrosserTischFlaechen,
+                         ::testing::Values(Flaeche{800, 562, 1}, Flaeche{1000, 562, 1}, Flaeche{800, 900, 1},
+                                           Flaeche{1024, 700, 700.0 / 562}, Flaeche{1280, 758, 758.0 / 562},
+                                           Flaeche{1920, 1035, 1035.0 / 562}, Flaeche{2560, 1375, 1375.0 / 562},
+                                           Flaeche{1200, 1600, 1.5}, Flaeche{3000, 800, 800.0 / 562}));
 
 } // namespace
 } // namespace tarnolo

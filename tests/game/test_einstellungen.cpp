@@ -1,4 +1,5 @@
 #include "fixtures/fake_ports.h"
+#include "settings/kern/optionen.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ TEST(EinstellungenLaden, NamenTonUndSprachausgabe) {
 TEST(EinstellungenSpeichern, SchreibtAlleOptionenUndKeinenPartiestand) {
     SpielAufbau a;
     a.spiel->EinstellungenSpeichern();
-    EXPECT_EQ(a.speicher.schreibvorgaenge.size(), 22u);
+    EXPECT_EQ(a.speicher.schreibvorgaenge.size(), kOptionen.size());
     for (const auto& s : a.speicher.schreibvorgaenge) {
         EXPECT_NE(s.rfind("Punkte1=", 0), 0u);
     }

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -83,6 +84,7 @@ private slots:
     void elementeLiegenWoDieAnordnungSieHinlegt() {
         KopflosSpeicher speicher;
         hfo fenster(speicher, 1);
+        fenster.stand().OptKartenGross = false;
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         for (const QSize groesse : {QSize(1000, 700), QSize(1200, 1000)}) {
@@ -111,6 +113,60 @@ private slots:
         hfo fenster(speicher, 1);
         qputenv("TARNOLO_DATEN_DIR", vorher);
         QCOMPARE(fenster.klang().ordner(), daten.path() + "/Stimmen");
+    }
+
+    // Cards that grow with the window: the elements lie where the base table
+    // laid onto the window puts them, at the grown size, and a click lands
+    // on the card under the pointer, an upper card or the strip of the lower
+    // card beside it.
+    void gewachseneKartenNehmenIhreKlicks() {
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 1);
+        fenster.stand().OptKartenGross = true;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        for (int s = 1; s <= 32; ++s) {
+            fenster.karteBild(s, s <= 16 ? Bild::rueckseite(2) : Bild::karte(s - 16));
+            fenster.karteSichtbar(s, true);
+            fenster.karteFreigeben(s, true);
+        }
+        for (const QSize groesse : {QSize(900, 640), QSize(1400, 900), QSize(2000, 1300)}) {
+            fenster.resize(groesse);
+            QTRY_COMPARE(fenster.size(), groesse);
+            const auto g = tarnolo::TischAnordnenGross(fenster.tisch()->width(), fenster.tisch()->height());
+            const double f = g.abbildung.faktor;
+            QVERIFY(f >= 1);
+            const auto punkt = [](const Punkt& p) { return QPoint(static_cast<int>(p.x), static_cast<int>(p.y)); };
+            const QSize karte(qRound(92 * f), qRound(136 * f));
+            for (const int s : {1, 12, 16, 25, 32}) {
+                QCOMPARE(fenster.karten(s)->pos(), punkt(g.fenster.karten[s]));
+                QCOMPARE(fenster.karten(s)->size(), karte);
+            }
+            QCOMPARE(fenster.ausgespielte_karte(1)->pos(), punkt(g.fenster.ablage[1]));
+            QCOMPARE(fenster.ausgespielte_karte(1)->size(), karte);
+            QCOMPARE(fenster.picRahmen(1)->pos(), punkt(g.fenster.panel[1]));
+            QCOMPARE(fenster.picRahmen(1)->width(), qRound(246 * f));
+            // The game still sees the base table.
+            QCOMPARE(fenster.slotPosition(25), g.basis.karten[25]);
+
+            for (const int s : {9, 14, 3}) {
+                QSignalSpy oben(fenster.karten(s + 16), &pikfeld::Karte92136::Click);
+                QSignalSpy unten(fenster.karten(s), &pikfeld::Karte92136::Click);
+                QSignalSpy nachbar(fenster.karten(s + 17), &pikfeld::Karte92136::Click);
+                const QPoint ecke = fenster.karten(s + 16)->mapTo(&fenster, QPoint(0, 0));
+                QTest::mouseClick(fenster.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                                  ecke + QPoint(karte.width() / 2, karte.height() / 2));
+                QCOMPARE(oben.count(), 1);
+                QCOMPARE(unten.count(), 0);
+                // The lower card shows left of the upper one.
+                const QPoint streifen = fenster.karten(s)->mapTo(&fenster, QPoint(qRound(1.5 * f), karte.height() / 3));
+                QTest::mouseClick(fenster.windowHandle(), Qt::LeftButton, Qt::NoModifier, streifen);
+                QCOMPARE(unten.count(), 1);
+                QCOMPARE(oben.count(), 1);
+                QCOMPARE(nachbar.count(), 0);
+            }
+            bildSpeichern(&fenster, QStringLiteral("gross_%1x%2").arg(groesse.width()).arg(groesse.height()));
+        }
     }
 
     void mindestgroesseWirdGehalten() {

@@ -194,6 +194,57 @@ private slots:
         QCOMPARE(untenKlick.count(), 0);
     }
 
+    void gewachseneKarte_data() {
+        QTest::addColumn<double>("massstab");
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("anderthalbfach") << 1.5 << QSize(138, 204);
+        QTest::newRow("doppelt") << 2.0 << QSize(184, 272);
+        QTest::newRow("krumm") << 1.37 << QSize(126, 186);
+    }
+
+    // A grown card: its fixed size, its picture filling it, the corners cut
+    // in proportion (the card beneath shows there and takes the click), and
+    // its own click over all of its area.
+    void gewachseneKarte() {
+        QFETCH(double, massstab);
+        QFETCH(QSize, groesse);
+        Tisch t;
+        t.fenster->resize(400, 400);
+        Karte92136* unten = t.karte({20, 20}, Qt::red);
+        Karte92136* oben = t.karte({20 + qRound(3 * massstab), 20 + qRound(3 * massstab)}, Qt::blue);
+        for (Karte92136* k : {unten, oben}) {
+            k->setMassstab(massstab);
+            QCOMPARE(k->size(), groesse);
+            k->resize(50, 50);
+            QCOMPARE(k->size(), groesse);
+        }
+        // A picture of plain logical size, made at the card's resolution.
+        oben->setPicture(einfarbig(Qt::blue, groesse, massstab));
+        t.zeigen();
+        QSignalSpy untenKlick(unten, &Karte92136::Click);
+        QSignalSpy obenKlick(oben, &Karte92136::Click);
+
+        const int cut = qRound(massstab); // the first cut pixel, grown
+        const QPoint ecken[] = {
+            {0, 0}, {groesse.width() - 1, 0}, {groesse.width() - 1, groesse.height() - 1}, {0, groesse.height() - 1}};
+        for (QPoint ecke : ecken) {
+            QVERIFY(!oben->mask().contains(ecke));
+            const QPoint p = oben->pos() + ecke;
+            const bool ueberUnten = unten->geometry().contains(p);
+            QCOMPARE(t.farbeBei(p), ueberUnten ? QColor(Qt::red) : QColor(0, 128, 0));
+        }
+        QCOMPARE(Karte92136::Form(massstab).boundingRect(), QRect(QPoint(0, 0), groesse));
+        QVERIFY(Karte92136::Form(massstab).contains(QPoint(3 * cut, 0)));
+        // The picture fills the card up to its far corner.
+        const QPoint fern = oben->pos() + QPoint(groesse.width() - 4 * cut, groesse.height() - 4 * cut);
+        QCOMPARE(t.farbeBei(fern), QColor(Qt::blue));
+        t.klicken(fern);
+        QCOMPARE(obenKlick.count(), 1);
+        t.klicken(oben->pos());
+        QCOMPARE(untenKlick.count(), 1);
+        QCOMPARE(obenKlick.count(), 1);
+    }
+
     void undurchsichtigAusGespeichertenEigenschaften() {
         Tisch t;
         Karte92136* unten = t.karte({20, 20}, Qt::red);

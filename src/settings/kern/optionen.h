@@ -43,13 +43,14 @@ inline constexpr int kHoechstePartielaenge = 999999;
 /// lets it be typed).
 inline constexpr int kNamensLaenge = 13;
 
-/// The 22 option keys in the order in which they are saved.
-extern const std::array<Option, 22> kOptionen;
+/// The 23 option keys in the order in which they are saved: the 22 of the
+/// game's first release, then "KartenGross".
+extern const std::array<Option, 23> kOptionen;
 
 /// The keys in the order in which they are loaded: the first run, then the
 /// second run after the sound has been unmuted.
 extern const std::array<std::string_view, 10> kLadeFolge1;
-extern const std::array<std::string_view, 12> kLadeFolge2;
+extern const std::array<std::string_view, 13> kLadeFolge2;
 
 /// The option of a key; nullptr for a key outside the table.
 const Option* OptionZuSchluessel(std::string_view schluessel);
@@ -86,7 +87,7 @@ void EinstellungenLaden(Spielstand& st, const SpeicherPort& speicher, bool waveA
 /// its value until the next save. Part of loading the options, and called
 /// again by a program that asks for the wave output only later.
 void SpracheOhneWaveAusgabe(Spielstand& st, bool waveAusgabe);
-/// Writes all 22 option keys, changed or not.
+/// Writes all option keys, changed or not.
 void EinstellungenSpeichern(const Spielstand& st, SpeicherPort& speicher);
 
 /// The running match as stored after every game.

@@ -26,7 +26,7 @@ TEST(Optionen, ErsterStartOhneGespeichertenSchluesselGibtDieVorgaben) {
     st.SpielerName[1] = st.SpielerName[2] = "x";
     st.OptAnfang = st.OptStaerke = st.OptPunkte = st.OptKartensatz = st.OptAnimationstempo = st.OptRueckseite = 5;
     for (bool* f : {&st.OptSchneider, &st.OptSchwarz, &st.OptRemis, &st.OptGrand, &st.OptTon, &st.OptSprache,
-                    &st.OptAnimation, &st.OptAugen, &st.OptWillkommen, &st.OptRuecksZufall}) {
+                    &st.OptAnimation, &st.OptAugen, &st.OptWillkommen, &st.OptRuecksZufall, &st.OptKartenGross}) {
         *f = false;
     }
     for (bool* f : {&st.OptSkatregeln, &st.OptSoPuGrand, &st.OptOK, &st.OptTastatur, &st.TonAus}) {
@@ -59,6 +59,7 @@ TEST(Optionen, ErsterStartOhneGespeichertenSchluesselGibtDieVorgaben) {
     EXPECT_TRUE(st.OptWillkommen);
     EXPECT_TRUE(st.OptRuecksZufall);
     EXPECT_EQ(st.OptRueckseite, 2);
+    EXPECT_TRUE(st.OptKartenGross) << "new users get cards that grow with the window";
     EXPECT_FALSE(st.TonAus);
     EXPECT_EQ(st.Hintergrundfarbe, 0x008000u);
     EXPECT_TRUE(speicher.schreibvorgaenge.empty()) << "loading writes nothing";
@@ -68,15 +69,15 @@ TEST(Optionen, LadenLiestInDerVorgeschriebenenFolge) {
     Spielstand st;
     LeseProtokollSpeicher speicher;
     EinstellungenLaden(st, speicher, true);
-    const std::vector<std::string> erwartet = {"Spieler1",     "Spieler2",   "Anfang",  "Staerke",    "Punkte",
-                                               "RuecksZufall", "Ton",        "Sprache", "Animation",  "Animationstempo",
-                                               "Schneider",    "Schwarz",    "Remis",   "Skatregeln", "SoPuGrand",
-                                               "Grand",        "Rueckseite", "OK",      "Augen",      "Tastatur",
-                                               "Kartensatz",   "Willkommen"};
+    const std::vector<std::string> erwartet = {
+        "Spieler1", "Spieler2",   "Anfang",     "Staerke",         "Punkte",     "RuecksZufall",
+        "Ton",      "Sprache",    "Animation",  "Animationstempo", "Schneider",  "Schwarz",
+        "Remis",    "Skatregeln", "SoPuGrand",  "Grand",           "Rueckseite", "OK",
+        "Augen",    "Tastatur",   "Kartensatz", "Willkommen",      "KartenGross"};
     EXPECT_EQ(speicher.gelesen, erwartet);
 }
 
-TEST(Optionen, SpeichernSchreibtAlle22SchluesselInTabellenfolgeUndIhrerForm) {
+TEST(Optionen, SpeichernSchreibtAlleSchluesselInTabellenfolgeUndIhrerForm) {
     Spielstand st;
     st.SpielerName[1] = "";
     st.OptPunkte = 123456;
@@ -93,7 +94,8 @@ TEST(Optionen, SpeichernSchreibtAlle22SchluesselInTabellenfolgeUndIhrerForm) {
                                                "Augen=-1",          "Tastatur=0",
                                                "Kartensatz=1",      "Animation=False",
                                                "Animationstempo=1", "Willkommen=-1",
-                                               "RuecksZufall=True", "Rueckseite=2"};
+                                               "RuecksZufall=True", "Rueckseite=2",
+                                               "KartenGross=True"};
     EXPECT_EQ(speicher.schreibvorgaenge, erwartet);
 }
 
@@ -106,7 +108,7 @@ TEST(Optionen, JederGeaenderteWertKommtUnveraendertZurueck) {
     st.OptPunkte = 999999;
     st.OptSkatregeln = st.OptSoPuGrand = st.OptOK = st.OptTastatur = true;
     st.OptSchneider = st.OptSchwarz = st.OptRemis = st.OptGrand = st.OptTon = st.OptSprache = false;
-    st.OptAnimation = st.OptAugen = st.OptWillkommen = st.OptRuecksZufall = false;
+    st.OptAnimation = st.OptAugen = st.OptWillkommen = st.OptRuecksZufall = st.OptKartenGross = false;
     st.OptKartensatz = 2;
     st.OptAnimationstempo = 9;
     st.OptRueckseite = 8;
@@ -172,7 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
         LeseFall{"Animation", "0", "False"}, LeseFall{"Animation", "-1", "True"},
         LeseFall{"RuecksZufall", "0.0", "False"}, LeseFall{"RuecksZufall", "0.5", "True"},
         LeseFall{"RuecksZufall", "99999999999999999999", "True"}, LeseFall{"RuecksZufall", "Falsch", "True"},
-        LeseFall{"RuecksZufall", "", "True"}, LeseFall{"Animation", "tRuE", "True"}));
+        LeseFall{"RuecksZufall", "", "True"}, LeseFall{"Animation", "tRuE", "True"},
+        LeseFall{"KartenGross", "False", "False"}, LeseFall{"KartenGross", "0", "False"},
+        LeseFall{"KartenGross", "nein", "True"}));
 
 TEST(Optionen, OhneWaveAusgabeIstDieSpracheAusDochDerSpeicherBehaeltSeinenWert) {
     Spielstand st;
