@@ -122,7 +122,10 @@ hfo::hfo(SpeicherPort& speicher, std::uint64_t saat)
     MenuesAnlegen();
     // The table's bold font is the table's; the menu bar keeps the
     // platform's.
-    menuBar()->setFont(QApplication::font());
+    // (The weight is set explicitly, so it does not resolve to the bold one.)
+    QFont platt = QApplication::font();
+    platt.setWeight(platt.weight());
+    menuBar()->setFont(platt);
     timer1_ = new QTimer(this);
     timer1_->setInterval(zeiten::kFensterTimerMs);
     connect(timer1_, &QTimer::timeout, this, [this] { timerTick(); });

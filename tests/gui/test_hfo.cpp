@@ -169,6 +169,22 @@ private slots:
         }
     }
 
+    // Names are shown as typed: no markup, the ampersand and the quotes
+    // stay, on the panel and in the caption.
+    void namenAlsKlartext() {
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 1);
+        const QString name = QStringLiteral("<b>x</b> & \"y\"");
+        fenster.namenAnzeigen(name.toStdString(), "Computer");
+        fenster.titel(name.toStdString());
+        QLabel* feld = fenster.picRahmen(1)->spielerbez;
+        QCOMPARE(feld->textFormat(), Qt::PlainText);
+        QCOMPARE(feld->text(), name);
+        QCOMPARE(fenster.windowTitle(), name);
+        // The menu bar keeps the platform's font, not the table's bold one.
+        QVERIFY(!fenster.menuBar()->font().bold() || QApplication::font().bold());
+    }
+
     void mindestgroesseWirdGehalten() {
         KopflosSpeicher speicher;
         hfo fenster(speicher, 1);
@@ -176,6 +192,9 @@ private slots:
         fenster.resize(500, 300);
         QTRY_VERIFY(fenster.frameGeometry().width() >= 800);
         QVERIFY(fenster.frameGeometry().height() >= 600);
+        // The plain table fits whole: nothing of the last row is cut.
+        QTRY_VERIFY(fenster.tisch()->height() >= 562);
+        QVERIFY(fenster.tisch()->width() >= 800);
     }
 
     void klickWaehrendDesFlugsWirdAbgelehnt() {

@@ -226,6 +226,24 @@ private slots:
         QVERIFY(t.fenster.boss()->GemerkterTitel().isEmpty());
     }
 
+    // The deal that starts while the window is disguised gives the caption
+    // of the new game; the disguise holds, and the restore brings that
+    // newest caption back.
+    void tarnungUeberstehtEinNeuesSpiel() {
+        Tisch t;
+        t.fenster.titel("Karmin Tarnolo [3. Spiel]");
+        t.taste(Qt::Key_Escape);
+        QVERIFY(t.fenster.isMinimized());
+        t.fenster.titel("Karmin Tarnolo [4. Spiel]");
+        t.fenster.TischAnordnen();
+        t.fenster.boss()->TitelReparieren();
+        QCOMPARE(t.fenster.windowTitle(), QStringLiteral("Unbenannt - Editor"));
+        QVERIFY(gleichesBild(t.fenster.windowIcon(), frmContainer::instanz().imgNotepad()));
+        t.fenster.showNormal();
+        QCOMPARE(t.fenster.windowTitle(), QStringLiteral("Karmin Tarnolo [4. Spiel]"));
+        QVERIFY(gleichesBild(t.fenster.windowIcon(), frmContainer::instanz().Tarn_Icon()));
+    }
+
     void bossTasteAufMinimiertemFenster() {
         Tisch t;
         t.fenster.titel("Karmin Tarnolo [3. Spiel]");
