@@ -23,7 +23,7 @@ public:
     /// application's.
     explicit frmContainer(qreal verhaeltnis = 0);
 
-    /// One picture of the store as the Parts name it, e.g. ("ImgDeckblatt", 3)
+    /// One picture of the store by its name in the game, e.g. ("ImgDeckblatt", 3)
     /// or ("imgTip", 1); an empty picture for an unknown name or index.
     QPixmap nachName(const QString& name, int index = 0) const;
 
