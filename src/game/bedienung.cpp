@@ -144,8 +144,8 @@ const char* const Konsistenzfehler = "Fehler in Tarnolo\n\n"
                                      "Für Ihre Mühe bedanken wir uns!";
 
 const char* const PartieNichtGespeichert = "Die Partie konnte nicht gespeichert werden.\n"
-                                           "Du kannst weiterspielen, doch nach einem Neustart lässt sie sich "
-                                           "nicht fortsetzen.";
+                                           "Du kannst weiterspielen, doch nach einem Neustart\n"
+                                           "lässt sie sich nicht fortsetzen.";
 
 const char* const Programmfehler1 = "In Tarnolo ist ein Fehler (Nr. ";
 

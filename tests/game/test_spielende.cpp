@@ -295,7 +295,7 @@ TEST(SpielEnde, EinMisslungenesSpeichernWirdEinmalGesagtUndDasSpielGehtWeiter) {
     ASSERT_EQ(a.dialog.ergebnisse.size(), 1u);
     EXPECT_EQ(a.dialog.meldungen[0].titel, "Karmin Tarnolo");
     EXPECT_EQ(a.dialog.meldungen[0].text, "Die Partie konnte nicht gespeichert werden.\nDu kannst weiterspielen, "
-                                          "doch nach einem Neustart lässt sie sich nicht fortsetzen.");
+                                          "doch nach einem Neustart\nlässt sie sich nicht fortsetzen.");
     EXPECT_EQ(a.st.SpielNr, 1) << "the next game is dealt";
 
     // The next failure is not said again; the match goes on in memory.
