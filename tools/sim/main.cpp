@@ -160,5 +160,7 @@ int main(int argc, char** argv) {
     std::cout << std::setprecision(3);
     std::cout << "failures per 1000 choices: " << jeTausend(e.programmfehler, e.kartenwahlen) << "\n";
     std::cout << "random fallbacks per 1000 choices: " << jeTausend(e.zufallskarten, e.kartenwahlen) << "\n";
+    std::cout << "digest of all plays: " << std::hex << std::setw(16) << std::setfill('0') << e.zugPruefsumme
+              << std::dec << "\n";
     return e.illegaleZuege == 0 && e.falscheAugensummen == 0 ? 0 : 1;
 }

@@ -184,7 +184,9 @@ bool PaarungSpielen(const Teilnehmer& a, const Teilnehmer& b, long n, std::uint6
     aus << std::setprecision(3) << "illegal plays: " << illegal << ", bad point totals: " << falsch
         << ", computer choices: " << wahlen << ", failures per 1000: " << (wahlen > 0 ? 1000.0 * fehler / wahlen : 0.0)
         << ", random fallbacks per 1000: "
-        << (wahlen > 0 ? 1000.0 * (vorne.zufallskarten + hinten.zufallskarten) / wahlen : 0.0) << "\n";
+        << (wahlen > 0 ? 1000.0 * (vorne.zufallskarten + hinten.zufallskarten) / wahlen : 0.0)
+        << ", digest of all plays: " << std::hex << std::setw(16) << std::setfill('0')
+        << (vorne.e.zugPruefsumme * 31 + hinten.e.zugPruefsumme) << std::dec << std::setfill(' ') << "\n";
     return gleicheBlaetter && illegal == 0 && falsch == 0;
 }
 

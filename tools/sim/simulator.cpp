@@ -53,6 +53,8 @@ void Simulator::karteGespielt(int slot) {
     if (!legal) {
         ++ergebnis_.illegaleZuege;
     }
+    ergebnis_.zugPruefsumme =
+        ergebnis_.zugPruefsumme * 1099511628211ULL + static_cast<std::uint64_t>(slot * 64 + st_.KartenWert[slot]);
     if (verlauf_ != nullptr) {
         stichText_ += (stichText_.empty() ? "" : "  ") + st_.SpielerName[st_.SpielerAmZug] + ": " +
                       KartenKuerzel(st_.KartenWert[slot]) + (legal ? "" : " (regelwidrig)");

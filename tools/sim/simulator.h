@@ -28,6 +28,7 @@ struct SimErgebnis {
     long punkteSpieler1 = 0; ///< match points the scoring gave each player
     long punkteSpieler2 = 0;
     std::uint64_t blattPruefsumme = 0; ///< over every deal, forehand and trump, in order
+    std::uint64_t zugPruefsumme = 0;   ///< over every card played, in order: equal runs play alike
     /// Per game, when asked for: match points of player 1 minus those of player 2.
     std::vector<std::int16_t> bilanz;
 };
