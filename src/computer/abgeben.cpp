@@ -80,7 +80,7 @@ int Computerspieler::AufdeckendAbgeben() {
     }
     if (k == 1 && GegnerAnzahl[s] <= 1) {
         // Walk up from the weakest card; cards lying on nothing are set aside.
-        Beiseite beiseite(st_);
+        Beiseite beiseite(*this);
         for (int i = 0; i < EigeneAnzahl[s]; ++i) {
             const int karte = NiedrigsteKarte(st_.SpielerAmZug, s);
             if (karte == 0) {

@@ -150,7 +150,7 @@ int Computerspieler::AufdeckendBedienen() {
     int antwort = 0;
     {
         // Walk up from the weakest card; cards lying on nothing are set aside.
-        Beiseite beiseite(st_);
+        Beiseite beiseite(*this);
         for (int i = 0; i < EigeneAnzahl[s]; ++i) {
             const int karte = NiedrigsteKarte(st_.SpielerAmZug, s);
             if (karte == 0) {

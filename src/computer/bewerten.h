@@ -1,9 +1,18 @@
 #pragma once
 // The computer player's eyes: small queries over the 32 table slots and the
 // per-suit picture, rebuilt at the start of every card choice. The queries
-// read the live shared state (including slots a tactic has set aside for a
-// moment); they change nothing. Every query reasons for the player to move
+// answer for the table as it is, including slots a tactic has set aside for
+// a moment; they change nothing. Every query reasons for the player to move
 // (SpielerAmZug), whose opponent is `Gegner`.
+//
+// Speed: the computer player chooses thousands of cards per decision of its
+// strongest level, so the queries do not scan the 32 slots. The picture's
+// one pass also notes, per player and group, the strengths of the open
+// cards (a mask is exactly that), the gone and the covered cards, and where
+// each card lies; a query then reads a few bits. The pass brings the notes
+// up to date with the slots that changed since the last one. Between two
+// passes the table changes only through StatusSetzen (Beiseite uses it),
+// which keeps the notes true; a card choice always begins with a pass.
 //
 // Conventions shared by all queries and tactics:
 //  - players are 1 (human) or 2 (computer); a suit group is 1..4 or 5;
@@ -20,6 +29,8 @@
 #include "game/tabelle.h"
 
 #include <array>
+#include <cstdint>
+#include <utility>
 
 namespace tarnolo {
 
@@ -123,6 +134,10 @@ public:
     /// The mover.
     int AmZug() const { return st_.SpielerAmZug; }
 
+    /// Changes the state of a slot during a choice so that the queries see
+    /// it; every such change (and its undoing) goes through here.
+    void StatusSetzen(int slot, int status);
+
     /// Looks at the table from the opponent's side for the length of a scope:
     /// he becomes the player to move, with his own picture, so every query
     /// answers as it would on his turn. The mover, Gegner and the picture are
@@ -154,6 +169,67 @@ protected:
     bool offenVon(int slot, int p, int f) const { return offenVon(slot, p) && st_.KartenFarbe[slot] == f; }
 
     Spielstand& st_;
+
+private:
+    friend class Beiseite;
+    static constexpr int kRaenge = 11; // strength bits 1 .. 1024
+
+    /// Strengths of p's open cards of group f (0 for p or f outside the tables).
+    int offen(int p, int f) const;
+    /// Strengths of the gone / covered cards of group f.
+    int weg(int f) const;
+    int verdeckt(int f) const;
+    /// The slot of the card of group f with the strength bit r, 0 if none.
+    int slotVon(int f, int r) const;
+    /// The slot of the weakest / strongest card of f among the strengths m.
+    int schwaechsteIn(int f, int m) const;
+    int staerksteIn(int f, int m) const;
+    /// Moves a slot in the notes from one state to another.
+    void umvermerken(int slot, int alt, int neu);
+    /// Takes where each card lies and every note afresh.
+    void neuAufnehmen();
+
+    // The notes of the pass, indexed [player][group] and [group].
+    std::array<std::array<int, 6>, 3> offen_{};
+    std::array<int, 6> weg_{};
+    std::array<int, 6> verdeckt_{};
+    std::array<int, 3> verdeckteAnzahl_{};
+    std::array<std::uint32_t, 3> offeneSlots_{}; ///< bit s - 1: slot s is p's open card
+    std::uint32_t verdeckteSlots_ = 0;           ///< bit s - 1: slot s is covered
+    // Where each card lies, by group and strength bit, and the cards per group.
+    std::array<std::array<std::int8_t, kRaenge>, 6> slotBei_{};
+    std::array<int, 6> gruppenStaerken_{};
+    // The slot tables as the notes were last taken: the pass compares them
+    // with the table to find what changed (-1: nothing taken yet).
+    using SlotWerte = std::array<int, kKarten + 1>;
+    static SlotWerte ungesehen() {
+        SlotWerte a{};
+        a.fill(-1);
+        return a;
+    }
+    SlotWerte farbeKopie_ = ungesehen();
+    SlotWerte rangKopie_ = ungesehen();
+    SlotWerte besitzerKopie_ = ungesehen();
+    SlotWerte statusKopie_ = ungesehen();
+};
+
+/// Sets slots aside as gone for the length of one tactic and puts every one
+/// back to its former state when it goes out of scope, also when the tactic
+/// fails half-way. The changes go through the queries' notes.
+class Beiseite {
+public:
+    explicit Beiseite(Bewerter& b) : b_(b) {}
+    ~Beiseite();
+    Beiseite(const Beiseite&) = delete;
+    Beiseite& operator=(const Beiseite&) = delete;
+
+    /// Marks the slot gone until the end of the scope.
+    void weg(int slot);
+
+private:
+    Bewerter& b_;
+    std::array<std::pair<int, int>, kKarten> alt_{}; // slot, former state
+    int anzahl_ = 0;
 };
 
 } // namespace tarnolo

@@ -32,25 +32,6 @@ public:
     virtual void Programmfehler(int nummer) = 0;
 };
 
-/// Sets slots aside as gone for the length of one tactic and puts every one
-/// back to its former state when it goes out of scope, also when the tactic
-/// fails half-way.
-class Beiseite {
-public:
-    explicit Beiseite(Spielstand& st) : st_(st) {}
-    ~Beiseite();
-    Beiseite(const Beiseite&) = delete;
-    Beiseite& operator=(const Beiseite&) = delete;
-
-    /// Marks the slot gone until the end of the scope.
-    void weg(int slot);
-
-private:
-    Spielstand& st_;
-    std::array<std::pair<int, int>, kKarten> alt_{}; // slot, former state
-    int anzahl_ = 0;
-};
-
 /// Counts of the card choices since the player was made (the simulator reads them).
 struct WahlZaehler {
     long wahlen = 0;        ///< calls of KarteWaehlen

@@ -6,23 +6,6 @@
 
 namespace tarnolo {
 
-Beiseite::~Beiseite() {
-    while (anzahl_ > 0) {
-        --anzahl_;
-        const auto& [slot, status] = alt_[static_cast<std::size_t>(anzahl_)];
-        st_.KartenStatus[slot] = status;
-    }
-}
-
-void Beiseite::weg(int slot) {
-    if (slot == 0 || anzahl_ == kKarten) {
-        return;
-    }
-    const int status = st_.KartenStatus[slot];
-    alt_[static_cast<std::size_t>(anzahl_++)] = {slot, status};
-    st_.KartenStatus[slot] = kWeg;
-}
-
 void Computerspieler::melden(int nummer) {
     ++zaehler_.fehler;
     melder_.Programmfehler(nummer);

@@ -286,7 +286,7 @@ int Computerspieler::stechenObenSchmieren(int s) {
 // Step 3: the opponent's trumps are worth drawing and the Ass is the richest
 // trump: look at the richest trump without the Ass, and keep the jacks.
 int Computerspieler::stechenOhneAss(int a, int ass) {
-    Beiseite beiseite(st_);
+    Beiseite beiseite(*this);
     beiseite.weg(ass);
     const int r = Schmieren(st_.SpielerAmZug, st_.Trumpf);
     if (!istBube(StaerkeVon(r))) {
@@ -332,7 +332,7 @@ int Computerspieler::stechenUnterDerHoechsten(int s) {
     if (st_.OptStaerke != kProfi || StaerkeVon(f) <= GegnerMaske[t]) {
         return f;
     }
-    Beiseite beiseite(st_);
+    Beiseite beiseite(*this);
     beiseite.weg(f);
     const int g = ZweitHoechste(ich, t);
     return g > 0 && 2 * StaerkeVon(g) != StaerkeVon(f) ? g : s;

@@ -56,6 +56,10 @@ public:
 
     static constexpr int groesse() { return N; }
 
+    /// Every element, element 0 (the empty value) included: lets a reader
+    /// compare or copy a whole table at once.
+    const std::array<T, N + 1>& alle() const { return werte_; }
+
 private:
     static void pruefen(int i) {
         if (i < 0 || i > N) {

@@ -123,7 +123,7 @@ TEST(Bewerten, PictureHoldsEightFieldsPerGroup) {
     EXPECT_THROW((void)c.EigeneMaske[6], Fehler);
     // A snapshot: setting a card aside does not change it.
     {
-        Beiseite b(t.st);
+        Beiseite b(t.cp);
         b.weg(t.slot("PiA"));
         EXPECT_EQ(c.FarbMaske(2, kPik), 16);
         EXPECT_EQ(c.EigeneMaske[kPik], 80);
@@ -202,6 +202,7 @@ TEST(Bewerten, KannHoeherBedienenNeedsACardAboveTheLedOne) {
     Computertisch t(kPikDameGespielt);
     t.st.KartenStatus[t.slot("PiK")] = kWeg;
     t.st.KartenStatus[t.slot("PiA")] = kWeg;
+    t.cp.Vorbereiten(); // a choice on the changed table begins with its pass
     EXPECT_FALSE(t.cp.KannHoeherBedienen(2));
 }
 

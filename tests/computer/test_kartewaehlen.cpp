@@ -146,7 +146,7 @@ TEST(KarteWaehlen, AFailingStepIsReportedOnceRestoredAndTheChainGoesOn) {
     bool vierterGelaufen = false;
     const int ergebnis = cp.kette(
         [&] {
-            Beiseite beiseite(t.st);
+            Beiseite beiseite(cp);
             beiseite.weg(he7);
             beiseite.weg(kr7);
             return t.st.KartenWert[33]; // outside the table
