@@ -64,6 +64,7 @@ public:
     int spielErgebnis(const ErgebnisFenster&) override { return 1; }
     int endabrechnung(const EndabrechnungFenster&) override { return 3; }
     void letzterStich(const LetzterStichFenster&) override {}
+    bool optionen(Spielstand&) override { return false; }
 
 protected:
     const Spielstand& st_;

@@ -8,6 +8,8 @@
 
 namespace tarnolo {
 
+struct Spielstand;
+
 struct Punkt {
     double x = 0;
     double y = 0;
@@ -199,6 +201,11 @@ public:
     virtual int spielErgebnis(const ErgebnisFenster& fenster) = 0;
     virtual int endabrechnung(const EndabrechnungFenster& fenster) = 0;
     virtual void letzterStich(const LetzterStichFenster& fenster) = 0;
+    /// The options dialog. It shows the options of `st`; closed by "OK"
+    /// after a change it copies its controls back into `st` and answers
+    /// true. Any other way of closing leaves `st` as it was (apart from the
+    /// back chooser's working copies) and answers false.
+    virtual bool optionen(Spielstand& st) = 0;
 };
 
 /// Wave output.

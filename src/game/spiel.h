@@ -53,6 +53,8 @@ public:
     void AutomatikKlick();
     void LetzterStichKlick();
     void TonKlick();
+    /// "&Optionen...": the options dialog, then the table shows what changed.
+    void OptionenKlick();
     void BeendenKlick();
 
     // Deal and table set-up.
@@ -111,6 +113,9 @@ public:
     void EinstellungenLaden();
     /// Writes every option to the store (after the options dialog or the start screen changed them).
     void EinstellungenSpeichern();
+    /// After the options dialog, however it was closed: covered cards get a
+    /// changed back, names, match length, panels and the keyboard frame.
+    void OptionenNachbereiten(int rueckseiteVorher);
 
     // Menu entries and the symbols that follow them.
     void menueAktiv(Menue m, bool aktiv);
@@ -158,6 +163,7 @@ private:
     std::array<SymbolEintrag, SymbolAnzahl> symbole_{};
     int tastaturStapel_ = 0; ///< 0 until the frame is placed for the first time
     int letzterTastaturStapel_ = 9;
+    bool tipRahmenSichtbar_ = false;
     SpielBeobachter* beobachter_ = nullptr;
     bool speicherfehlerGemeldet_ = false;
 };

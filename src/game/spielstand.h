@@ -88,6 +88,11 @@ struct Spielstand {
     bool OptWillkommen = true;
     bool OptKartenGross = true; ///< cards grow with the window
 
+    // Working copies of the card back while the options dialog is open: the
+    // back chooser changes only these, the dialog's "OK" copies them back.
+    int WahlRueckseite = 2;
+    bool WahlRuecksZufall = true;
+
     // Further shared values.
     bool TonAus = false;
     int GeladenerKartensatz = 0;

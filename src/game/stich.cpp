@@ -291,11 +291,13 @@ void Spiel::TipRahmenZeigen(int p) {
         r.hoehe = 140 * st.FaktorY + oben.y - unten.y;
     }
     ports_.tisch.tipRahmen(r, true);
+    tipRahmenSichtbar_ = true;
     tastaturStapel_ = p;
 }
 
 void Spiel::TipRahmenVerstecken() {
     ports_.tisch.tipRahmen({}, false);
+    tipRahmenSichtbar_ = false;
 }
 
 } // namespace tarnolo

@@ -51,7 +51,7 @@ hfo::hfo(SpeicherPort& speicher, std::uint64_t saat)
     : zufall_(saat), speicher_(speicher), gesichter_(std::make_unique<Kartenbildspeicher>()),
       klang_(std::make_unique<Klang>(StimmenOrdner())), uhr_([this] { return endet_; }) {
     const DialogBilder& bilder = *this;
-    dialoge_ = std::make_unique<Dialoge>(this, st_, zufall_, bilder);
+    dialoge_ = std::make_unique<Dialoge>(this, st_, zufall_, bilder, klang_.get());
     spiel_ = std::make_unique<Spiel>(st_, Ports{*this, *dialoge_, *klang_, uhr_, speicher_}, zufall_);
     gesichter_->meldungSetzen([this](const QString& titel, const QString& text) {
         Meldung(this, titel.isEmpty() ? q(st_.TitelText) : titel, text, QMessageBox::Critical);

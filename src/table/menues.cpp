@@ -19,9 +19,9 @@ namespace {
 // The maker's web address; it is settled together with the contact window.
 const QString kWebAdresse = QStringLiteral("www.tarnolo.example");
 
-// Entries whose windows (options, contact, about) are not part of the
-// program yet: they stay disabled rather than pretend to work.
-const char* const kOhneFenster[] = {"m_einstellungen", "m_autoren", "m_internet", "m_info"};
+// Entries whose windows (contact, about) are not part of the program yet:
+// they stay disabled rather than pretend to work.
+const char* const kOhneFenster[] = {"m_autoren", "m_internet", "m_info"};
 
 QAction* trenner(QMenu* menue, const char* name) {
     QAction* linie = menue->addSeparator();
@@ -111,6 +111,7 @@ void hfo::MenuesAnlegen() {
     verbinden(Menue::m_aufgabe, &Spiel::AbkuerzenKlick);
     verbinden(Menue::m_neues_spiel, &Spiel::NeuePartieKlick);
     verbinden(Menue::m_ton, &Spiel::TonKlick);
+    verbinden(Menue::m_einstellungen, &Spiel::OptionenKlick);
     verbinden(Menue::m_tarnolo_beenden, &Spiel::BeendenKlick);
     verbinden(Menue::m_letzter_stich, &Spiel::LetzterStichKlick);
     verbinden(Menue::m_allein_weiterspielen, &Spiel::AutomatikKlick);

@@ -173,7 +173,7 @@ private slots:
             {"m_neues_spiel", "&Neue Partie beginnen", Qt::Key_F5},
             {"m_karten_zeigen", "&Karten zeigen", {}, false, false}, // Qt greys out what it hides
             {"mLine", "-"},
-            {"m_einstellungen", "&Optionen...", kStrg(Qt::Key_O), false}, // until the options dialog exists
+            {"m_einstellungen", "&Optionen...", kStrg(Qt::Key_O)},
             {"m_ton", "&Ton aus"},
             {"m_trenn3", "-"},
             {"m_tarnolo_beenden", "Tarnolo &beenden", Qt::Key_F4},
@@ -373,7 +373,7 @@ private slots:
         };
         const Soll soll[] = {
             {SymbolTon, c.imgSpeaker(1), "Ton (eingeschaltet)", true},
-            {SymbolOptionen, c.imgOptionen(1), "Optionen", false}, // follows its entry
+            {SymbolOptionen, c.imgOptionen(1), "Optionen", true}, // follows its entry
             {SymbolStop, c.imgStop(0), "Alleinspiel abbrechen", true},
             {SymbolAuto, c.imgAuto(1), "Automatisch spielen", true},
             {SymbolLetzterStich, c.imgLetzterStich(0), "Letzter Stich", true},

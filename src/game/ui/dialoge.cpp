@@ -6,6 +6,7 @@
 #include "frmtrumpf.h"
 #include "settings/beenden.h"
 #include "settings/frmatout.h"
+#include "settings/frmoptionen.h"
 #include "settings/meldungen.h"
 #include "stichanz.h"
 
@@ -33,8 +34,8 @@ QMessageBox::Icon symbolFuer(MeldungsArt art) {
 
 } // namespace
 
-Dialoge::Dialoge(QWidget* eltern, const Spielstand& st, Zufall& zufall, const DialogBilder& bilder)
-    : eltern_(eltern), st_(st), zufall_(zufall), bilder_(bilder) {}
+Dialoge::Dialoge(QWidget* eltern, const Spielstand& st, Zufall& zufall, const DialogBilder& bilder, KlangPort* klang)
+    : eltern_(eltern), st_(st), zufall_(zufall), bilder_(bilder), klang_(klang) {}
 
 void Dialoge::meldung(const std::string& titel, const std::string& text, MeldungsArt art) {
     Meldung(eltern_, q(titel), q(text), symbolFuer(art));
@@ -101,6 +102,19 @@ void Dialoge::letzterStich(const LetzterStichFenster& fenster) {
     QWidget* ueber = QApplication::activeModalWidget() != nullptr ? QApplication::activeModalWidget() : eltern_;
     stichanz dialog(fenster, bilder_.karte(fenster.links), bilder_.karte(fenster.rechts), ueber);
     dialog.exec();
+}
+
+bool Dialoge::optionen(Spielstand& st) {
+    const auto rueckseite = [this](int nummer) { return bilder_.karte(Bild::rueckseite(nummer)); };
+    const auto piepsen = [this] {
+        if (klang_ != nullptr) {
+            klang_->piepsen();
+        } else {
+            QApplication::beep();
+        }
+    };
+    frmOptionen fenster(st, rueckseite, piepsen, eltern_);
+    return fenster.exec() == QDialog::Accepted && fenster.Geaendert();
 }
 
 } // namespace tarnolo

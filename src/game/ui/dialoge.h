@@ -37,7 +37,10 @@ public:
 
 class Dialoge : public DialogPort {
 public:
-    Dialoge(QWidget* eltern, const Spielstand& st, Zufall& zufall, const DialogBilder& bilder);
+    /// `klang` sounds the warning beeps of the windows; without it the
+    /// platform beeps.
+    Dialoge(QWidget* eltern, const Spielstand& st, Zufall& zufall, const DialogBilder& bilder,
+            KlangPort* klang = nullptr);
 
     void meldung(const std::string& titel, const std::string& text, MeldungsArt art) override;
     bool frage(const std::string& titel, const std::string& text) override;
@@ -46,12 +49,14 @@ public:
     int spielErgebnis(const ErgebnisFenster& fenster) override;
     int endabrechnung(const EndabrechnungFenster& fenster) override;
     void letzterStich(const LetzterStichFenster& fenster) override;
+    bool optionen(Spielstand& st) override;
 
 private:
     QWidget* eltern_;
     const Spielstand& st_;
     Zufall& zufall_;
     const DialogBilder& bilder_;
+    KlangPort* klang_;
 };
 
 } // namespace tarnolo
