@@ -139,6 +139,18 @@ QString q(const char* text) {
     return QString::fromUtf8(text);
 }
 
+/// A number option as the dialog shows it. A value outside the option's
+/// range shows as the option's default, so that no control shows nothing
+/// and "OK" never writes such a value back.
+int gezeigterWert(const char* schluessel, int wert) {
+    const Option& option = *OptionZuSchluessel(schluessel);
+    const Bereich bereich = ZahlBereich(option);
+    if (wert >= bereich.von && wert <= bereich.bis) {
+        return wert;
+    }
+    return Zahl32Lesen(option.vorgabe).value_or(bereich.von);
+}
+
 // --- Geometry ------------------------------------------------------------------
 
 // The dialog and its parts in twips, as designed.
@@ -252,6 +264,7 @@ void frmOptionen::KaestenAnlegen(int platz, QWidget* behaelter) {
 
 QWidget* frmOptionen::WahlgruppeAnlegen(const Wahlgruppe& g, QWidget* behaelter, WahlBindung& bindung) {
     QGroupBox* rahmen = rahmenMitSpalte(behaelter, g.titel);
+    bindung.schluessel = g.schluessel;
     bindung.feld = feld<int>(g.schluessel);
     for (const Wahlgruppe::Knopf& w : g.knoepfe) {
         auto* knopf = new QRadioButton(q(w.text), rahmen);
@@ -404,20 +417,21 @@ void frmOptionen::OptionenAnzeigen() {
     name1_->setText(QString::fromStdString(st_.SpielerName[1]));
     name2_->setText(QString::fromStdString(st_.SpielerName[2]));
     waehlen(staerke_);
-    ausspieler_->setCurrentIndex(st_.OptAnfang - 1);
+    ausspieler_->setCurrentIndex(gezeigterWert("Anfang", st_.OptAnfang) - 1);
     for (const KastenBindung& k : kaesten_) {
         k.kasten->setChecked(k.feld(st_));
     }
-    punkte_->setText(QString::number(st_.OptPunkte));
-    tempo_->setValue(10 - st_.OptAnimationstempo);
+    punkte_->setText(QString::number(gezeigterWert("Punkte", st_.OptPunkte)));
+    tempo_->setValue(10 - gezeigterWert("Animationstempo", st_.OptAnimationstempo));
     waehlen(kartensatz_);
-    st_.WahlRueckseite = st_.OptRueckseite;
+    st_.WahlRueckseite = gezeigterWert("Rueckseite", st_.OptRueckseite);
     st_.WahlRuecksZufall = st_.OptRuecksZufall;
 }
 
 void frmOptionen::waehlen(const WahlBindung& bindung) {
+    const int gewaehlt = gezeigterWert(bindung.schluessel, bindung.feld(st_));
     for (const auto& [knopf, wert] : bindung.knoepfe) {
-        if (wert == bindung.feld(st_)) {
+        if (wert == gewaehlt) {
             knopf->setChecked(true);
         }
     }
@@ -476,7 +490,7 @@ void frmOptionen::PunkteGeaendert(const QString& text) {
     case PunkteEingabe::Art::Ungueltig:
         piepsen_();
         // The stored length comes back, selected, so the next key types over it.
-        punkte_->setText(QString::number(st_.OptPunkte));
+        punkte_->setText(QString::number(gezeigterWert("Punkte", st_.OptPunkte)));
         punkte_->selectAll();
         break;
     case PunkteEingabe::Art::Gueltig:

@@ -79,6 +79,7 @@ private:
     };
     struct WahlBindung {
         std::vector<std::pair<QRadioButton*, int>> knoepfe; ///< button and its value
+        const char* schluessel = nullptr;                   ///< the option's key
         int& (*feld)(Spielstand&) = nullptr;
     };
 

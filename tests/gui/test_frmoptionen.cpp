@@ -270,6 +270,42 @@ private slots:
         QVERIFY2(!a.knopf(QStringLiteral("chkSkat"))->isChecked(), "a flag is -1 or 0");
     }
 
+    // The same for values that reach the shared state some other way: each
+    // shows as its default, the points entry restores the default, and "OK"
+    // after a change writes the shown values, never the broken ones.
+    void werteAusserhalbImSpielZeigenDieVorgabe() {
+        Aufbau a;
+        a.st.OptAnfang = 0;
+        a.st.OptStaerke = 3;
+        a.st.OptPunkte = -4;
+        a.st.OptAnimationstempo = 10;
+        a.st.OptKartensatz = 0;
+        a.st.OptRueckseite = 9;
+        frmOptionen& f = a.oeffnen();
+        QCOMPARE(f.comAusspieler()->currentText(), QStringLiteral("Zufällig bestimmen"));
+        QVERIFY(a.knopf(QStringLiteral("optSpielstärke(2)"))->isChecked());
+        QCOMPARE(f.txtPunkte()->text(), QStringLiteral("30"));
+        QCOMPARE(f.sldTempo()->value(), 9);
+        QVERIFY(a.knopf(QStringLiteral("optKartensatz(1)"))->isChecked());
+        QCOMPARE(a.st.WahlRueckseite, 2);
+        QVERIFY(!f.Geaendert());
+
+        f.TabStrip1()->setCurrentIndex(1);
+        f.txtPunkte()->selectAll();
+        QTest::keyClick(f.txtPunkte(), Qt::Key_Backspace);
+        QCOMPARE(f.txtPunkte()->text(), QStringLiteral("30"));
+        QCOMPARE(a.piepser, 1);
+
+        f.txtName(1)->setText(QStringLiteral("Ute"));
+        f.Command3()->click();
+        QCOMPARE(a.st.OptAnfang, 3);
+        QCOMPARE(a.st.OptStaerke, 2);
+        QCOMPARE(a.st.OptPunkte, 30);
+        QCOMPARE(a.st.OptAnimationstempo, 1);
+        QCOMPARE(a.st.OptKartensatz, 1);
+        QCOMPARE(a.st.OptRueckseite, 2);
+    }
+
     // Filling fires the coupling too: a stored contradiction shows as the
     // order of filling leaves it, and the filling itself is no change.
     void fuellenKoppeltAuch_data() {
@@ -600,6 +636,68 @@ private slots:
         QVERIFY(!f.isVisible());
         QCOMPARE(f.result(), int(QDialog::Rejected));
         QCOMPARE(a.optionen(), vorher);
+    }
+
+    // The access keys of the tabs, labels, frames and boxes, pressed with
+    // Alt on the tab where they stand.
+    void zugriffstasten_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("ziel");   // the control that gets the focus
+        QTest::addColumn<QString>("kasten"); // a check box the key toggles, or ""
+        QTest::addColumn<int>("tabDanach");
+        QTest::newRow("Abrechnung") << 0 << int(Qt::Key_B) << ""
+                                    << "" << 1;
+        QTest::newRow("Oberfläche") << 1 << int(Qt::Key_O) << ""
+                                    << "" << 2;
+        QTest::newRow("Allgemein") << 2 << int(Qt::Key_A) << ""
+                                   << "" << 0;
+        QTest::newRow("Spielernamen") << 0 << int(Qt::Key_S) << "txtName(2)"
+                                      << "" << 0;
+        QTest::newRow("Computer") << 0 << int(Qt::Key_C) << "txtName(2)"
+                                  << "" << 0;
+        QTest::newRow("Vorhand") << 0 << int(Qt::Key_V) << "comAusspieler"
+                                 << "" << 0;
+        QTest::newRow("Spielstärke") << 0 << int(Qt::Key_P) << "optSpielstärke(2)"
+                                     << "" << 0;
+        QTest::newRow("Partieende") << 1 << int(Qt::Key_P) << "txtPunkte"
+                                    << "" << 1;
+        QTest::newRow("Sonderpunkte") << 1 << int(Qt::Key_S) << "chkSchneider"
+                                      << "" << 1;
+        QTest::newRow("Skatregeln") << 1 << int(Qt::Key_I) << "chkSkat"
+                                    << "chkSkat" << 1;
+        QTest::newRow("Spielregeln") << 1 << int(Qt::Key_E) << "chkGrandErlaubt"
+                                     << "" << 1;
+        QTest::newRow("Kartensatz") << 2 << int(Qt::Key_K) << "optKartensatz(1)"
+                                    << "" << 2;
+        QTest::newRow("Augen") << 2 << int(Qt::Key_U) << "chkAugen"
+                               << "chkAugen" << 2;
+        QTest::newRow("Hinweisboxen") << 2 << int(Qt::Key_H) << "chkBoxen"
+                                      << "chkBoxen" << 2;
+    }
+    void zugriffstasten() {
+        QFETCH(int, tab);
+        QFETCH(int, taste);
+        QFETCH(QString, ziel);
+        QFETCH(QString, kasten);
+        QFETCH(int, tabDanach);
+        Aufbau a;
+        frmOptionen& f = a.oeffnen();
+        f.TabStrip1()->setCurrentIndex(tab);
+        const bool vorher = kasten.isEmpty() ? false : a.knopf(kasten)->isChecked();
+        QTest::keyClick(&f, Qt::Key(taste), Qt::AltModifier);
+        QCOMPARE(f.TabStrip1()->currentIndex(), tabDanach);
+        if (!ziel.isEmpty()) {
+            QVERIFY(f.focusWidget() != nullptr);
+            QCOMPARE(f.focusWidget()->objectName(), ziel);
+        }
+        if (!kasten.isEmpty()) {
+            // A button's access key presses it as a short animated click.
+            QTRY_COMPARE(a.knopf(kasten)->isChecked(), !vorher);
+            QVERIFY(f.Geaendert());
+        } else {
+            QVERIFY(!f.Geaendert());
+        }
     }
 
     void tabWechselSetztDenFokus() {

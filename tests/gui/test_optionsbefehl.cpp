@@ -220,8 +220,15 @@ private slots:
     }
 
     // New names show on the table at once; a new back goes onto every
-    // covered card at once and leaves the open ones alone.
+    // covered card at once and leaves the open ones alone. "Abbrechen" after
+    // the same choices leaves names and backs as they were.
+    void namenUndRueckseiteSofortAufDemTisch_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Abbrechen") << false;
+    }
     void namenUndRueckseiteSofortAufDemTisch() {
+        QFETCH(bool, ok);
         Partie p;
         QVERIFY(p.starten());
         const std::vector<int> verdeckt = p.plaetze(kVerdeckt);
@@ -231,7 +238,8 @@ private slots:
         for (int s : offen) {
             offenVorher[s] = p.fenster->karten(s)->Picture().toImage();
         }
-        p.optionen([](frmOptionen* f) {
+        p.speicher.geschrieben.clear();
+        p.optionen([ok](frmOptionen* f) {
             f->txtName(1)->setText(QStringLiteral("Jürgen"));
             f->txtName(2)->setText(QStringLiteral("Grünspan"));
             f->TabStrip1()->setCurrentIndex(2);
@@ -240,21 +248,29 @@ private slots:
                 w->cmdOK()->click();
             });
             f->cmdRueckseite()->click();
-            f->Command3()->click();
+            (ok ? f->Command3() : f->Command2())->click();
         });
-        QCOMPARE(p.st().OptRueckseite, 5);
+        const int rueckseite = ok ? 5 : 2;
+        QCOMPARE(p.st().OptRueckseite, rueckseite);
         for (int s : verdeckt) {
-            QVERIFY2(gleichesBild(p.fenster->karten(s)->Picture(), frmContainer::instanz().ImgDeckblatt(5)),
+            QVERIFY2(gleichesBild(p.fenster->karten(s)->Picture(), frmContainer::instanz().ImgDeckblatt(rueckseite)),
                      qPrintable(QString::number(s)));
         }
         for (int s : offen) {
             QCOMPARE(p.fenster->karten(s)->Picture().toImage(), offenVorher[s]);
         }
-        QCOMPARE(p.fenster->picRahmen(1)->spielerbez->text(), QStringLiteral("Jürgen"));
-        QCOMPARE(p.fenster->picRahmen(2)->spielerbez->text(), QStringLiteral("Grünspan"));
-        QVERIFY(std::find(p.speicher.geschrieben.begin(), p.speicher.geschrieben.end(), "Spieler1=Jürgen") !=
-                p.speicher.geschrieben.end());
-        QVERIFY(testhilfe::bildschirmfoto(p.fenster.get(), QStringLiteral("tisch_nach_optionen")));
+        QCOMPARE(p.fenster->picRahmen(1)->spielerbez->text(),
+                 ok ? QStringLiteral("Jürgen") : QStringLiteral("Anwender"));
+        QCOMPARE(p.fenster->picRahmen(2)->spielerbez->text(),
+                 ok ? QStringLiteral("Grünspan") : QStringLiteral("Computer"));
+        const bool gespeichert = std::find(p.speicher.geschrieben.begin(), p.speicher.geschrieben.end(),
+                                           "Spieler1=Jürgen") != p.speicher.geschrieben.end();
+        QCOMPARE(gespeichert, ok);
+        if (ok) {
+            QVERIFY(testhilfe::bildschirmfoto(p.fenster.get(), QStringLiteral("tisch_nach_optionen")));
+        } else {
+            QVERIFY(p.speicher.geschrieben.empty());
+        }
     }
 
     void matchlaengeImTooltip() {
