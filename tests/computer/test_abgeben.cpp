@@ -27,6 +27,11 @@ struct Fall {
     const char* erwartet; // card name, "-" for no card
 };
 
+/// In test output a case shows as its name.
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.name;
+}
+
 std::string fallName(const testing::TestParamInfo<Fall>& info) {
     return info.param.name;
 }
@@ -302,6 +307,11 @@ struct Schwellenfall {
     const char* kopf;
     const char* erwartet;
 };
+
+/// In test output a case shows as its name.
+void PrintTo(const Schwellenfall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class KarteAbgebenSchwelle : public testing::TestWithParam<Schwellenfall> {};
 

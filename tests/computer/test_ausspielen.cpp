@@ -203,6 +203,11 @@ struct ZiehenFall {
     bool erwartet;
 };
 
+/// In test output a case shows as its name.
+void PrintTo(const ZiehenFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
 class TrumpfZiehenTest : public testing::TestWithParam<ZiehenFall> {};
 
 TEST_P(TrumpfZiehenTest, DecidesByTheMasksAndTheGoneCards) {

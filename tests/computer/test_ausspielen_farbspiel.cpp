@@ -141,6 +141,11 @@ struct SpitzeFall {
     bool erwartet;
 };
 
+/// In test output a case shows as its name.
+void PrintTo(const SpitzeFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
 class SpitzeAlleinTest : public testing::TestWithParam<SpitzeFall> {};
 
 TEST_P(SpitzeAlleinTest, ComparesTheSecondCardWithTheOpponentsCards) {

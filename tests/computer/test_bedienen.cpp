@@ -25,6 +25,11 @@ struct Fall {
     const char* erwartet; // card name, "-" for no card
 };
 
+/// In test output a case shows as its name.
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.name;
+}
+
 std::string fallName(const testing::TestParamInfo<Fall>& info) {
     return info.param.name;
 }

@@ -149,6 +149,11 @@ struct Verdeckt {
     int hoechsteKreuz;
 };
 
+/// In test output a case shows as its name.
+void PrintTo(const Verdeckt& f, std::ostream* os) {
+    *os << f.name;
+}
+
 class VerdecktLageTest : public testing::TestWithParam<Verdeckt> {};
 
 TEST_P(VerdecktLageTest, CodesTheCoveredCards) {
@@ -227,6 +232,11 @@ struct Stechfall {
     const char* erwartet; // card name, "-" for none
 };
 
+/// In test output a case shows as its name.
+void PrintTo(const Stechfall& f, std::ostream* os) {
+    *os << f.name;
+}
+
 class StechKarteTest : public testing::TestWithParam<Stechfall> {};
 
 TEST_P(StechKarteTest, ChoosesTheCardThatTakesTheTrick) {
@@ -286,6 +296,11 @@ struct Unsicher {
     std::string zeilen; // where the Kreuz jack lies, with the lines that balance the position
     bool erwartet;
 };
+
+/// In test output a case shows as its name.
+void PrintTo(const Unsicher& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class TrumpfUnsicherTest : public testing::TestWithParam<Unsicher> {};
 
@@ -358,6 +373,11 @@ struct Schwelle {
     int art;
     bool erwartet;
 };
+
+/// In test output a case shows as its name.
+void PrintTo(const Schwelle& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class SchwelleTest : public testing::TestWithParam<Schwelle> {};
 

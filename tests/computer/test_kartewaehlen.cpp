@@ -19,6 +19,11 @@ struct Zeile {
     const char* erwartet;
 };
 
+/// In test output a case shows as its name.
+void PrintTo(const Zeile& f, std::ostream* os) {
+    *os << f.name;
+}
+
 class KarteWaehlenZeile : public testing::TestWithParam<Zeile> {};
 
 TEST_P(KarteWaehlenZeile, RunsTheChainOfItsRow) {

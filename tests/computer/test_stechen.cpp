@@ -23,6 +23,11 @@ struct Fall {
     const char* erwartet; // card name, "-" for no card
 };
 
+/// In test output a case shows as its name.
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.name;
+}
+
 std::string fallName(const testing::TestParamInfo<Fall>& info) {
     return info.param.name;
 }
@@ -267,6 +272,11 @@ struct Frage {
     bool nichtStechen;
     bool spaeterStechen;
 };
+
+/// In test output a case shows as its name.
+void PrintTo(const Frage& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class StechenOderNicht : public testing::TestWithParam<Frage> {};
 

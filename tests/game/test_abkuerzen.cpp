@@ -1,4 +1,5 @@
 #include "fixtures/fake_ports.h"
+#include "fixtures/testnamen.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,10 @@ struct FrageFall {
     const char* wort;
 };
 
+void PrintTo(const FrageFall& f, std::ostream* os) {
+    *os << "Augen " << f.augen1 << " zu " << f.augen2;
+}
+
 class AbkuerzenFrage : public ::testing::TestWithParam<FrageFall> {};
 
 TEST_P(AbkuerzenFrage, WortUndSchwelle) {
@@ -45,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FrageFall{30, 90, "aufgeben?"}, FrageFall{31, 60, "jetzt schon aufgeben?"}, // 60 >= 60
                       FrageFall{60, 61, "aufgeben?"}, FrageFall{61, 30, "jetzt schon abkürzen?"}, // 90 >= 90
                       FrageFall{89, 31, "abkürzen?"}, FrageFall{90, 0, "jetzt schon abkürzen?"},
-                      FrageFall{95, 25, "abkürzen?"}));
+                      FrageFall{95, 25, "abkürzen?"}),
+    testnamen::NachAusdruck());
 
 TEST(Abkuerzen, PiepstVorDerFrageNurMitToenen) {
     for (const bool ton : {true, false}) {

@@ -1,3 +1,4 @@
+#include "fixtures/testnamen.h"
 #include "game/anordnung.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,10 @@ struct Flaeche {
     double faktor; ///< the expected factor
 };
 
+void PrintTo(const Flaeche& f, std::ostream* os) {
+    *os << f.w << " x " << f.h;
+}
+
 class GrosserTischFlaechen : public ::testing::TestWithParam<Flaeche> {};
 
 bool innerhalb(const Rechteck& r, double w, double h) {
@@ -165,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(Fenster, GrosserTischFlaechen,
                          ::testing::Values(Flaeche{800, 562, 1}, Flaeche{1000, 562, 1}, Flaeche{800, 900, 1},
                                            Flaeche{1024, 700, 700.0 / 562}, Flaeche{1280, 758, 758.0 / 562},
                                            Flaeche{1920, 1035, 1035.0 / 562}, Flaeche{2560, 1375, 1375.0 / 562},
-                                           Flaeche{1200, 1600, 1.5}, Flaeche{3000, 800, 800.0 / 562}));
+                                           Flaeche{1200, 1600, 1.5}, Flaeche{3000, 800, 800.0 / 562}),
+                         testnamen::NachAusdruck());
 
 } // namespace
 } // namespace tarnolo

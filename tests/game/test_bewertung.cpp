@@ -27,6 +27,11 @@ struct Fall {
     int kartensatz = 1;
 };
 
+/// In test output a case shows as its name.
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.name;
+}
+
 Spielstand aufbauen(const Fall& f) {
     Spielstand st;
     test::leererTisch(st, f.trumpf);
@@ -413,6 +418,11 @@ struct LetztesFall {
     int punkte;
     std::string text;
 };
+
+/// In test output a case shows as its name.
+void PrintTo(const LetztesFall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class LetztesSpiel : public ::testing::TestWithParam<LetztesFall> {};
 

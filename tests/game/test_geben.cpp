@@ -1,4 +1,5 @@
 #include "fixtures/fake_ports.h"
+#include "fixtures/testnamen.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,10 @@ struct GebeFall {
     std::vector<int> verdeckt; // order of the covered cards
     std::vector<int> offen;    // order in which the upper cards are turned up
 };
+
+void PrintTo(const GebeFall& f, std::ostream* os) {
+    *os << "Vorhand " << f.vorhand << (f.animation ? " mit" : " ohne") << " Animation";
+}
 
 class GebeReihenfolge : public ::testing::TestWithParam<GebeFall> {};
 
@@ -71,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Alle, GebeReihenfolge,
                                            GebeFall{2, true, folge({{1, 4}, {13, 16}, {5, 8}, {9, 12}}),
                                                     folge({{17, 20}, {32, 29}, {21, 24}, {28, 25}})},
                                            GebeFall{1, false, folge({{1, 16}}), folge({{29, 32}, {28, 17}})},
-                                           GebeFall{2, false, folge({{1, 16}}), folge({{17, 20}, {21, 32}})}));
+                                           GebeFall{2, false, folge({{1, 16}}), folge({{17, 20}, {21, 32}})}),
+                         testnamen::NachAusdruck());
 
 TEST(Geben, NachDemGebenAchtOffeneAufAchtVerdecktenJeSpieler) {
     SpielAufbau a;

@@ -4,6 +4,7 @@
 
 #include "fixtures/fake_ports.h"
 #include "fixtures/position.h"
+#include "fixtures/testnamen.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,11 @@ struct Schalter {
     bool sprache;
 };
 
+void PrintTo(const Schalter& s, std::ostream* os) {
+    *os << (s.tonAus ? "stumm" : "laut") << (s.ton ? " Geraeusche" : " ohne Geraeusche")
+        << (s.sprache ? " Sprache" : " ohne Sprache");
+}
+
 void setzen(SpielAufbau& a, const Schalter& s) {
     a.st.TonAus = s.tonAus;
     a.st.OptTon = s.ton;
@@ -54,6 +60,11 @@ struct BemerkungFall {
     Liste erwartet;
     bool wurfGenommen;
 };
+
+/// In test output a case shows as its name.
+void PrintTo(const BemerkungFall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class Bemerkung : public ::testing::TestWithParam<BemerkungFall> {};
 
@@ -171,6 +182,13 @@ struct SprechFall {
     const char* boxText;
 };
 
+void PrintTo(const SprechFall& f, std::ostream* os) {
+    *os << (f.kartensatz == 2 ? "deutsch " : "franzoesisch ") << f.datei;
+    if (f.trumpf == kGrand) {
+        *os << " Wurf " << f.wurf;
+    }
+}
+
 class TrumpfSprechen : public ::testing::TestWithParam<SprechFall> {};
 
 TEST_P(TrumpfSprechen, DieAnsageSprichtDenTrumpfImKartensatz) {
@@ -205,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, TrumpfSprechen,
                                            SprechFall{1, 5, 0.499, "Grand", "Computer spielt Grand!"},
                                            SprechFall{1, 5, 0.5, "Buben", "Computer spielt Grand!"},
                                            SprechFall{2, 5, 0.2, "Grand", "Computer spielt Grand!"},
-                                           SprechFall{2, 5, 0.99, "Buben", "Computer spielt Grand!"}));
+                                           SprechFall{2, 5, 0.99, "Buben", "Computer spielt Grand!"}),
+                         testnamen::NachAusdruck());
 
 // --- Switches of the trump box: announcement and follow-suit hint ----------
 
@@ -225,6 +244,11 @@ struct BoxFall {
     Schalter schalter;
     Liste erwartet;
 };
+
+/// In test output a case shows as its name.
+void PrintTo(const BoxFall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class BoxKlang : public ::testing::TestWithParam<BoxFall> {};
 
@@ -301,7 +325,8 @@ TEST_P(UnbedingtePiepser, Programmfehler) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schalter, UnbedingtePiepser,
-                         ::testing::Values(Schalter{false, true, true}, Schalter{true, false, false}));
+                         ::testing::Values(Schalter{false, true, true}, Schalter{true, false, false}),
+                         testnamen::NachAusdruck());
 
 // --- The end of a game: "Schneider", bells, horns and the beeps ------------
 
@@ -344,6 +369,11 @@ struct EndeFall {
     Schalter schalter;
     Liste erwartet;
 };
+
+/// In test output a case shows as its name.
+void PrintTo(const EndeFall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class EndeKlang : public ::testing::TestWithParam<EndeFall> {};
 
@@ -411,6 +441,11 @@ struct PiepFall {
     Schalter schalter;
     Liste erwartet;
 };
+
+/// In test output a case shows as its name.
+void PrintTo(const PiepFall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class SchalterPiepser : public ::testing::TestWithParam<PiepFall> {};
 

@@ -127,7 +127,8 @@ TEST_P(OptionenAugen, DieAugenzeileFolgtDerOption) {
     EXPECT_EQ(a.tisch.augenSichtbar[2], augen);
 }
 
-INSTANTIATE_TEST_SUITE_P(AnUndAus, OptionenAugen, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(AnUndAus, OptionenAugen, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "an" : "aus"); });
 
 struct RahmenFall {
     const char* name;
@@ -137,6 +138,11 @@ struct RahmenFall {
     bool tastaturNachher;
     int rahmenDanach; ///< the pile it stands on after, 0 hidden
 };
+
+/// In test output a case shows as its name.
+void PrintTo(const RahmenFall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class OptionenRahmen : public ::testing::TestWithParam<RahmenFall> {};
 

@@ -39,6 +39,11 @@ struct FrageFall {
     bool fragt;
 };
 
+/// In test output a case shows as its name.
+void PrintTo(const FrageFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
 class NeuePartieFrage : public ::testing::TestWithParam<FrageFall> {};
 
 TEST_P(NeuePartieFrage, NurWennSchonEtwasGeschahUndDiePartieLaeuft) {
@@ -172,6 +177,11 @@ struct KaputterSpeicher {
     const char* spielNr;
     const char* vorhand;
 };
+
+/// In test output a case shows as its name.
+void PrintTo(const KaputterSpeicher& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class PartieFortsetzenKaputt : public ::testing::TestWithParam<KaputterSpeicher> {};
 

@@ -92,6 +92,11 @@ struct FigurFall {
     int piepser;
 };
 
+/// In test output a case shows as its name.
+void PrintTo(const FigurFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
 class ErgebnisFigur : public ::testing::TestWithParam<FigurFall> {};
 
 TEST_P(ErgebnisFigur, FigurKlangUndPiepser) {
@@ -195,6 +200,11 @@ struct SchneiderFall {
     bool schneider, skatregeln, sprache, tonAus;
     bool gesprochen;
 };
+
+/// In test output a case shows as its name.
+void PrintTo(const SchneiderFall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class SchneiderAnsage : public ::testing::TestWithParam<SchneiderFall> {};
 

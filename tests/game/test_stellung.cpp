@@ -91,6 +91,11 @@ struct Fehlstellung {
     const char* worin;
 };
 
+/// In test output a case shows as its name.
+void PrintTo(const Fehlstellung& f, std::ostream* os) {
+    *os << f.name;
+}
+
 class StellungFehlerTest : public testing::TestWithParam<Fehlstellung> {};
 
 TEST_P(StellungFehlerTest, IsRefusedNamingTheLine) {

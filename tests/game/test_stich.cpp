@@ -1,5 +1,6 @@
 #include "fixtures/fake_ports.h"
 #include "fixtures/position.h"
+#include "fixtures/testnamen.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,16 @@ struct GewinnerFall {
     int gewinner;
 };
 
+void PrintTo(const GewinnerFall& f, std::ostream* os) {
+    *os << "Trumpf ";
+    if (f.trumpf == kGrand) {
+        *os << "Grand";
+    } else {
+        *os << f.trumpf;
+    }
+    *os << ' ' << f.gespielt << " gegen " << f.antwort;
+}
+
 class StichGewinner : public ::testing::TestWithParam<GewinnerFall> {};
 
 TEST_P(StichGewinner, JedeRegel) {
@@ -87,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, StichGewinner,
                                            GewinnerFall{2, "Pi7", "He7", kMensch},   // trumped
                                            GewinnerFall{kGrand, "KrB", "PiB", kComputer},
                                            GewinnerFall{kGrand, "PiB", "KrB", kMensch},
-                                           GewinnerFall{kGrand, "HeA", "He7", kComputer}));
+                                           GewinnerFall{kGrand, "HeA", "He7", kComputer}),
+                         testnamen::NachAusdruck());
 
 TEST(StichGewinner, TrumpfNichtBedientZeigtDenKonsistenzfehler) {
     Mitte m(2);

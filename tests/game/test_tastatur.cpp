@@ -3,6 +3,7 @@
 
 #include "fixtures/fake_ports.h"
 #include "fixtures/position.h"
+#include "fixtures/testnamen.h"
 #include "game/tasten.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,29 @@ struct Zug {
     int nach;
 };
 
+const char* tastenName(int taste) {
+    switch (taste) {
+    case tasten::Links:
+        return "Links";
+    case tasten::Rechts:
+        return "Rechts";
+    case tasten::Hoch:
+        return "Hoch";
+    case tasten::Runter:
+        return "Runter";
+    case tasten::Eingabe:
+        return "Eingabe";
+    case tasten::Leertaste:
+        return "Leertaste";
+    default:
+        return "Taste";
+    }
+}
+
+void PrintTo(const Zug& z, std::ostream* os) {
+    *os << "von " << z.von << ' ' << tastenName(z.taste) << " nach " << z.nach;
+}
+
 class RahmenZug : public ::testing::TestWithParam<Zug> {};
 
 TEST_P(RahmenZug, PfeiltastenBewegenDenRahmen) {
@@ -72,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, RahmenZug,
                                            Zug{16, tasten::Runter, 12}, Zug{12, tasten::Hoch, 16},
                                            // never placed: pile 9 stands in
                                            Zug{0, tasten::Rechts, 10}, Zug{0, tasten::Links, 16},
-                                           Zug{0, tasten::Hoch, 13}, Zug{0, tasten::Runter, 13}));
+                                           Zug{0, tasten::Hoch, 13}, Zug{0, tasten::Runter, 13}),
+                         testnamen::NachAusdruck());
 
 TEST(RahmenTasten, AndereTastenUndAusgeschalteteTastaturBewegenNichts) {
     Tastatur t;
@@ -105,6 +130,10 @@ struct Anschlag {
     std::vector<int> gespielt; // slots played in order, the human's first
 };
 
+void PrintTo(const Anschlag& a, std::ostream* os) {
+    *os << "Stapel " << a.stapel << ' ' << tastenName(a.zeichen);
+}
+
 class ZeichenAufStapel : public ::testing::TestWithParam<Anschlag> {};
 
 TEST_P(ZeichenAufStapel, SpieltDieObersteKarte) {
@@ -121,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, ZeichenAufStapel,
                                            Anschlag{9, tasten::Eingabe, {25, 17}},
                                            Anschlag{10, tasten::Leertaste, {10, 18}}, // the turned-up lower card
                                            Anschlag{10, tasten::Eingabe, {10, 18}},
-                                           Anschlag{11, tasten::Leertaste, {}})); // an empty pile
+                                           Anschlag{11, tasten::Leertaste, {}}), // an empty pile
+                         testnamen::NachAusdruck());
 
 TEST(ZeichenGetippt, AndereZeichenGehenWeiter) {
     Tastatur t;

@@ -35,6 +35,11 @@ struct WahlFall {
     int trumpf;
 };
 
+/// In test output a case shows as its name.
+void PrintTo(const WahlFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
 class TrumpfWahl : public ::testing::TestWithParam<WahlFall> {};
 
 TEST_P(TrumpfWahl, Fall) {

@@ -1,4 +1,5 @@
 #include "fixtures/fake_ports.h"
+#include "fixtures/testnamen.h"
 #include "settings/kern/optionen.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,15 @@ struct LeseFall {
     const char* erwartet; // the field as it would be stored again
 };
 
+/// A case shows as its key and the stored text, quoted and escaped.
+void PrintTo(const LeseFall& f, std::ostream* os) {
+    *os << f.schluessel << " = " << ::testing::PrintToString(std::string(f.gespeichert));
+}
+
+std::string leseFallName(const ::testing::TestParamInfo<LeseFall>& info) {
+    return std::string(info.param.schluessel) + "_" + testnamen::bezeichner(info.param.gespeichert);
+}
+
 class OptionLesen : public ::testing::TestWithParam<LeseFall> {};
 
 TEST_P(OptionLesen, UnlesbaresGibtDieVorgabe) {
@@ -176,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         LeseFall{"RuecksZufall", "99999999999999999999", "True"}, LeseFall{"RuecksZufall", "Falsch", "True"},
         LeseFall{"RuecksZufall", "", "True"}, LeseFall{"Animation", "tRuE", "True"},
         LeseFall{"KartenGross", "False", "False"}, LeseFall{"KartenGross", "0", "False"},
-        LeseFall{"KartenGross", "nein", "True"}));
+        LeseFall{"KartenGross", "nein", "True"}),
+    leseFallName);
 
 TEST(Optionen, OhneWaveAusgabeIstDieSpracheAusDochDerSpeicherBehaeltSeinenWert) {
     Spielstand st;
@@ -238,6 +249,11 @@ struct PartieFall {
     GespeichertePartie partie;
     bool fortsetzbar;
 };
+
+/// In test output a case shows as its name.
+void PrintTo(const PartieFall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class GespeichertePartieFortsetzen : public ::testing::TestWithParam<PartieFall> {};
 

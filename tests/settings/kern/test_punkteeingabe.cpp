@@ -1,3 +1,4 @@
+#include "fixtures/testnamen.h"
 #include "settings/kern/punkteeingabe.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,11 @@ struct Fall {
     Art art;
     int punkte; ///< for Gueltig and Unfertig
 };
+
+/// A case shows as the entry as typed; the test name is made from it.
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.eingabe;
+}
 
 class PunkteEingabeLesen : public ::testing::TestWithParam<Fall> {};
 
@@ -45,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"e5", Art::Ungueltig, 0}, Fall{"0.", Art::Ungueltig, 0},
         // A number still being typed: a point or an exponent without digits yet.
         Fall{"12.", Art::Unfertig, 12}, Fall{"1e", Art::Unfertig, 1}, Fall{"1e-", Art::Unfertig, 1},
-        Fall{"3.E+", Art::Unfertig, 3}));
+        Fall{"3.E+", Art::Unfertig, 3}),
+    testnamen::NachAusdruck());
 
 } // namespace
 } // namespace tarnolo
