@@ -700,6 +700,20 @@ private slots:
         }
     }
 
+    void rueckseiteMitZugriffstaste() {
+        Aufbau a;
+        frmOptionen& f = a.oeffnen();
+        f.TabStrip1()->setCurrentIndex(2);
+        bool gesehen = false;
+        testhilfe::beiModal<frmRueckseiten>([&gesehen](frmRueckseiten* w) {
+            gesehen = true;
+            w->Command1()->click();
+        });
+        QTest::keyClick(&f, Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(gesehen);
+        QVERIFY(!f.Geaendert());
+    }
+
     void tabWechselSetztDenFokus() {
         Aufbau a;
         a.st.OptKartensatz = 2;
