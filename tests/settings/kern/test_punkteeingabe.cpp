@@ -16,9 +16,13 @@ struct Fall {
     int punkte; ///< for Gueltig and Unfertig
 };
 
-/// A case shows as the entry as typed; the test name is made from it.
+/// A case shows as the entry as typed, quoted.
 void PrintTo(const Fall& f, std::ostream* os) {
-    *os << f.eingabe;
+    *os << '"' << f.eingabe << '"';
+}
+
+std::string fallName(const ::testing::TestParamInfo<Fall>& info) {
+    return "Eingabe_" + testnamen::bezeichner(info.param.eingabe);
 }
 
 class PunkteEingabeLesen : public ::testing::TestWithParam<Fall> {};
@@ -52,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A number still being typed: a point or an exponent without digits yet.
         Fall{"12.", Art::Unfertig, 12}, Fall{"1e", Art::Unfertig, 1}, Fall{"1e-", Art::Unfertig, 1},
         Fall{"3.E+", Art::Unfertig, 3}),
-    testnamen::NachAusdruck());
+    fallName);
 
 } // namespace
 } // namespace tarnolo
