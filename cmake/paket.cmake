@@ -6,7 +6,13 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarnolo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Tarnolo developers")
-set(CPACK_PACKAGE_CONTACT "The Tarnolo developers <tarnolo@tarnolo.example>")
+# The maintainer is who TARNOLO_KONTAKT names (cmake/bauangaben.cmake); the
+# project itself has no mail address to give.
+if(TARNOLO_KONTAKT STREQUAL "")
+  set(CPACK_PACKAGE_CONTACT "The Tarnolo developers")
+else()
+  set(CPACK_PACKAGE_CONTACT "The Tarnolo developers <${TARNOLO_KONTAKT}>")
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two-player Skat against the computer")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -14,7 +20,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tarnolo.example/")
+if(NOT TARNOLO_WEBADRESSE STREQUAL "")
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TARNOLO_WEBADRESSE}")
+endif()
 # The libraries the binaries link decide the dependencies. The card decks,
 # espeak-ng and sox are needed only to build the faces and sounds, which
 # the package carries ready-made.

@@ -27,3 +27,8 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp AND TARGET tarnolo_gui)
   endif()
   install(TARGETS tarnolo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+
+# The build's own values reach the program through one small file, so that a
+# new web address or contact recompiles only that file.
+set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/settings/bauangaben.cpp PROPERTIES COMPILE_DEFINITIONS
+  "TARNOLO_VERSION=\"${PROJECT_VERSION}\";TARNOLO_APP_ID=\"${TARNOLO_APP_ID}\";TARNOLO_WEBADRESSE=\"${TARNOLO_WEBADRESSE}\";TARNOLO_KONTAKT=\"${TARNOLO_KONTAKT}\"")

@@ -1,5 +1,6 @@
 // Tarnolo: a two-player Skat variant against the computer.
 
+#include "settings/bauangaben.h"
 #include "settings/speicher.h"
 #include "table/hfo.h"
 #include "table/pruefung.h"
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Karmin Tarnolo"));
     anwendung.reset();
     // Lets the desktop match the window with the menu entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.tarnolo.tarnolo"));
+    QGuiApplication::setDesktopFileName(tarnolo::BauangabenDesProgramms().id);
 
     std::optional<Abschnitt> einstellungen(Phase::Einstellungen);
     tarnolo::Einstellungsspeicher speicher;

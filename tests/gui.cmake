@@ -21,3 +21,9 @@ if(TARNOLO_GUI)
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   endforeach()
 endif()
+
+# The start screen's test checks that the build's own values reach the windows.
+if(TARGET test_startfenster)
+  target_compile_definitions(test_startfenster PRIVATE ERWARTETE_VERSION="${PROJECT_VERSION}"
+    ERWARTETE_WEBADRESSE="${TARNOLO_WEBADRESSE}" ERWARTETER_KONTAKT="${TARNOLO_KONTAKT}")
+endif()

@@ -56,6 +56,10 @@ public:
     /// "&Optionen...": the options dialog, then the table shows what changed.
     void OptionenKlick();
     void BeendenKlick();
+    /// The end of start-up: what the start screen chose in `StartWahl` (1 a
+    /// new match, 2 the options first, 3 the stored match; anything else, the
+    /// start screen's close box, ends the program).
+    void StartWahlAusfuehren();
 
     // Deal and table set-up.
     void NeuesSpielGeben();

@@ -8,6 +8,7 @@
 #include "hilfe/hilfe.h"
 #include "namepanel.h"
 #include "settings/beenden.h"
+#include "settings/frmstart.h"
 #include "settings/kartenbilder.h"
 #include "settings/kern/optionen.h"
 #include "settings/klang.h"
@@ -231,18 +232,22 @@ bool hfo::starten() {
     st_.PartieStatus = 3;
     TischAnordnen();
     st_.AbbruchStich = 16;
-    st_.StartWahl = 1;
+    st_.StartWahl = 0;
+    if (st_.OptWillkommen) {
+        cursor(Cursor::Normal);
+        frmStart start(st_, speicher_, this);
+        start.exec();
+        untergrund_->show();
+        QCoreApplication::processEvents();
+    } else {
+        st_.StartWahl = 1;
+    }
     untergrund_->show();
     symbolLeisteAnzeigen();
     status_->show();
     timer1_->start();
     cursor(Cursor::Normal);
-    st_.PartieFortsetzen = false;
-    befehl([this] {
-        spiel_->AblageLeeren(1);
-        spiel_->AblageLeeren(2);
-        spiel_->NeuePartieKlick();
-    });
+    befehl([this] { spiel_->StartWahlAusfuehren(); });
     return true;
 }
 

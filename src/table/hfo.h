@@ -10,6 +10,7 @@
 #include "game/ui/dialoge.h"
 #include "game/zufall.h"
 #include "qtuhr.h"
+#include "settings/frmkontakt.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -70,6 +71,10 @@ public:
     Hilfe* hilfe() const { return hilfe_; }
     const Kartenbildspeicher& gesichter() const { return *gesichter_; }
     const Klang& klang() const { return *klang_; }
+
+    /// How the web page of the help menu and the contact window is opened
+    /// (the desktop's browser unless a test says otherwise).
+    void webseitenOeffnerSetzen(WebseitenOeffner oeffner) { webOeffner_ = std::move(oeffner); }
 
     /// The symbols' pictures, states and tool tips as the game keeps them.
     void symbolLeisteAnzeigen();
@@ -177,6 +182,7 @@ private:
     bool endet_ = false;
     bool angezeigt_ = false;
     bool erstesBild_ = false; ///< the table has been painted once
+    WebseitenOeffner webOeffner_ = DesktopBrowser();
 };
 
 } // namespace tarnolo

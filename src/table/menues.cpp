@@ -5,6 +5,9 @@
 #include "frmcontainer.h"
 #include "hfo.h"
 #include "hilfe/hilfe.h"
+#include "settings/bauangaben.h"
+#include "settings/frminfo.h"
+#include "settings/frmkontakt.h"
 #include "symbolleiste.h"
 
 #include <QAction>
@@ -15,13 +18,6 @@
 namespace tarnolo {
 
 namespace {
-
-// The maker's web address; it is settled together with the contact window.
-const QString kWebAdresse = QStringLiteral("www.tarnolo.example");
-
-// Entries whose windows (contact, about) are not part of the program yet:
-// they stay disabled rather than pretend to work.
-const char* const kOhneFenster[] = {"m_autoren", "m_internet", "m_info"};
 
 QAction* trenner(QMenu* menue, const char* name) {
     QAction* linie = menue->addSeparator();
@@ -98,11 +94,16 @@ void hfo::MenuesAnlegen() {
     trenner(hilfe, "m_trenn");
     eintrag(hilfe, Menue::m_tip, {}, QKeySequence(Qt::CTRL | Qt::Key_K));
     trenner(hilfe, "m_trenn2");
-    neuerEintrag(hilfe, "m_autoren", QStringLiteral("&Autorenkontakt"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    neuerEintrag(hilfe, "m_internet", kWebAdresse);
+    QAction* autoren =
+        neuerEintrag(hilfe, "m_autoren", QStringLiteral("&Autorenkontakt"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    // The entry names the web page the build was configured with; a build
+    // without one has no page to open and shows no entry.
+    const Bauangaben& bau = BauangabenDesProgramms();
+    QAction* internet = neuerEintrag(hilfe, "m_internet", WebadresseImMenue(bau.webadresse));
+    internet->setVisible(!bau.webadresse.isEmpty());
     trenner(hilfe, "m_trenn4");
     QAction* boss = neuerEintrag(hilfe, "m_boss", QStringLiteral("&Boss kommt <ESC>"));
-    neuerEintrag(hilfe, "m_info", QStringLiteral("&Info... "), QKeySequence(Qt::CTRL | Qt::Key_I));
+    QAction* info = neuerEintrag(hilfe, "m_info", QStringLiteral("&Info... "), QKeySequence(Qt::CTRL | Qt::Key_I));
 
     const auto verbinden = [this](Menue m, void (Spiel::*ausfuehren)()) {
         connect(aktionen_[m], &QAction::triggered, this,
@@ -120,6 +121,18 @@ void hfo::MenuesAnlegen() {
     connect(inhalt, &QAction::triggered, hilfe_, &Hilfe::Inhalt);
     connect(suchen, &QAction::triggered, hilfe_, &Hilfe::Suchen);
     connect(benutzen, &QAction::triggered, hilfe_, &Hilfe::HilfeBenutzen);
+    connect(autoren, &QAction::triggered, this, [this] {
+        const Bauangaben& b = BauangabenDesProgramms();
+        frmKontakt kontakt(QString::fromStdString(st_.TitelText), b.webadresse, b.kontakt, webOeffner_, this);
+        kontakt.exec();
+    });
+    connect(internet, &QAction::triggered, this, [this] {
+        WebseiteOeffnen(this, QString::fromStdString(st_.TitelText), BauangabenDesProgramms().webadresse, webOeffner_);
+    });
+    connect(info, &QAction::triggered, this, [this] {
+        frmInfo about(QString::fromStdString(st_.TitelText), BauangabenDesProgramms().version, this);
+        about.exec();
+    });
     // F1 opens the contents too; the menu entry itself shows no shortcut.
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, inhalt, &QAction::trigger);
@@ -127,9 +140,6 @@ void hfo::MenuesAnlegen() {
     for (int i = 0; i < static_cast<int>(Menue::Anzahl); ++i) {
         const auto m = static_cast<Menue>(i);
         menue(m, spiel_->menueEintrag(m));
-    }
-    for (const char* name : kOhneFenster) {
-        findChild<QAction*>(QLatin1String(name))->setEnabled(false);
     }
 }
 

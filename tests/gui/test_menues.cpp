@@ -5,6 +5,7 @@
 
 #include "dialog_hilfen.h"
 #include "game/kopflos.h"
+#include "settings/bauangaben.h"
 #include "table/frmcontainer.h"
 #include "table/hfo.h"
 #include "table/symbolleiste.h"
@@ -167,6 +168,7 @@ private slots:
     void menueBaumBeimStart() {
         KopflosSpeicher speicher;
         hfo fenster(speicher, 1);
+        const QString web = BauangabenDesProgramms().webadresse;
         const std::vector<Zeile> erwartet = {
             {"m_spiel", "&Spiel"},
             {"m_aufgabe", "Spiel &abkürzen", Qt::Key_F3, false},
@@ -187,12 +189,12 @@ private slots:
             {"m_trenn", "-"},
             {"m_tip", "&Karte vorschlagen lassen", kStrg(Qt::Key_K), false},
             {"m_trenn2", "-"},
-            {"m_autoren", "&Autorenkontakt", kStrg(Qt::Key_A), false}, // contact and about box are
-                                                                       // not part of the program yet
-            {"m_internet", "www.tarnolo.example", {}, false},
+            {"m_autoren", "&Autorenkontakt", kStrg(Qt::Key_A)},
+            // The web page the build names; a build without one shows no entry.
+            {"m_internet", WebadresseImMenue(web), {}, !web.isEmpty(), !web.isEmpty()},
             {"m_trenn4", "-"},
             {"m_boss", "&Boss kommt <ESC>"},
-            {"m_info", "&Info... ", kStrg(Qt::Key_I), false},
+            {"m_info", "&Info... ", kStrg(Qt::Key_I)},
         };
         const std::vector<Zeile> baum = menueBaum(fenster.menuBar());
         for (std::size_t i = 0; i < std::max(baum.size(), erwartet.size()); ++i) {

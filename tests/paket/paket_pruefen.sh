@@ -5,9 +5,14 @@
 # says section games and depends on the Qt libraries the binaries link, not
 # on the tools that only build the faces and sounds.
 #
-# Usage: paket_pruefen.sh BUILD-FOLDER
+# The homepage and the maintainer's address are those the build was
+# configured with, and none at all when it was configured without them.
+#
+# Usage: paket_pruefen.sh BUILD-FOLDER [WEB-ADDRESS [CONTACT]]
 set -uo pipefail
 build=${1:?Build-Ordner fehlt}
+web=${2:-}
+kontakt=${3:-}
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -34,6 +39,12 @@ feld() { dpkg-deb -f "$deb" "$1"; }
 [ "$(feld Package)" = "tarnolo" ] || melden "Package ist '$(feld Package)'"
 [ "$(feld Section)" = "games" ] || melden "Section ist '$(feld Section)'"
 [ -n "$(feld Description)" ] || melden "keine Description"
+[ "$(feld Homepage)" = "$web" ] || melden "Homepage ist '$(feld Homepage)' statt '$web'"
+if [ -n "$kontakt" ]; then
+  [ "$(feld Maintainer)" = "The Tarnolo developers <$kontakt>" ] || melden "Maintainer ist '$(feld Maintainer)'"
+else
+  ! grep -q '@' <<<"$(feld Maintainer)" || melden "Maintainer nennt eine Adresse: '$(feld Maintainer)'"
+fi
 abhaengig=$(feld Depends)
 echo "Depends: $abhaengig"
 # The help engine reads its collection through Qt's SQLite driver, a plugin

@@ -326,9 +326,19 @@ bool PartieFortsetzbar(const GespeichertePartie& partie, int optPunkte) {
            partie.spielNr <= kHoechsteSpielNr && partie.vorhand >= 0 && partie.vorhand <= 2;
 }
 
+bool PartieLesbar(const SpeicherPort& speicher) {
+    const auto lesbar = [&speicher](const char* schluessel, bool kurz) {
+        const std::string text = speicher.lesen(schluessel, "");
+        return text.empty() || (kurz ? Zahl16Lesen(text) : Zahl32Lesen(text)).has_value();
+    };
+    return lesbar("Punkte1", false) && lesbar("Punkte2", false) && lesbar("SpielNr", false) && lesbar("Vorhand", true);
+}
+
 GespeichertePartie FortzusetzendePartie(const SpeicherPort& speicher, int optPunkte) {
+    // A garbled key spoils the whole match: continuing game 8 at 0:0
+    // because only the score could not be read would restore half of it.
     const GespeichertePartie partie = PartieLesen(speicher);
-    return PartieFortsetzbar(partie, optPunkte) ? partie : GespeichertePartie{};
+    return PartieLesbar(speicher) && PartieFortsetzbar(partie, optPunkte) ? partie : GespeichertePartie{};
 }
 
 } // namespace tarnolo

@@ -117,8 +117,12 @@ inline constexpr int kHoechsteSpielNr = 2 * kHoechstePartielaenge;
 /// not won yet (a tie at or above the length still awaits its decision
 /// game). The empty store (all 0) is a match before its first game.
 bool PartieFortsetzbar(const GespeichertePartie& partie, int optPunkte);
-/// The match that continuing resumes: the stored one when it can be
-/// continued, otherwise a new one (every key at its default).
+/// True when every key of the stored match is missing (or empty) or holds a
+/// number of its form; false when one holds anything else.
+bool PartieLesbar(const SpeicherPort& speicher);
+/// The match that continuing resumes: the stored one when every key can be
+/// read and the match can be continued, otherwise a new one (every key at
+/// its default).
 GespeichertePartie FortzusetzendePartie(const SpeicherPort& speicher, int optPunkte);
 
 } // namespace tarnolo

@@ -244,6 +244,32 @@ TEST(Partiespeicher, FehlendeOderUnlesbareSchluesselLesenNull) {
     EXPECT_EQ(PartieLesen(speicher), (GespeichertePartie{0, 0, 7, 0}));
 }
 
+// One garbled key makes the whole stored match a new one; missing or empty
+// keys are the defaults of a store that never held a match.
+TEST(Partiespeicher, EinUnlesbarerSchluesselVerwirftDieGanzePartie) {
+    const struct {
+        const char* schluessel;
+        const char* wert;
+        bool lesbar;
+    } faelle[] = {{"Punkte1", "elf", false}, {"Punkte2", "4294967296", false},
+                  {"SpielNr", "8.5", false}, {"Vorhand", "70000", false},
+                  {"Vorhand", "", true},     {"Punkte1", " 3 ", true},
+                  {"SpielNr", "-1", true}};
+    for (const auto& f : faelle) {
+        test::FakeSpeicher speicher;
+        PartieSpeichern(speicher, {11, 4, 7, 2});
+        speicher.schreiben(f.schluessel, f.wert);
+        EXPECT_EQ(PartieLesbar(speicher), f.lesbar) << f.schluessel << "=" << f.wert;
+        if (!f.lesbar) {
+            EXPECT_EQ(FortzusetzendePartie(speicher, 30), GespeichertePartie{}) << f.schluessel << "=" << f.wert;
+        }
+    }
+    test::FakeSpeicher leer;
+    EXPECT_TRUE(PartieLesbar(leer));
+    leer.schreiben("SpielNr", "5");
+    EXPECT_EQ(FortzusetzendePartie(leer, 30), (GespeichertePartie{0, 0, 5, 0}));
+}
+
 struct PartieFall {
     const char* name;
     GespeichertePartie partie;

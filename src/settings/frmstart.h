@@ -1,0 +1,64 @@
+#pragma once
+// frmStart: the start screen. It greets the user after program start and
+// asks how to begin; the choice goes to StartWahl (1 a new match, 2 the
+// options first, 3 the stored match) and stays 0 when the window is closed
+// with its close box. Its check box switches it off for later starts, and a
+// change of that option is stored as the window closes, however it closes.
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace tarnolo {
+
+class SpeicherPort;
+struct Spielstand;
+
+class frmStart : public QDialog {
+    Q_OBJECT
+public:
+    frmStart(Spielstand& st, SpeicherPort& speicher, QWidget* eltern = nullptr);
+
+    /// The greeting beside the buttons.
+    static QString InfoText();
+
+    /// Whether the start screen was on when it opened.
+    bool WillkommenBeimLaden() const { return willkommenBeimLaden_; }
+
+    // Elements by their window names, for tests and screenshots.
+    QLabel* imgverlauf() const { return verlauf_; }
+    QLabel* labInfo() const { return info_; }
+    QPushButton* Command1() const { return neu_; }
+    QPushButton* Command2() const { return optionen_; }
+    QPushButton* Command3() const { return fortsetzen_; }
+    QCheckBox* chkWillkommen() const { return willkommen_; }
+
+public slots:
+    /// Escape chooses nothing: only the buttons and the close box close the
+    /// window.
+    void reject() override {}
+    void done(int ergebnis) override;
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void anordnen();
+    void waehlen(int wahl);
+
+    Spielstand& st_;
+    SpeicherPort& speicher_;
+    bool willkommenBeimLaden_ = true;
+    bool geschlossen_ = false;
+
+    QLabel* verlauf_ = nullptr;
+    QLabel* info_ = nullptr;
+    QPushButton* neu_ = nullptr;
+    QPushButton* fortsetzen_ = nullptr;
+    QPushButton* optionen_ = nullptr;
+    QCheckBox* willkommen_ = nullptr;
+};
+
+} // namespace tarnolo
