@@ -3,6 +3,7 @@
 #include "cardcontrol/karte92136.h"
 #include "hfo.h"
 #include "hilfe/hilfesammlung.h"
+#include "settings/frmstart.h"
 #include "settings/kartenbilder.h"
 #include "settings/klang.h"
 
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QHelpEngine>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace tarnolo {
 
@@ -37,6 +39,11 @@ InstallationsPruefung::InstallationsPruefung(hfo& fenster, QTextStream& aus) : f
 
 void InstallationsPruefung::nachsehen() {
     if (fertig_) {
+        return;
+    }
+    if (auto* start = qobject_cast<frmStart*>(QApplication::activeModalWidget())) {
+        // The check begins a new match, as the start screen's default does.
+        start->Command1()->click();
         return;
     }
     if (const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {

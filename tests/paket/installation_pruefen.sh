@@ -95,8 +95,8 @@ fi
 
 # --- The game, started from the moved installation --------------------------
 mkdir -p "$tmp/arbeit" "$tmp/konfig" "$tmp/heim"
-# No start screen: the check goes straight to the first deal.
-printf '[Settings]\nWillkommen=0\n' >"$tmp/konfig/Karmin Tarnolo.conf"
+# A first start: the start screen greets the user, and the check goes past
+# it to the first deal as its default button does.
 starten() {
   (cd "$tmp/arbeit" && env -u TARNOLO_DATEN_DIR -u LD_LIBRARY_PATH HOME="$tmp/heim" \
     XDG_CONFIG_HOME="$tmp/konfig" XDG_CACHE_HOME="$tmp/heim/cache" QT_QPA_PLATFORM=offscreen \
