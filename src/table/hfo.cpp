@@ -237,7 +237,6 @@ bool hfo::starten() {
         cursor(Cursor::Normal);
         frmStart start(st_, speicher_, this);
         start.exec();
-        untergrund_->show();
         QCoreApplication::processEvents();
     } else {
         st_.StartWahl = 1;
