@@ -7,6 +7,12 @@
 # window and leave the homepage out of the package and its AppStream data.
 set(TARNOLO_WEBADRESSE "" CACHE STRING "Web page of Tarnolo (http or https), empty for none")
 set(TARNOLO_KONTAKT "" CACHE STRING "Mail address of Tarnolo's makers, empty for none")
+# Build folders configured before these settings existed hold TARNOLO_ID as an
+# internal entry with the old fixed id; it would shadow the setting below.
+get_property(tarnolo_id_art CACHE TARNOLO_ID PROPERTY TYPE)
+if(tarnolo_id_art STREQUAL "INTERNAL")
+  unset(TARNOLO_ID CACHE)
+endif()
 set(TARNOLO_ID "" CACHE STRING
   "Reverse-DNS id of the menu entry and AppStream data; empty derives it from the web address")
 
