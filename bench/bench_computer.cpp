@@ -2,11 +2,16 @@
 // headless through the real flow with the computer on both sides.
 
 #include "computer/computerspieler.h"
+#include "computer/meister.h"
 #include "game/kopflos.h"
 #include "game/spiel.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <ctime>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -72,18 +77,20 @@ public:
     void Programmfehler(int) override {}
 };
 
-/// Mid-game positions (tricks 3 to 12) from a few seeded games, each with
-/// its own computer player; `nurAusspielen` keeps only the leads.
+/// Positions from a few seeded games (by default mid-game, tricks 3 to 12),
+/// each with its own computer player at the given strength; `nurAusspielen`
+/// keeps only the leads.
 struct Stellungen {
-    explicit Stellungen(bool nurAusspielen) {
+    explicit Stellungen(bool nurAusspielen, int staerke = 2, int von = 3, int bis = 12) {
         KopflosePartie partie(20240601);
         std::vector<Spielstand> alle;
         for (int spiel = 0; spiel < 12; ++spiel) {
-            partie.stellungenSammeln(3, 12, alle);
+            partie.stellungenSammeln(von, bis, alle);
         }
         for (const Spielstand& st : alle) {
             if (!nurAusspielen || st.KartenImStich == 0) {
                 tische.push_back(st);
+                tische.back().OptStaerke = staerke;
             }
         }
         for (Spielstand& st : tische) {
@@ -115,6 +122,80 @@ void BM_KartenwahlAusspielen(benchmark::State& state) {
     kartenwahl(state, true);
 }
 BENCHMARK(BM_KartenwahlAusspielen);
+
+/// Processor time of this thread: what one core spends, however loaded the
+/// machine is.
+double cpuMillisekunden() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+/// Times every decision on its own and adds the median, the 95th percentile
+/// and the slowest decision, in milliseconds of one core, as counters.
+template <class Entscheidung> void einzelnGemessen(benchmark::State& state, Entscheidung entscheidung) {
+    std::vector<double> dauer;
+    for (auto _ : state) {
+        const double vorher = cpuMillisekunden();
+        entscheidung();
+        dauer.push_back(cpuMillisekunden() - vorher);
+    }
+    std::sort(dauer.begin(), dauer.end());
+    const auto bei = [&dauer](double anteil) {
+        return dauer[std::min(dauer.size() - 1, static_cast<std::size_t>(anteil * static_cast<double>(dauer.size())))];
+    };
+    if (!dauer.empty()) {
+        state.counters["ms_median"] = bei(0.5);
+        state.counters["ms_p95"] = bei(0.95);
+        state.counters["ms_max"] = dauer.back();
+    }
+}
+
+// The Meister's card choice over positions of every trick of a game, the
+// first lead (the most choices, the longest playouts) included.
+void BM_MeisterKartenwahl(benchmark::State& state) {
+    Stellungen stellungen(false, kMeisterStaerke, 0, 15);
+    std::size_t i = 0;
+    einzelnGemessen(state, [&] {
+        benchmark::DoNotOptimize(stellungen.spieler[i]->KarteWaehlen());
+        i = i + 1 == stellungen.spieler.size() ? 0 : i + 1;
+    });
+    state.counters["Stellungen"] = static_cast<double>(stellungen.spieler.size());
+}
+BENCHMARK(BM_MeisterKartenwahl)->Unit(benchmark::kMillisecond);
+
+// The Meister's trump choice as forehand: four open cards, every trump played
+// out over the deals.
+void BM_MeisterTrumpfwahl(benchmark::State& state) {
+    Zufall z(99);
+    std::vector<Spielstand> tische(64);
+    for (Spielstand& st : tische) {
+        std::array<bool, kKarten + 1> benutzt{};
+        for (int s = 1; s <= kKarten; ++s) {
+            int w = 0;
+            do {
+                w = z.zahl(kKarten);
+            } while (benutzt[static_cast<std::size_t>(w)]);
+            benutzt[static_cast<std::size_t>(w)] = true;
+            st.KartenWert[s] = w;
+        }
+        BesitzerSetzen(st);
+        KartenwerteSetzen(st);
+        st.KartenStatus.fuellen(kVerdeckt);
+        for (int s = 17; s <= 20; ++s) {
+            st.KartenStatus[s] = kOffen;
+        }
+        st.Vorhand = kComputer;
+        st.SpielerAmZug = kComputer;
+        st.OptStaerke = kMeisterStaerke;
+    }
+    std::size_t i = 0;
+    einzelnGemessen(state, [&] {
+        benchmark::DoNotOptimize(TrumpfNachStaerke(tische[i], z, 17, 20));
+        i = i + 1 == tische.size() ? 0 : i + 1;
+    });
+}
+BENCHMARK(BM_MeisterTrumpfwahl)->Unit(benchmark::kMillisecond);
 
 void BM_GanzesSpiel(benchmark::State& state) {
     KopflosePartie partie(4711);

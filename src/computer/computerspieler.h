@@ -13,6 +13,9 @@
 //   bedienen.cpp       following suit
 //   stechen.cpp        trumping when void
 //   trumpfwahl.cpp     the trump choice
+//   meister.{h,cpp}    the strongest level (OptStaerke 3), which plays the
+//                      game out many times instead of running the chains
+//   vorausspiel.{h,cpp} playing a game to its end for that look-ahead
 // Every tactic is a member below, returns a slot or 0 for "no card", and may
 // throw Fehler (a read outside a table); the driver reports that and goes on.
 
@@ -45,7 +48,8 @@ public:
         : Bewerter(st), zufall_(zufall), melder_(melder) {}
 
     // --- The driver (kartewaehlen.cpp) ---------------------------------
-    /// The slot (1..32) of the card the player to move plays next.
+    /// The slot (1..32) of the card the player to move plays next; at
+    /// OptStaerke 3 the Meister decides (meister.h).
     int KarteWaehlen();
     /// A random open card of the player to move; 0, reported as failure
     /// kKeineKarteFehler, when the mover has none.
@@ -240,5 +244,9 @@ private:
 /// The trump (1..4 a suit, 5 Grand) named from the open cards in slots
 /// von..bis, before the jacks are folded into the trump.
 int TrumpfWaehlen(const Spielstand& st, Zufall& zufall, int von, int bis);
+
+/// The trump choice of the strength in OptStaerke: the Meister's look-ahead
+/// at its strength (meister.h), TrumpfWaehlen at the others.
+int TrumpfNachStaerke(const Spielstand& st, Zufall& zufall, int von, int bis);
 
 } // namespace tarnolo

@@ -3,6 +3,7 @@
 // one. A tactic that fails is reported and counts as naming nothing.
 
 #include "computerspieler.h"
+#include "meister.h"
 
 namespace tarnolo {
 
@@ -37,10 +38,16 @@ void Computerspieler::Vorbereiten() {
 
 int Computerspieler::KarteWaehlen() {
     ++zaehler_.wahlen;
-    int ergebnis = versuchen([this] {
-        Vorbereiten();
-        return zeileWaehlen();
-    });
+    int ergebnis = 0;
+    if (st_.OptStaerke == kMeisterStaerke) {
+        // The strongest level looks ahead instead of running the chains.
+        ergebnis = versuchen([this] { return Meister(MeisterSaat(zufall_)).KarteWaehlen(st_); });
+    } else {
+        ergebnis = versuchen([this] {
+            Vorbereiten();
+            return zeileWaehlen();
+        });
+    }
     if (ergebnis == 0) {
         ++zaehler_.zufallskarten;
         ergebnis = ZufallsKarte();

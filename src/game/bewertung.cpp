@@ -90,19 +90,26 @@ std::string GrundStueck(const Spielstand& st) {
     return stuecke[static_cast<std::size_t>(st.Trumpf - 1)];
 }
 
+/// The multiplier by Skat rules: the top trumps counted, one for the game,
+/// one more for Schneider and one more for Schwarz.
+int SkatFaktor(int spitzen, int stufe) {
+    int b = spitzen + 1;
+    if (stufe >= 2) {
+        b = spitzen + 2;
+    }
+    if (stufe == 3) {
+        b = spitzen + 3;
+    }
+    return b;
+}
+
 int NachSkatregeln(Spielstand& st) {
     const int w = Gewinner(st);
     const int g = Grundwert(st);
     const bool mit = MitOberstem(st);
     const int c = SpitzenZaehlen(st, mit);
     const int stufe = GewinnStufe(st, w);
-    int b = c + 1;
-    if (stufe >= 2) {
-        b = c + 2;
-    }
-    if (stufe == 3) {
-        b = c + 3;
-    }
+    const int b = SkatFaktor(c, stufe);
     const bool menschGewann = w == kMensch;
     const std::string ausgang = w == st.Vorhand ? "gewonnen!" : "verloren!";
 
@@ -175,6 +182,15 @@ int EinfachGezaehlt(Spielstand& st) {
 
 int SpielBewerten(Spielstand& st) {
     return st.OptSkatregeln ? NachSkatregeln(st) : EinfachGezaehlt(st);
+}
+
+int SpielPunkte(const Spielstand& st) {
+    const int w = Gewinner(st);
+    if (st.OptSkatregeln) {
+        const int spitzen = SpitzenZaehlen(st, MitOberstem(st));
+        return Grundwert(st) * SkatFaktor(spitzen, GewinnStufe(st, w));
+    }
+    return w == 0 ? 1 : MitGrandPunkt(st, EinfacheStufe(st, w));
 }
 
 int LetztesSpielText(Spielstand& st, int punkte) {

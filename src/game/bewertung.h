@@ -40,6 +40,10 @@ int SpitzenZaehlen(const Spielstand& st, bool mit);
 /// ErgebnisText. A draw gives 1 to each player.
 int SpielBewerten(Spielstand& st);
 
+/// The same points without the text, for a look ahead that plays games to
+/// their end many times.
+int SpielPunkte(const Spielstand& st);
+
 /// Builds ErgebnisText about the last game of a match; gives the points it
 /// brought (`punkte` from SpielBewerten with Skat rules, the simple count
 /// otherwise).

@@ -35,6 +35,9 @@ public:
     /// watcher may name the slot itself (the simulator's other players); 0
     /// leaves the choice to the computer player.
     virtual int karteVorgeben() { return 0; }
+    /// The computer is forehand and about to name trump: a watcher may name
+    /// it (1..5) itself; 0 leaves the choice to the computer player.
+    virtual int trumpfVorgeben() { return 0; }
 };
 
 class Spiel : public FehlerMelder {

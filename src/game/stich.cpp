@@ -2,6 +2,7 @@
 // the trick, the trick winner, collecting the trick and the computer's turn.
 
 #include "flug.h"
+#include "regeln.h"
 #include "spiel.h"
 #include "zeiten.h"
 
@@ -30,16 +31,7 @@ void Spiel::KlickAufKarte(int slot) {
 }
 
 bool Spiel::MussBedienen(int slot) const {
-    if (st.KartenImStich != 1 || st.KartenFarbe[slot] == st.AngespielteFarbe) {
-        return false;
-    }
-    for (int s = 1; s <= kKarten; ++s) {
-        if (s != slot && st.KartenBesitzer[s] == st.SpielerAmZug && st.KartenStatus[s] == kOffen &&
-            st.KartenFarbe[s] == st.AngespielteFarbe) {
-            return true;
-        }
-    }
-    return false;
+    return MussBedienenMit(st, slot);
 }
 
 namespace {
@@ -169,14 +161,9 @@ void Spiel::stichAbschliessen() {
 
 int Spiel::StichGewinner() {
     const int folger = st.SpielerAmZug;
-    const int fuehrer = anderer(folger);
-    const int l = st.Stich[1];
-    const int f = st.Stich[2];
-    const bool hoeher = st.KartenRang[f] >= st.KartenRang[l];
-    if (st.AngespielteFarbe == st.Trumpf) {
-        if (st.KartenFarbe[f] == st.Trumpf) {
-            return hoeher ? folger : fuehrer;
-        }
+    // A follower who gave no trump to a trump lead while holding one broke
+    // the rules: the game reports it.
+    if (st.AngespielteFarbe == st.Trumpf && st.KartenFarbe[st.Stich[2]] != st.Trumpf) {
         for (int s = 1; s <= kKarten; ++s) {
             if (st.KartenBesitzer[s] == folger && st.KartenStatus[s] == kOffen && st.KartenFarbe[s] == st.Trumpf) {
                 Piepsen();
@@ -185,15 +172,8 @@ int Spiel::StichGewinner() {
                 break;
             }
         }
-        return fuehrer;
     }
-    if (st.KartenFarbe[f] == st.Trumpf) {
-        return folger;
-    }
-    if (st.KartenFarbe[f] != st.AngespielteFarbe) {
-        return fuehrer;
-    }
-    return hoeher ? folger : fuehrer;
+    return StichSieger(st);
 }
 
 void Spiel::StichEinsammeln(int w) {

@@ -15,7 +15,8 @@ void Spiel::TrumpfBestimmen() {
         st.Trumpf = ports_.dialog.trumpfWahl();
         wennBeendetAbbrechen();
     } else {
-        st.Trumpf = TrumpfWaehlen(st, zufall_, 17, 20);
+        const int vorgabe = beobachter_ != nullptr ? beobachter_->trumpfVorgeben() : 0;
+        st.Trumpf = vorgabe != 0 ? vorgabe : TrumpfNachStaerke(st, zufall_, 17, 20);
     }
 }
 

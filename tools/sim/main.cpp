@@ -23,10 +23,10 @@ namespace {
 
 void hilfe(std::ostream& aus) {
     aus << "Aufruf: tarnolo-sim [--spiele N] [--seed S] [--verlauf]\n"
-           "        tarnolo-sim --paarung A B [--spiele N] [--seed S]   (A, B: 1, 2 oder zufall)\n"
+           "        tarnolo-sim --paarung A B [--spiele N] [--seed S]   (A, B: 1, 2, 3 oder zufall)\n"
            "        tarnolo-sim --paarungen [--spiele N] [--seed S]     (2 gegen 1, 2 gegen zufall)\n"
-           "        tarnolo-sim --stellung DATEI [--staerke 1|2] [--seed S]\n"
-           "        tarnolo-sim --stellung DATEI --trumpfwahl VON BIS [--seed S]\n"
+           "        tarnolo-sim --stellung DATEI [--staerke 1|2|3] [--seed S]\n"
+           "        tarnolo-sim --stellung DATEI --trumpfwahl VON BIS [--staerke 1|2|3] [--seed S]\n"
            "        tarnolo-sim --stellung DATEI --bewerten\n"
            "        tarnolo-sim --partie [--partien N] [--punkte P] [--skatregeln] [--knapp] [--seed S]\n"
            "                    [--speicher ORDNER [--fortsetzen]]\n";
@@ -46,16 +46,16 @@ int stellungBeantworten(const std::string& datei, std::optional<int> staerke, st
     }
     tarnolo::Spielstand st = *gelesen;
     tarnolo::Zufall zufall(saat);
+    if (staerke) {
+        st.OptStaerke = *staerke;
+    }
     if (trumpf) {
         if (st.Trumpf != 0) {
             std::cerr << datei << ": the trump choice needs a position without a trumpf line\n";
             return 2;
         }
-        std::cout << tarnolo::TrumpfWaehlen(st, zufall, trumpf->first, trumpf->second) << "\n";
+        std::cout << tarnolo::TrumpfNachStaerke(st, zufall, trumpf->first, trumpf->second) << "\n";
         return 0;
-    }
-    if (staerke) {
-        st.OptStaerke = *staerke;
     }
     if (st.Trumpf == 0 || st.StichZahl > 15) {
         std::cerr << datei << ": a card is chosen only after trump is named and before the last trick is done\n";

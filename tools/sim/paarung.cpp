@@ -3,6 +3,7 @@
 #include "simulator.h"
 
 #include "computer/computerspieler.h"
+#include "computer/meister.h"
 
 #include <algorithm>
 #include <array>
@@ -29,6 +30,12 @@ public:
         st_.OptStaerke = staerke_;
         return computer_.KarteWaehlen();
     }
+    // The Meister names trump by its own look-ahead; the other strengths
+    // leave it to the game, which asks OptStaerke.
+    int trumpfWaehlen(int von, int bis) override {
+        st_.OptStaerke = staerke_;
+        return staerke_ == kMeisterStaerke ? TrumpfNachStaerke(st_, zufall_, von, bis) : 0;
+    }
     const WahlZaehler& zaehler() const { return computer_.zaehler(); }
 
 private:
@@ -53,6 +60,11 @@ public:
             }
         }
         return n > 0 ? erlaubt[static_cast<std::size_t>(zufall_.zahl(n) - 1)] : 0;
+    }
+    // Trump as the game's computer player names it at its usual strength.
+    int trumpfWaehlen(int, int) override {
+        sim_.stand().OptStaerke = 2;
+        return 0;
     }
 
 private:
@@ -145,8 +157,8 @@ std::string Teilnehmer::name() const {
 }
 
 bool TeilnehmerLesen(const std::string& text, Teilnehmer& t) {
-    if (text == "1" || text == "2") {
-        t.staerke = text == "1" ? 1 : 2;
+    if (text == "1" || text == "2" || text == "3") {
+        t.staerke = text[0] - '0';
         return true;
     }
     if (text == "zufall") {

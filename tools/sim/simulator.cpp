@@ -10,8 +10,16 @@ namespace tarnolo {
 
 class Simulator::ZaehlDialoge : public KopflosDialoge {
 public:
-    ZaehlDialoge(const Spielstand& st, Zufall& zufall, SimErgebnis& ergebnis)
-        : KopflosDialoge(st, zufall), ergebnis_(ergebnis) {}
+    ZaehlDialoge(const Spielstand& st, Zufall& zufall, SimErgebnis& ergebnis, const std::array<Sitzspieler*, 3>& sitze)
+        : KopflosDialoge(st, zufall), ergebnis_(ergebnis), sitze_(sitze) {}
+    // Seat 1 names trump through the human's trump window.
+    // The game's own choice runs in any case: its draw keeps the deals the
+    // same whoever sits on the seat.
+    int trumpfWahl() override {
+        const int eigene = KopflosDialoge::trumpfWahl();
+        const int vorgabe = sitze_[1] != nullptr ? sitze_[1]->trumpfWaehlen(29, 32) : 0;
+        return vorgabe != 0 ? vorgabe : eigene;
+    }
     void meldung(const std::string& titel, const std::string&, MeldungsArt) override {
         if (titel == "Programmfehler!") {
             ++ergebnis_.programmfehler;
@@ -20,6 +28,7 @@ public:
 
 private:
     SimErgebnis& ergebnis_;
+    const std::array<Sitzspieler*, 3>& sitze_;
 };
 
 std::string KartenKuerzel(int wert) {
@@ -35,7 +44,7 @@ std::string KartenKuerzel(int wert) {
 }
 
 Simulator::Simulator(std::uint64_t saat)
-    : zufall_(saat), tisch_(st_), dialoge_(std::make_unique<ZaehlDialoge>(st_, zufall_, ergebnis_)) {
+    : zufall_(saat), tisch_(st_), dialoge_(std::make_unique<ZaehlDialoge>(st_, zufall_, ergebnis_, sitze_)) {
     st_.OptAnimation = false;
     st_.OptSprache = false;
     st_.OptTon = false;
@@ -93,7 +102,7 @@ void Simulator::spielBeendet() {
     for (int slot = 1; slot <= kKarten; ++slot) {
         summe = summe * 1099511628211ULL + static_cast<std::uint64_t>(st_.KartenWert[slot]);
     }
-    summe = summe * 1099511628211ULL + static_cast<std::uint64_t>(st_.Vorhand * 8 + st_.Trumpf);
+    summe = summe * 1099511628211ULL + static_cast<std::uint64_t>(st_.Vorhand);
     if (verlauf_ != nullptr) {
         *verlauf_ << "Spielende: " << st_.SpielerName[1] << " " << st_.Augen[1] << " Augen, " << st_.SpielerName[2]
                   << " " << st_.Augen[2] << " Augen\n";
@@ -102,6 +111,16 @@ void Simulator::spielBeendet() {
 
 int Simulator::karteVorgeben() {
     return sitze_[2] != nullptr ? sitze_[2]->karteWaehlen() : 0;
+}
+
+int Simulator::trumpfVorgeben() {
+    const int vorgabe = sitze_[2] != nullptr ? sitze_[2]->trumpfWaehlen(17, 20) : 0;
+    if (vorgabe != 0) {
+        // The draw the game's own trump choice would have taken, so that the
+        // deals stay the same whoever sits on the seat.
+        zufall_.r();
+    }
+    return vorgabe;
 }
 
 SimErgebnis Simulator::spielen(long n, std::ostream* verlauf) {

@@ -27,7 +27,7 @@ struct SimErgebnis {
     long gewonnenVonSpieler2 = 0;
     long punkteSpieler1 = 0; ///< match points the scoring gave each player
     long punkteSpieler2 = 0;
-    std::uint64_t blattPruefsumme = 0; ///< over every deal, forehand and trump, in order
+    std::uint64_t blattPruefsumme = 0; ///< over every deal and forehand, in order (trump is played, not dealt)
     std::uint64_t zugPruefsumme = 0;   ///< over every card played, in order: equal runs play alike
     /// Per game, when asked for: match points of player 1 minus those of player 2.
     std::vector<std::int16_t> bilanz;
@@ -39,6 +39,9 @@ public:
     virtual ~Sitzspieler() = default;
     /// The slot to play for SpielerAmZug, who sits on this seat.
     virtual int karteWaehlen() = 0;
+    /// The trump this seat names as forehand from its open cards in slots
+    /// von..bis; 0 leaves it to the game's own choice for OptStaerke.
+    virtual int trumpfWaehlen(int /*von*/, int /*bis*/) { return 0; }
 };
 
 class Simulator : public SpielBeobachter {
@@ -56,6 +59,7 @@ public:
     void stichBeendet() override;
     void spielBeendet() override;
     int karteVorgeben() override;
+    int trumpfVorgeben() override;
 
     /// Seats another player on seat 1 or 2 (nullptr: the game's computer player).
     void sitzBesetzen(int spieler, Sitzspieler* sitz) { sitze_[static_cast<std::size_t>(spieler)] = sitz; }

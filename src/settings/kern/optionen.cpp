@@ -33,7 +33,7 @@ const std::array<Option, 23> kOptionen = {{
     {"Spieler1", Form::Text, "Anwender", name<1>, 0, kNamensLaenge},
     {"Spieler2", Form::Text, "Computer", name<2>, 0, kNamensLaenge},
     {"Anfang", Form::Zahl16, "3", zahl<&Spielstand::OptAnfang>, 1, 3},
-    {"Staerke", Form::Zahl16, "2", zahl<&Spielstand::OptStaerke>, 1, 2},
+    {"Staerke", Form::Zahl16, "2", zahl<&Spielstand::OptStaerke>, 1, 3},
     {"Punkte", Form::Zahl32, "30", zahl<&Spielstand::OptPunkte>, 1, kHoechstePartielaenge},
     {"Ton", Form::Flagge, "-1", schalter<&Spielstand::OptTon>},
     {"Sprache", Form::Flagge, "-1", schalter<&Spielstand::OptSprache>},

@@ -1,0 +1,107 @@
+#include "vorausspiel.h"
+
+#include "game/regeln.h"
+
+namespace tarnolo {
+
+namespace {
+
+constexpr int kProfi = 2;
+
+// The trick is complete: its winner takes the points and leads next, and the
+// covered card beneath each played upper card is turned up.
+void stichSchliessen(Spielstand& st) {
+    const int w = StichSieger(st);
+    ++st.Stiche[w];
+    st.LetzterGewinner = w;
+    st.Augen[w] += st.KartenAugen[st.Stich[1]] + st.KartenAugen[st.Stich[2]];
+    st.KartenImStich = 0;
+    const bool menschKamRaus = st.Ausspieler == kMensch;
+    st.LetzterStich[1] = menschKamRaus ? st.Stich[1] : st.Stich[2];
+    st.LetzterStich[2] = menschKamRaus ? st.Stich[2] : st.Stich[1];
+    for (int i = 1; i <= 2; ++i) {
+        const int slot = st.Stich[i];
+        st.KartenStatus[slot] = kWeg;
+        if (slot > 16) {
+            st.KartenStatus[slot - 16] = kOffen;
+        }
+        st.Stich[i] = 0;
+    }
+    st.LetzterAusspieler = st.Ausspieler;
+    st.SpielerAmZug = w;
+    ++st.StichZahl;
+}
+
+} // namespace
+
+void KarteLegen(Spielstand& st, int slot) {
+    st.KartenStatus[slot] = kImStich;
+    ++st.KartenImStich;
+    st.ObereKarteGespielt = slot > 16;
+    st.Stich[st.KartenImStich] = slot;
+    if (st.KartenImStich == 1) {
+        st.AngespielteFarbe = st.KartenFarbe[slot];
+        st.Ausspieler = st.SpielerAmZug;
+        st.SpielerAmZug = anderer(st.SpielerAmZug);
+    } else {
+        stichSchliessen(st);
+    }
+}
+
+int ErlaubteKarten(const Spielstand& st, std::array<int, kKarten>& slots) {
+    int n = 0;
+    for (int s = 1; s <= kKarten; ++s) {
+        if (st.KartenStatus[s] == kOffen && st.KartenBesitzer[s] == st.SpielerAmZug && !MussBedienenMit(st, s)) {
+            slots[static_cast<std::size_t>(n++)] = s;
+        }
+    }
+    return n;
+}
+
+Lage Lage::von(const Spielstand& st) {
+    Lage l;
+    l.KartenStatus = st.KartenStatus;
+    l.Aufgedeckt = st.Aufgedeckt;
+    l.KartenImStich = st.KartenImStich;
+    l.Stich = st.Stich;
+    l.Ausspieler = st.Ausspieler;
+    l.AngespielteFarbe = st.AngespielteFarbe;
+    l.ObereKarteGespielt = st.ObereKarteGespielt;
+    l.LetzterStich = st.LetzterStich;
+    l.LetzterAusspieler = st.LetzterAusspieler;
+    l.LetzterGewinner = st.LetzterGewinner;
+    l.SpielerAmZug = st.SpielerAmZug;
+    l.StichZahl = st.StichZahl;
+    l.Augen = st.Augen;
+    l.Stiche = st.Stiche;
+    return l;
+}
+
+void Lage::setzen(Spielstand& st) const {
+    st.KartenStatus = KartenStatus;
+    st.Aufgedeckt = Aufgedeckt;
+    st.KartenImStich = KartenImStich;
+    st.Stich = Stich;
+    st.Ausspieler = Ausspieler;
+    st.AngespielteFarbe = AngespielteFarbe;
+    st.ObereKarteGespielt = ObereKarteGespielt;
+    st.LetzterStich = LetzterStich;
+    st.LetzterAusspieler = LetzterAusspieler;
+    st.LetzterGewinner = LetzterGewinner;
+    st.SpielerAmZug = SpielerAmZug;
+    st.StichZahl = StichZahl;
+    st.Augen = Augen;
+    st.Stiche = Stiche;
+}
+
+Vorausspieler::Vorausspieler(const Spielstand& st, Zufall& zufall) : tisch_(st), profi_(tisch_, zufall, *this) {
+    tisch_.OptStaerke = kProfi;
+}
+
+void Vorausspieler::zuEndeSpielen() {
+    while (tisch_.StichZahl < 16) {
+        KarteLegen(tisch_, profi_.KarteWaehlen());
+    }
+}
+
+} // namespace tarnolo
