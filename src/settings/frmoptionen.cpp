@@ -84,8 +84,14 @@ const Kasten kKaesten[] = {
      Oberflaeche, 120, 2145},
 };
 
-const Wahlgruppe kStaerke = {
-    "optSpielstärke", "S&pielstärke:", "Staerke", 2535, 2130, 2160, 1050, {{1, "Einsteiger", ""}, {2, "Profi", ""}}};
+const Wahlgruppe kStaerke = {"optSpielstärke",
+                             "S&pielstärke:",
+                             "Staerke",
+                             2535,
+                             2130,
+                             2160,
+                             1050,
+                             {{1, "Einsteiger", ""}, {2, "Profi", ""}, {3, "Meister", ""}}};
 
 const Wahlgruppe kKartensatz = {"optKartensatz",
                                 "&Kartensatz",
@@ -307,7 +313,11 @@ void frmOptionen::AllgemeinAnlegen(QWidget* r) {
     QGroupBox* ton = rahmenMitSpalte(r, "To&n:");
     KaestenAnlegen(Ton, ton);
     TwipsSetzen(ton, 210, 2130, 2160, 1050);
-    TwipsSetzen(WahlgruppeAnlegen(kStaerke, r, staerke_), kStaerke.x, kStaerke.y, kStaerke.breite, kStaerke.hoehe);
+    QWidget* staerke = WahlgruppeAnlegen(kStaerke, r, staerke_);
+    TwipsSetzen(staerke, kStaerke.x, kStaerke.y, kStaerke.breite, kStaerke.hoehe);
+    // The strength frame grows for its three buttons; the sound frame beside
+    // it keeps the same height.
+    ton->resize(ton->width(), std::max(ton->height(), staerke->height()));
 }
 
 void frmOptionen::AbrechnungAnlegen(QWidget* r) {

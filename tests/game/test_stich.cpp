@@ -259,6 +259,35 @@ TEST(Tip, RahmenUmBeideKartenUndStaerkeZwei) {
     EXPECT_EQ(m.tisch.rahmen, (Rechteck{297, 280, 96, 139}));
 }
 
+TEST(Tip, BleibtBeimProfiWennDerComputerMeisterIst) {
+    Mitte m(2);
+    m.st.StichZahl = 13;
+    m.st.Augen[1] = 54;
+    m.st.Augen[2] = 54;
+    lege(m.st, 2, "Pi10", kOffen); // the computer's led card
+    lege(m.st, 17, "Kr7", kOffen);
+    lege(m.st, 1, "Kr8", kVerdeckt);
+    lege(m.st, 25, "KrB", kOffen);
+    lege(m.st, 9, "Ka8", kVerdeckt);
+    lege(m.st, 10, "Ka7", kOffen);
+    test::ausspielen(m.st, 2);
+    // The two strengths differ here: the Meister trumps the Zehn, which
+    // decides the game; the Profi gives the Sieben.
+    m.st.OptStaerke = 3;
+    EXPECT_EQ(m.spiel->computer().KarteWaehlen(), 25);
+    m.st.OptStaerke = 2;
+    EXPECT_EQ(m.spiel->computer().KarteWaehlen(), 10);
+    m.spiel->TipKlick();
+    const Rechteck profi = m.tisch.rahmen;
+
+    m.st.OptStaerke = 3;
+    m.tisch.rahmen = {};
+    m.spiel->TipKlick();
+    EXPECT_EQ(m.tisch.rahmen, profi);
+    EXPECT_EQ(m.st.OptStaerke, 3);
+    EXPECT_EQ(m.st.KartenStatus[10], kOffen); // the tip never plays
+}
+
 TEST(Spielende, DerSechzehnteStichBeendetDasSpiel) {
     Mitte m(1);
     m.st.StichZahl = 15;

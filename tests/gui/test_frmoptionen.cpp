@@ -155,6 +155,7 @@ private slots:
             {"chkSprache", "Sprachausgabe", ""},
             {"optSpielstärke(1)", "Einsteiger", ""},
             {"optSpielstärke(2)", "Profi", ""},
+            {"optSpielstärke(3)", "Meister", ""},
             {"Label1", "&Partieende bei:", ""},
             {"txtPunkte", "", "Wert zwischen 1 und 999999 Punkte"},
             {"Label2", "Punkte", ""},
@@ -245,6 +246,29 @@ private slots:
         QVERIFY(!f.Geaendert());
     }
 
+    // The third strength: a stored 3 shows as "Meister", and choosing it
+    // through its button stores 3.
+    void staerkeMeister() {
+        KopflosSpeicher speicher;
+        speicher.schreiben("Staerke", "3");
+        Aufbau a;
+        EinstellungenLaden(a.st, speicher, true);
+        QCOMPARE(a.st.OptStaerke, 3);
+        frmOptionen& f = a.oeffnen();
+        QVERIFY(a.knopf(QStringLiteral("optSpielstärke(3)"))->isChecked());
+        QVERIFY(!a.knopf(QStringLiteral("optSpielstärke(2)"))->isChecked());
+        a.klicken(QStringLiteral("optSpielstärke(2)"));
+        f.Command3()->click();
+        QCOMPARE(a.st.OptStaerke, 2);
+
+        frmOptionen& wieder = a.oeffnen();
+        a.klicken(QStringLiteral("optSpielstärke(3)"));
+        QVERIFY(wieder.Geaendert());
+        wieder.Command3()->click();
+        QCOMPARE(a.st.OptStaerke, 3);
+        QCOMPARE(a.optionen().at("Staerke"), std::string("3"));
+    }
+
     // Options outside their range, as a hand-edited store may hold them, are
     // loaded as their defaults, and the dialog shows those.
     void gespeicherteWerteAusserhalbZeigenDieVorgabe() {
@@ -276,7 +300,7 @@ private slots:
     void werteAusserhalbImSpielZeigenDieVorgabe() {
         Aufbau a;
         a.st.OptAnfang = 0;
-        a.st.OptStaerke = 3;
+        a.st.OptStaerke = 4;
         a.st.OptPunkte = -4;
         a.st.OptAnimationstempo = 10;
         a.st.OptKartensatz = 0;
