@@ -170,8 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 16-bit
         LeseFall{"Anfang", "2", "2"}, LeseFall{"Anfang", " 1 ", "1"}, LeseFall{"Anfang", "", "3"},
         LeseFall{"Anfang", "zwei", "3"}, LeseFall{"Anfang", "2.5", "3"}, LeseFall{"Anfang", "7", "3"},
-        LeseFall{"Anfang", "65537", "3"}, LeseFall{"Staerke", "0", "2"}, LeseFall{"Kartensatz", "2", "2"},
-        LeseFall{"Kartensatz", "3", "1"}, LeseFall{"Animationstempo", "9", "9"}, LeseFall{"Animationstempo", "0", "1"},
+        LeseFall{"Anfang", "65537", "3"}, LeseFall{"Staerke", "0", "2"}, LeseFall{"Staerke", "3", "3"},
+        LeseFall{"Staerke", "4", "2"}, LeseFall{"Kartensatz", "2", "2"}, LeseFall{"Kartensatz", "3", "1"},
+        LeseFall{"Animationstempo", "9", "9"}, LeseFall{"Animationstempo", "0", "1"},
         LeseFall{"Animationstempo", "-3", "1"}, LeseFall{"Rueckseite", "8", "8"}, LeseFall{"Rueckseite", "9", "2"},
         // 32-bit
         LeseFall{"Punkte", "999999", "999999"}, LeseFall{"Punkte", "1", "1"}, LeseFall{"Punkte", "0", "30"},
