@@ -41,7 +41,7 @@ sixteen cards in eight piles of two, the lower card face down, the upper
 card face up. The forehand names trump after seeing only four open cards,
 then sixteen tricks are played.
 
-It offers two playing strengths, a card tip, automatic play, French or
+It offers three playing strengths, a card tip, automatic play, French or
 German card pictures, eight card backs, flying cards, spoken phrases and
 sounds, keyboard play and a boss key.")
 
