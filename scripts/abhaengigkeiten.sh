@@ -5,7 +5,8 @@
 # holds qhelpgenerator, and the help engine reads its files through Qt's
 # SQLite driver (libqt6sql6-sqlite). The package checks: desktop-file-utils and
 # appstream validate the menu entry and the metainfo; CPack's Debian generator
-# finds the binaries for dpkg-shlibdeps with file.
+# finds the binaries for dpkg-shlibdeps with file. The fuzz targets: clang and
+# its runtime libraries (libclang-rt-14-dev holds libFuzzer and the sanitizers).
 set -euo pipefail
 
 PAKETE=(
@@ -14,6 +15,7 @@ PAKETE=(
   qt6-l10n-tools libqt6svg6 qt6-qpa-plugins
   qt6-documentation-tools libqt6sql6-sqlite
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   kdegames-card-data-kf5
   espeak-ng sox
   desktop-file-utils appstream file
