@@ -51,9 +51,22 @@ Fensterlage ErsteFensterlage(double bildschirmBreite, const Rechteck& verfuegbar
              verfuegbar.y + std::floor((verfuegbar.hoehe - hoehe) / 2), breite, hoehe}};
 }
 
+Groesse MindestTisch(const Rechteck& verfuegbar, double randHoehe) {
+    return {std::clamp(verfuegbar.breite, 0.0, kBasisBreite),
+            std::clamp(verfuegbar.hoehe - randHoehe, 0.0, kBasisHoehe)};
+}
+
+Groesse MindestFenster(const Rechteck& verfuegbar) {
+    return {std::min(800.0, verfuegbar.breite), std::min(600.0, verfuegbar.hoehe)};
+}
+
 Abbildung TischAbbildung(double w, double h) {
+    // Below half the base size (a window not laid out yet) the cards stay
+    // at half their size.
+    constexpr double kKleinsterFaktor = 0.5;
     Abbildung b;
-    b.faktor = std::max(1.0, std::min(w / kBasisBreite, h / kBasisHoehe));
+    const double passend = std::min(w / kBasisBreite, h / kBasisHoehe);
+    b.faktor = passend < 1 ? std::max(kKleinsterFaktor, passend) : passend;
     b.x = std::max(0.0, (w - kBasisBreite * b.faktor) / 2);
     b.y = std::max(0.0, (h - kBasisHoehe * b.faktor) / 2);
     return b;

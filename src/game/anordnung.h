@@ -53,7 +53,8 @@ inline constexpr double kBasisHoehe = 562;
 
 /// The largest factor, not below 1, at which the base table fits into
 /// w x h, and the offset that centres it (never left of or above the
-/// window's corner).
+/// window's corner). An area smaller than the base table, which only a
+/// screen too small for it gives, takes the factor below 1 that fits.
 Abbildung TischAbbildung(double w, double h);
 
 /// The arrangement `a` of the base table as it lies on the window.
@@ -65,6 +66,23 @@ struct Fensterlage {
     Rechteck aussen; ///< the outer frame, when not maximised
     bool operator==(const Fensterlage&) const = default;
 };
+
+struct Groesse {
+    double breite = 0;
+    double hoehe = 0;
+    bool operator==(const Groesse&) const = default;
+};
+
+/// The smallest inner area the table gets: the base table, or as much of it
+/// as the screen's available area `verfuegbar` holds below the window's
+/// title bar and menu bar, which take `randHoehe` (with the frame's lower
+/// edge). A side border of the frame may reach past a screen exactly as wide
+/// as the table: the cards keep their size for it.
+Groesse MindestTisch(const Rechteck& verfuegbar, double randHoehe);
+
+/// The smallest outer frame a window that is not maximised keeps: 800 x 600
+/// screen pixels, or the available area where that is smaller.
+Groesse MindestFenster(const Rechteck& verfuegbar);
 
 /// FensterGroesseSetzen: a screen exactly 640 or at most 800 pixels wide
 /// gets a maximised window; any wider screen a window whose outer frame is

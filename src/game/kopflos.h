@@ -41,6 +41,7 @@ public:
     void symbolZustaendeZuruecksetzen() override {}
     void cursor(Cursor) override {}
     void tipRahmen(const Rechteck&, bool) override {}
+    void TischAnordnen() override {}
     void gameOverText(int) override {}
     void ereignisseVerarbeiten() override {}
     bool istMinimiert() const override { return false; }

@@ -30,6 +30,8 @@ void Spiel::OptionenNachbereiten(int rueckseiteVorher) {
             }
         }
     }
+    // Whether the cards grow with the window shows at once.
+    ports_.tisch.TischAnordnen();
     ports_.tisch.namenAnzeigen(st.SpielerName[1], st.SpielerName[2]);
     information_anzeigen();
     AnzeigenEinblenden();

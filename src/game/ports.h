@@ -132,6 +132,10 @@ public:
     /// The tip frame `tiprahmen`: visible around the rectangle, or hidden.
     virtual void tipRahmen(const Rechteck& r, bool sichtbar) = 0;
 
+    /// Lays the table out again for the window's size, as the options now
+    /// say (the cards may grow with the window or keep their size).
+    virtual void TischAnordnen() = 0;
+
     /// The big "Game over" label: text size in points; 0 hides it.
     virtual void gameOverText(int schriftgroesse) = 0;
 

@@ -82,6 +82,8 @@ const Kasten kKaesten[] = {
      Oberflaeche, 120, 1815},
     {"chkWillkommen", "S&tartbildschirm nach Programmstart", "Nach Programmstart Auswahlfenster anzeigen", "Willkommen",
      Oberflaeche, 120, 2145},
+    {"chkKartenGross", "Karten mit dem &Fenster vergrößern",
+     "Karten, Namensfelder und Schriften wachsen mit dem Fenster", "KartenGross", Oberflaeche, 120, 3735},
 };
 
 const Wahlgruppe kStaerke = {"optSpielstärke",
@@ -375,6 +377,8 @@ void frmOptionen::OberflaecheAnlegen(QWidget* r) {
     TwipsSetzen(tempo_, 1125, 3135, 2175, 510);
     tempo_->resize(std::max(tempo_->width(), tempoText->sizeHint().width() - 4), tempo_->height());
     tempoText->setGeometry(tempo_->x() - 2, Px(2895), tempo_->width() + 4, tempoText->sizeHint().height());
+    // Tab walks the page as it stands: the slider comes before the box below it.
+    setTabOrder(tempo_, findChild<QCheckBox*>(QStringLiteral("chkKartenGross")));
 }
 
 void frmOptionen::KnoepfeAnlegen() {

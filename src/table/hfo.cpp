@@ -65,8 +65,8 @@ hfo::hfo(SpeicherPort& speicher, std::uint64_t saat)
     setFont(schrift);
 
     tisch_ = new QWidget(this);
-    // Never smaller than the plain table: the human's last row and the
-    // symbol bar stay whole.
+    // Never smaller than the plain table (unless the screen is): the human's
+    // last row and the symbol bar stay whole.
     tisch_->setMinimumSize(static_cast<int>(kBasisBreite), static_cast<int>(kBasisHoehe));
     tisch_->setAutoFillBackground(true);
     QPalette farben = tisch_->palette();
@@ -145,6 +145,8 @@ bool hfo::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 void hfo::nachDemErstenBild() {
     tisch_->removeEventFilter(this);
+    // The window manager's frame is known now.
+    mindestGroesseSetzen();
     if (!ersteLage_.maximiert && ersteLage_.aussen.breite > 0 && windowState() == Qt::WindowNoState &&
         frameGeometry() != rechteck(ersteLage_.aussen)) {
         ersteLageAnwenden();
@@ -257,6 +259,7 @@ void hfo::FensterGroesseSetzen() {
         return;
     }
     const QRect frei = bildschirm->availableGeometry();
+    mindestGroesseSetzen();
     ersteLage_ = ErsteFensterlage(bildschirm->geometry().width(),
                                   {static_cast<double>(frei.x()), static_cast<double>(frei.y()),
                                    static_cast<double>(frei.width()), static_cast<double>(frei.height())});
@@ -269,6 +272,22 @@ void hfo::FensterGroesseSetzen() {
     }
     setWindowState(Qt::WindowNoState);
     ersteLageAnwenden();
+}
+
+// On a screen too small for the plain table with the window's frame and
+// menu bar around it, the table gets what the screen has (the cards shrink
+// to fit), so the window fits and neither the last row nor the symbol bar is
+// cut.
+void hfo::mindestGroesseSetzen() {
+    const QScreen* bildschirm = screen();
+    if (bildschirm == nullptr) {
+        return;
+    }
+    const QRect frei = bildschirm->availableGeometry();
+    const QMargins rand = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const Groesse mindest = MindestTisch({0, 0, static_cast<double>(frei.width()), static_cast<double>(frei.height())},
+                                         rand.top() + rand.bottom() + menuBar()->sizeHint().height());
+    tisch_->setMinimumSize(static_cast<int>(mindest.breite), static_cast<int>(mindest.hoehe));
 }
 
 // The outer frame takes the first place; the frame's own margins are known
@@ -286,10 +305,19 @@ void hfo::resizeEvent(QResizeEvent* e) {
     if (isMinimized()) {
         return;
     }
-    if (!isMaximized() && (frameGeometry().width() < 800 || frameGeometry().height() < 600)) {
+    const QRect frei = screen() != nullptr ? screen()->availableGeometry() : QRect(0, 0, 800, 600);
+    const Groesse mindest =
+        MindestFenster({0, 0, static_cast<double>(frei.width()), static_cast<double>(frei.height())});
+    const int mindestBreite = static_cast<int>(mindest.breite);
+    const int mindestHoehe = static_cast<int>(mindest.hoehe);
+    if (!isMaximized() && (frameGeometry().width() < mindestBreite || frameGeometry().height() < mindestHoehe)) {
         const QSize rahmen = frameGeometry().size() - size();
-        resize(std::max(width(), 800 - rahmen.width()), std::max(height(), 600 - rahmen.height()));
-        return;
+        const QSize soll(std::max(width(), mindestBreite - rahmen.width()),
+                         std::max(height(), mindestHoehe - rahmen.height()));
+        if (soll != size()) {
+            resize(soll);
+            return;
+        }
     }
     TischAnordnen();
 }
@@ -302,7 +330,9 @@ void hfo::TischAnordnen() {
     const double h = tisch_->height();
     TischAnordnung fenster;
     StatusAnordnung status;
-    if (st_.OptKartenGross) {
+    // A table smaller than the plain one (a small screen) shrinks its cards
+    // to fit, whatever the option says about growing.
+    if (st_.OptKartenGross || w < kBasisBreite || h < kBasisHoehe) {
         const GrosserTisch g = TischAnordnenGross(w, h);
         anordnung_ = g.basis;
         abbildung_ = g.abbildung;
@@ -328,6 +358,15 @@ void hfo::TischAnordnen() {
     untergrund_->setGeometry(rechteck(fenster.untergrund));
     untergrund_->setVisible(st_.PartieStatus != 99 && angezeigt_);
     untergrund_->lower();
+    // What lies on the table for a while (the pack while dealing, the flying
+    // card at its last point, "Game over") moves along with it.
+    for (int p = 1; p <= 2; ++p) {
+        packLegen(p);
+    }
+    if (wanderPunkt_) {
+        wanderkarte_->move(punkt(abbildung_.punkt(*wanderPunkt_)));
+    }
+    gameOverMitteln();
     SymbolLeisteAnordnen(status);
 }
 
@@ -468,9 +507,17 @@ void hfo::packZeigen(int pack, int spieler, bool sichtbar) {
     if (sichtbar && pack_[pack]->pixmap().isNull()) {
         pack_[pack]->setPixmap(packBild(pack));
     }
-    pack_[pack]->move(punkt(abbildung_.punkt(ablagePosition(spieler))));
+    packSpieler_[pack] = spieler;
+    packLegen(pack);
     pack_[pack]->setVisible(sichtbar);
     pack_[pack]->raise();
+}
+
+// The pack lies on the dealer's played-card place.
+void hfo::packLegen(int pack) {
+    if (packSpieler_[pack] != 0) {
+        pack_[pack]->move(punkt(abbildung_.punkt(ablagePosition(packSpieler_[pack]))));
+    }
 }
 
 void hfo::fliegen(const Bild& bild, const std::vector<Punkt>& punkte) {
@@ -481,6 +528,7 @@ void hfo::fliegen(const Bild& bild, const std::vector<Punkt>& punkte) {
             return;
         }
         // A resize during the flight moves the rest of it along.
+        wanderPunkt_ = p;
         wanderkarte_->move(punkt(abbildung_.punkt(p)));
         wanderkarte_->show();
         wanderkarte_->raise();
@@ -489,6 +537,7 @@ void hfo::fliegen(const Bild& bild, const std::vector<Punkt>& punkte) {
 }
 
 void hfo::wanderkarteVerstecken() {
+    wanderPunkt_.reset();
     wanderkarte_->hide();
 }
 
@@ -596,9 +645,15 @@ void hfo::gameOverText(int schriftgroesse) {
     labGame_->setFont(schrift);
     labGame_->setText(QStringLiteral("Game\nover"));
     labGame_->adjustSize();
-    labGame_->move((tisch_->width() - labGame_->width()) / 2, (tisch_->height() - labGame_->height()) / 2);
     labGame_->show();
+    gameOverMitteln();
     labGame_->raise();
+}
+
+void hfo::gameOverMitteln() {
+    if (!labGame_->isHidden()) {
+        labGame_->move((tisch_->width() - labGame_->width()) / 2, (tisch_->height() - labGame_->height()) / 2);
+    }
 }
 
 void hfo::ereignisseVerarbeiten() {

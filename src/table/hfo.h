@@ -67,6 +67,8 @@ public:
     QAction* aktion(Menue m) const { return aktionen_.at(m); }
     QWidget* tisch() const { return tisch_; }
     QLabel* labGame() const { return labGame_; }
+    /// The pack pictures while dealing: 1 the full pack, 2 the remaining one.
+    QLabel* imgPack(int pack) const { return pack_[pack]; }
     BossTaste* boss() const { return boss_; }
     Hilfe* hilfe() const { return hilfe_; }
     const Kartenbildspeicher& gesichter() const { return *gesichter_; }
@@ -113,7 +115,7 @@ public:
     void beenden() override;
 
     /// Lays the table out for the window's current inner size.
-    void TischAnordnen();
+    void TischAnordnen() override;
 
     /// How the table the game sees lies on the window: the identity unless
     /// cards grow with the window.
@@ -141,7 +143,10 @@ private:
     void FensterGroesseSetzen();
     void SymbolLeisteAnordnen(const StatusAnordnung& s);
     void massstabAnwenden(double massstab);
+    void packLegen(int pack);
+    void gameOverMitteln();
     void ersteLageAnwenden();
+    void mindestGroesseSetzen();
     void symbolBefehl(int index);
     void timerTick();
     void nachDemErstenBild();
@@ -165,6 +170,8 @@ private:
     TipRahmen* tipRahmen_ = nullptr;
     SymbolLeiste* status_ = nullptr;
     QLabel* pack_[3] = {nullptr, nullptr, nullptr};
+    int packSpieler_[3] = {0, 0, 0};   ///< whose played-card place each pack lies on
+    std::optional<Punkt> wanderPunkt_; ///< where the flying card stands, on the game's table
     QLabel* labGame_ = nullptr;
     QTimer* timer1_ = nullptr;
     std::map<Menue, QAction*> aktionen_;

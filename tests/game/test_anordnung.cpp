@@ -89,6 +89,32 @@ TEST(ErsteFensterlage, NeunzigMalFuenfundneunzigProzentDerFreienFlaecheMittig) {
     }
 }
 
+// Small screens: the window keeps 800 x 600 outside and the plain table
+// inside unless the available area is smaller; then it fits that area, and
+// the table gets what is left inside the frame and the menu bar.
+TEST(Mindestgroessen, KleineBildschirmeBekommenWasSieHaben) {
+    struct Fall {
+        const char* name;
+        Rechteck frei;
+        double randHoehe; ///< title bar, menu bar and the frame's lower edge
+        Groesse tisch, fenster;
+    };
+    const Fall faelle[] = {
+        {"1600 x 1000", {0, 0, 1600, 1000}, 45, {800, 562}, {800, 600}},
+        {"800 x 600 maximised, title bar only", {0, 0, 800, 600}, 38, {800, 562}, {800, 600}},
+        // The side borders may reach past the screen's edges; the title bar
+        // and the last row may not.
+        {"800 x 600 with its frame", {0, 0, 800, 600}, 45, {800, 555}, {800, 600}},
+        {"800 x 600 with a panel", {0, 0, 800, 570}, 45, {800, 525}, {800, 570}},
+        {"640 x 600", {0, 0, 640, 600}, 38, {640, 562}, {640, 600}},
+        {"nothing left", {0, 0, 30, 40}, 45, {30, 0}, {30, 40}},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(MindestTisch(f.frei, f.randHoehe), f.tisch) << f.name;
+        EXPECT_EQ(MindestFenster(f.frei), f.fenster) << f.name;
+    }
+}
+
 // --- Cards that grow with the window ------------------------------------------
 
 TEST(TischAnordnenGross, GrundgroesseGibtDieUnskaliertenZahlen) {
@@ -170,7 +196,9 @@ INSTANTIATE_TEST_SUITE_P(Fenster, GrosserTischFlaechen,
                          ::testing::Values(Flaeche{800, 562, 1}, Flaeche{1000, 562, 1}, Flaeche{800, 900, 1},
                                            Flaeche{1024, 700, 700.0 / 562}, Flaeche{1280, 758, 758.0 / 562},
                                            Flaeche{1920, 1035, 1035.0 / 562}, Flaeche{2560, 1375, 1375.0 / 562},
-                                           Flaeche{1200, 1600, 1.5}, Flaeche{3000, 800, 800.0 / 562}),
+                                           Flaeche{1200, 1600, 1.5}, Flaeche{3000, 800, 800.0 / 562},
+                                           // Smaller than the base table: only a small screen gives that.
+                                           Flaeche{800, 525, 525.0 / 562}, Flaeche{640, 562, 0.8}),
                          testnamen::NachAusdruck());
 
 } // namespace

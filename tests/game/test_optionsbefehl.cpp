@@ -40,6 +40,7 @@ TEST(OptionenKlick, OhneAenderungWirdNichtsGespeichertAberDerTischAufgefrischt) 
     EXPECT_EQ(a.tisch.namen[2], "Computer");
     EXPECT_EQ(a.tisch.tooltip, "Partie endet bei 30 Punkten");
     EXPECT_TRUE(a.tisch.anzeigenSichtbar());
+    EXPECT_EQ(a.tisch.eintraege("anordnen").size(), 1u) << "the table is laid out again for the options";
 }
 
 TEST(OptionenKlick, OkMitAenderungSpeichertAlleOptionenUndDannDenSpeicher) {

@@ -9,11 +9,17 @@
 #include "game/ui/endabrechnung.h"
 #include "game/ui/frmtrumpf.h"
 #include "game/ui/stichanz.h"
+#include "settings/atoutknopf.h"
+#include "settings/frmatout.h"
+#include "settings/frmoptionen.h"
+#include "table/frmrueckseiten.h"
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 
 using namespace tarnolo;
@@ -79,6 +85,27 @@ EndabrechnungBilder endBilder() {
         e.bild.at(static_cast<std::size_t>(i)) = b.bild(i);
     }
     return e;
+}
+
+/// How a modal window is framed, taken while it is open.
+struct Rahmen {
+    QString klasse;
+    Qt::WindowFlags flags;
+    bool modal = false;
+    QWindow* ueber = nullptr; ///< the window it belongs to (and is minimised with)
+};
+
+Rahmen rahmenVon(QWidget* fenster) {
+    return {QString::fromLatin1(fenster->metaObject()->className()), fenster->windowFlags(), fenster->isModal(),
+            fenster->windowHandle() != nullptr ? fenster->windowHandle()->transientParent() : nullptr};
+}
+
+/// Takes the frame of the next modal window of type T and closes it.
+template <typename T> void rahmenNehmen(Rahmen& rahmen) {
+    testhilfe::beiModal<T>([&rahmen](T* f) {
+        rahmen = rahmenVon(f);
+        f->done(QDialog::Accepted);
+    });
 }
 
 bool gleichesBild(const QPixmap& a, const QPixmap& b) {
@@ -448,6 +475,111 @@ private slots:
             }
         });
         QCOMPARE(dialoge.endabrechnung(endstand()), ja ? 2 : 3);
+    }
+
+    // Every window the game opens over the table: modal, tied to the window
+    // it was opened from (so the window manager minimises it only together
+    // with that window), without minimise and maximise buttons, and without
+    // the close button where only its own buttons may close it.
+    void jedesFensterOhneMinimierenUndMaximieren() {
+        Spielstand st;
+        st.TitelText = "Karmin Tarnolo";
+        Zufall zufall;
+        testhilfe::TestBilder bilder;
+        QMainWindow haupt;
+        haupt.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&haupt));
+        Dialoge dialoge(&haupt, st, zufall, bilder);
+
+        struct Fall {
+            const char* klasse;
+            bool schliessen; ///< offers the close button
+            std::function<void(Rahmen&)> zeigen;
+        };
+        const Fall faelle[] = {
+            {"QMessageBox", true,
+             [&](Rahmen& r) {
+                 rahmenNehmen<QMessageBox>(r);
+                 dialoge.meldung("T", "Hinweis", MeldungsArt::Information);
+             }},
+            {"QMessageBox", true,
+             [&](Rahmen& r) {
+                 rahmenNehmen<QMessageBox>(r);
+                 dialoge.frage("T", "Frage?");
+             }},
+            {"tarnolo::frmAtout", false,
+             [&](Rahmen& r) {
+                 // Closed by a choice: nothing else closes it.
+                 testhilfe::beiModal<frmAtout>([&r](frmAtout* f) {
+                     r = rahmenVon(f);
+                     testhilfe::klicken(f->imgKnopf(1));
+                     f->cmdOK()->click();
+                 });
+                 QCOMPARE(dialoge.trumpfWahl(), 1);
+             }},
+            {"tarnolo::frmTrumpf", true,
+             [&](Rahmen& r) {
+                 rahmenNehmen<frmTrumpf>(r);
+                 dialoge.trumpfBox({"T", "Hinweis", 1, false});
+             }},
+            {"tarnolo::abrech", false,
+             [&](Rahmen& r) {
+                 rahmenNehmen<abrech>(r);
+                 dialoge.spielErgebnis(ergebnis());
+             }},
+            {"tarnolo::Endabrechnung", false,
+             [&](Rahmen& r) {
+                 rahmenNehmen<Endabrechnung>(r);
+                 dialoge.endabrechnung(endstand());
+             }},
+            {"tarnolo::stichanz", true,
+             [&](Rahmen& r) {
+                 rahmenNehmen<stichanz>(r);
+                 dialoge.letzterStich(stichInhalt());
+             }},
+            {"tarnolo::frmOptionen", true,
+             [&](Rahmen& r) {
+                 rahmenNehmen<frmOptionen>(r);
+                 dialoge.optionen(st);
+             }},
+        };
+        for (const Fall& f : faelle) {
+            Rahmen r;
+            f.zeigen(r);
+            QCOMPARE(r.klasse, QString::fromLatin1(f.klasse));
+            QVERIFY2(r.modal, f.klasse);
+            QVERIFY2(!(r.flags & Qt::WindowMinimizeButtonHint), f.klasse);
+            QVERIFY2(!(r.flags & Qt::WindowMaximizeButtonHint), f.klasse);
+            QVERIFY2(bool(r.flags & Qt::WindowCloseButtonHint) == f.schliessen, f.klasse);
+            QVERIFY2(r.ueber == haupt.windowHandle(), f.klasse);
+        }
+
+        // Windows opened from a window over the table belong to that one.
+        Rahmen stich;
+        QWindow* ergebnisFenster = nullptr;
+        testhilfe::beiModal<abrech>([&](abrech* f) {
+            ergebnisFenster = f->windowHandle();
+            rahmenNehmen<stichanz>(stich);
+            f->cmdLetzterStich()->click();
+            f->cmdWeiter()->click();
+        });
+        dialoge.spielErgebnis(ergebnis());
+        Rahmen rueckseiten;
+        QWindow* optionenFenster = nullptr;
+        testhilfe::beiModal<frmOptionen>([&](frmOptionen* f) {
+            optionenFenster = f->windowHandle();
+            rahmenNehmen<frmRueckseiten>(rueckseiten);
+            f->cmdRueckseite()->click();
+            f->Command2()->click();
+        });
+        dialoge.optionen(st);
+        for (const auto& [r, ueber] : {std::pair{stich, ergebnisFenster}, std::pair{rueckseiten, optionenFenster}}) {
+            QVERIFY(ueber != nullptr);
+            QCOMPARE(r.ueber, ueber);
+            QVERIFY(r.modal);
+            QVERIFY(!(r.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QVERIFY(r.flags & Qt::WindowCloseButtonHint);
+        }
     }
 
     void portMeldungUndFrage() {

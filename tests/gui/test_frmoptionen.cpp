@@ -174,6 +174,8 @@ private slots:
              "Hinweisfenster verschwinden erst nach Klicken der OK-Schaltfläche"},
             {"chkWillkommen", "S&tartbildschirm nach Programmstart", "Nach Programmstart Auswahlfenster anzeigen"},
             {"chkAnimation", "Animationseffekte", "Karten optisch über den Bildschirm wandern lassen"},
+            {"chkKartenGross", "Karten mit dem &Fenster vergrößern",
+             "Karten, Namensfelder und Schriften wachsen mit dem Fenster"},
             {"Label3", "-   Animationsgeschwindigkeit   +", "Regelt die Geschwindigkeit der Kartenanimationen"},
             {"sldTempo", "", "Regelt die Geschwindigkeit der Kartenanimationen"},
             {"Command3", "OK", "Änderungen übernehmen und Fenster schließen"},
@@ -224,6 +226,7 @@ private slots:
         a.st.OptKartensatz = 2;
         a.st.OptTastatur = true;
         a.st.OptWillkommen = false;
+        a.st.OptKartenGross = false;
         a.st.OptRueckseite = 6;
         a.st.OptRuecksZufall = false;
         a.st.WahlRueckseite = 1;
@@ -239,6 +242,8 @@ private slots:
         QVERIFY(a.knopf(QStringLiteral("optKartensatz(2)"))->isChecked());
         QVERIFY(a.knopf(QStringLiteral("chkTastatur"))->isChecked());
         QVERIFY(!a.knopf(QStringLiteral("chkWillkommen"))->isChecked());
+        QVERIFY(!a.knopf(QStringLiteral("chkKartenGross"))->isChecked());
+        QVERIFY(a.knopf(QStringLiteral("chkAnimation"))->isChecked());
         QCOMPARE(a.wertung(), QStringLiteral("011011"));
         // The back chooser's working copies start from the options.
         QCOMPARE(a.st.WahlRueckseite, 6);
@@ -563,7 +568,7 @@ private slots:
         a.klicken(QStringLiteral("optSpielstärke(1)"));
         f.comAusspieler()->setCurrentIndex(0);
         for (const char* kasten : {"chkGeraeusch", "chkSprache", "chkAugen", "chkWillkommen", "chkAnimation",
-                                   "chkTastatur", "chkBoxen", "chkSkat"}) {
+                                   "chkTastatur", "chkBoxen", "chkSkat", "chkKartenGross"}) {
             a.klicken(QString::fromLatin1(kasten));
         }
         einfuegen(f.txtPunkte(), QStringLiteral("101"));
@@ -576,26 +581,13 @@ private slots:
         // Grand allowed and its extra point stay as they were: the Skat-rule
         // box checks the one and unchecks the other, as they already were.
         const std::map<std::string, std::string> geaendert = {
-            {"Spieler1", "Jürgen"},
-            {"Spieler2", "Grünspan"},
-            {"Anfang", "1"},
-            {"Staerke", "1"},
-            {"Punkte", "101"},
-            {"Ton", "0"},
-            {"Sprache", "0"},
-            {"Schneider", "0"},
-            {"Schwarz", "0"},
-            {"Remis", "0"},
-            {"Skatregeln", "-1"},
-            {"OK", "-1"},
-            {"Augen", "0"},
-            {"Tastatur", "-1"},
-            {"Kartensatz", "2"},
-            {"Animation", "False"},
-            {"Animationstempo", "8"},
-            {"Willkommen", "0"},
-            {"RuecksZufall", "False"},
-            {"Rueckseite", "4"},
+            {"Spieler1", "Jürgen"}, {"Spieler2", "Grünspan"},  {"Anfang", "1"},
+            {"Staerke", "1"},       {"Punkte", "101"},         {"Ton", "0"},
+            {"Sprache", "0"},       {"Schneider", "0"},        {"Schwarz", "0"},
+            {"Remis", "0"},         {"Skatregeln", "-1"},      {"OK", "-1"},
+            {"Augen", "0"},         {"Tastatur", "-1"},        {"Kartensatz", "2"},
+            {"Animation", "False"}, {"Animationstempo", "8"},  {"KartenGross", "False"},
+            {"Willkommen", "0"},    {"RuecksZufall", "False"}, {"Rueckseite", "4"},
         };
         for (const auto& [schluessel, wert] : geaendert) {
             QVERIFY2(soll.at(schluessel) != wert, schluessel.c_str()); // a real change
@@ -810,7 +802,7 @@ private slots:
             {"comAusspieler", 180, 1590}, {"Label1", 135, 210},      {"txtPunkte", 120, 480},
             {"Label2", 855, 525},         {"chkSkat", 165, 1725},    {"chkAugen", 120, 1170},
             {"chkTastatur", 120, 1500},   {"chkBoxen", 120, 1815},   {"chkWillkommen", 120, 2145},
-            {"chkAnimation", 120, 2475},  {"sldTempo", 1125, 3135},
+            {"chkAnimation", 120, 2475},  {"sldTempo", 1125, 3135},  {"chkKartenGross", 120, 3735},
         };
         for (const Ort& o : orte) {
             const QWidget* w = f.findChild<QWidget*>(QString::fromUtf8(o.name));
@@ -847,6 +839,49 @@ private slots:
             QVERIFY(QRect(QPoint(), seite->size()).contains(f.frarahmen(i)->geometry()));
         }
         QVERIFY(f.TabStrip1()->tabBar()->width() >= f.TabStrip1()->tabBar()->sizeHint().width());
+    }
+
+    // The card size box: below the speed slider, reached by Tab right after
+    // it, and its access key is taken by no other caption of the dialog.
+    void kartenGrossAufDerDrittenSeite() {
+        Aufbau a;
+        frmOptionen& f = a.oeffnen();
+        QAbstractButton* kasten = a.knopf(QStringLiteral("chkKartenGross"));
+        QCOMPARE(a.seiteVon(kasten), f.TabStrip1()->widget(2));
+        QVERIFY(kasten->y() > f.sldTempo()->geometry().bottom());
+        QCOMPARE(kasten->x(), a.knopf(QStringLiteral("chkAnimation"))->x());
+        QCOMPARE(f.sldTempo()->nextInFocusChain(), kasten);
+
+        const QKeySequence taste = QKeySequence::mnemonic(kasten->text());
+        QCOMPARE(taste, QKeySequence(Qt::ALT | Qt::Key_F));
+        QStringList andere;
+        for (const QAbstractButton* k : f.findChildren<QAbstractButton*>()) {
+            andere << k->text();
+        }
+        for (const QLabel* l : f.findChildren<QLabel*>()) {
+            andere << l->text();
+        }
+        for (const QGroupBox* g : f.findChildren<QGroupBox*>()) {
+            andere << g->title();
+        }
+        for (int i = 0; i < f.TabStrip1()->count(); ++i) {
+            andere << f.TabStrip1()->tabText(i);
+        }
+        andere.removeOne(kasten->text());
+        for (const QString& text : andere) {
+            QVERIFY2(QKeySequence::mnemonic(text) != taste, qPrintable(text));
+        }
+
+        // The key works on its page: it toggles the box and gives it the focus.
+        f.TabStrip1()->setCurrentIndex(2);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(kasten->isChecked());
+        QTest::keyClick(&f, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(!kasten->isChecked()); // a pressed look first, then the click
+        QVERIFY(kasten->hasFocus());
+        QVERIFY(f.Geaendert());
+        f.Command3()->click();
+        QVERIFY(!a.st.OptKartenGross);
     }
 
     // A larger font makes every caption longer: the dialog grows around

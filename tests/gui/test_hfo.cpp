@@ -8,6 +8,7 @@
 #include "settings/atoutknopf.h"
 #include "settings/frmatout.h"
 #include "settings/klang.h"
+#include "table/frmcontainer.h"
 #include "table/hfo.h"
 #include "table/namepanel.h"
 
@@ -183,6 +184,52 @@ private slots:
         QCOMPARE(fenster.windowTitle(), name);
         // The menu bar keeps the platform's font, not the table's bold one.
         QVERIFY(!fenster.menuBar()->font().bold() || QApplication::font().bold());
+    }
+
+    // What lies on the table for a while (the pack on the dealer's place,
+    // the flying card at its last point, "Game over" in the middle) follows
+    // a resize, grown or not, and the pack takes the picture drawn for its
+    // new size.
+    void liegendesFolgtDerGroesse_data() {
+        QTest::addColumn<bool>("gross");
+        QTest::newRow("Karten wachsen") << true;
+        QTest::newRow("feste Karten") << false;
+    }
+    void liegendesFolgtDerGroesse() {
+        QFETCH(bool, gross);
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 1);
+        fenster.uhr().zeitfaktorSetzen(0.02);
+        fenster.stand().OptKartenGross = gross;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        fenster.resize(900, 640);
+        QTRY_COMPARE(fenster.size(), QSize(900, 640));
+        fenster.packZeigen(2, 1, true);
+        fenster.packZeigen(1, 2, true);
+        const Punkt flugZiel{300, 200};
+        fenster.fliegen(Bild::rueckseite(3), {Punkt{100, 100}, flugZiel});
+        fenster.gameOverText(30);
+        const auto punkt = [](const Punkt& p) { return QPoint(static_cast<int>(p.x), static_cast<int>(p.y)); };
+
+        for (const QSize groesse : {QSize(1500, 1000), QSize(820, 700), QSize(2100, 1200)}) {
+            fenster.resize(groesse);
+            QTRY_COMPARE(fenster.size(), groesse);
+            const Abbildung& b = fenster.abbildung();
+            QCOMPARE(b.faktor > 1, gross);
+            QCOMPARE(fenster.imgPack(1)->pos(), punkt(b.punkt(fenster.ablagePosition(2))));
+            QCOMPARE(fenster.imgPack(2)->pos(), punkt(b.punkt(fenster.ablagePosition(1))));
+            QCOMPARE(fenster.imgPack(1)->size(), QSize(96, 140) * b.faktor);
+            const QPixmap soll = frmContainer(b.faktor * fenster.devicePixelRatioF()).imgPack1();
+            QCOMPARE(fenster.imgPack(1)->pixmap().toImage(), soll.toImage());
+            QVERIFY(fenster.imgPack(1)->isVisible());
+
+            QCOMPARE(fenster.Wanderkarte()->pos(), punkt(b.punkt(flugZiel)));
+            QVERIFY(fenster.Wanderkarte()->isVisible());
+            const QRect mitte = fenster.labGame()->geometry();
+            QVERIFY(qAbs(mitte.center().x() - fenster.tisch()->width() / 2) <= 1);
+            QVERIFY(qAbs(mitte.center().y() - fenster.tisch()->height() / 2) <= 1);
+        }
     }
 
     void mindestgroesseWirdGehalten() {

@@ -273,6 +273,50 @@ private slots:
         }
     }
 
+    // Whether the cards grow with the window shows as soon as the dialog
+    // closes with "OK", and not after "Abbrechen".
+    void kartenGroesseGiltSobaldDerDialogSchliesst() {
+        Partie p;
+        QVERIFY(p.starten());
+        QVERIFY(p.st().OptKartenGross);
+        p.fenster->resize(1400, 900);
+        QTRY_COMPARE(p.fenster->size(), QSize(1400, 900));
+        const auto gross = tarnolo::TischAnordnenGross(p.fenster->tisch()->width(), p.fenster->tisch()->height());
+        const QSize gewachsen(qRound(92 * gross.abbildung.faktor), qRound(136 * gross.abbildung.faktor));
+        QVERIFY(gewachsen.width() > 92);
+        const auto lage = [&p](int s) { return QRect(p.fenster->karten(s)->pos(), p.fenster->karten(s)->size()); };
+        const auto rechteck = [](const Punkt& ort, QSize groesse) {
+            return QRect(QPoint(static_cast<int>(ort.x), static_cast<int>(ort.y)), groesse);
+        };
+        QCOMPARE(lage(25), rechteck(gross.fenster.karten[25], gewachsen));
+
+        const auto kastenKlicken = [&p](bool ok) {
+            p.optionen([ok](frmOptionen* f) {
+                klickeKnopf(f, "chkKartenGross");
+                (ok ? f->Command3() : f->Command2())->click();
+            });
+        };
+        kastenKlicken(false);
+        QVERIFY(p.st().OptKartenGross);
+        QCOMPARE(lage(25), rechteck(gross.fenster.karten[25], gewachsen));
+
+        kastenKlicken(true);
+        QVERIFY(!p.st().OptKartenGross);
+        QVERIFY(std::find(p.speicher.geschrieben.begin(), p.speicher.geschrieben.end(), "KartenGross=False") !=
+                p.speicher.geschrieben.end());
+        const auto klein = tarnolo::TischAnordnen(p.fenster->tisch()->width(), p.fenster->tisch()->height());
+        for (const int s : {1, 9, 25, 32}) {
+            QCOMPARE(lage(s), rechteck(klein.karten[s], QSize(92, 136)));
+        }
+        QCOMPARE(p.fenster->ausgespielte_karte(1)->pos(), rechteck(klein.ablage[1], {}).topLeft());
+        QCOMPARE(p.fenster->picRahmen(1)->width(), 246);
+
+        kastenKlicken(true);
+        QVERIFY(p.st().OptKartenGross);
+        QCOMPARE(lage(25), rechteck(gross.fenster.karten[25], gewachsen));
+        QCOMPARE(p.fenster->ausgespielte_karte(1)->size(), gewachsen);
+    }
+
     void matchlaengeImTooltip() {
         Partie p;
         QVERIFY(p.starten());
