@@ -3,6 +3,7 @@
 add_library(pikfeld SHARED
   ${CMAKE_CURRENT_SOURCE_DIR}/cardcontrol/karte92136.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/cardcontrol/karte92136.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/cardcontrol/karte92136zugang.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/cardcontrol/pikfeld.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/cardcontrol/pikfeld.h
   ${CMAKE_CURRENT_SOURCE_DIR}/cardcontrol/pikfeld_export.h)

@@ -30,6 +30,7 @@ Karte92136::Karte92136(QWidget* eltern) : QWidget(eltern) {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     FormAnwenden();
+    ZugangAnmelden();
 }
 
 QRegion Karte92136::Form(double massstab) {

@@ -72,6 +72,13 @@ public:
     /// Redraws the card at once.
     void Refresh();
 
+    /// Marks the card as the element a screen reader follows, without taking
+    /// the keyboard focus: it then reports itself focused, and a visible card
+    /// that gets the mark tells assistive technology at once. Its name and
+    /// description are the widget's accessible name and description.
+    void setLesefokus(bool an);
+    bool Lesefokus() const { return lesefokus_; }
+
     /// Saves the properties that differ from their defaults under the keys
     /// "BackColor", "ForeColor", "Font", "Picture", "BackStyle",
     /// "BorderStyle" and "Enabled".
@@ -106,6 +113,8 @@ protected:
     void focusInEvent(QFocusEvent* ereignis) override;
 
 private:
+    /// Lets assistive technology ask cards for their reading focus.
+    static void ZugangAnmelden();
     void FormAnwenden();
     void mausMelden(void (Karte92136::*signal)(int&, int&, float&, float&), QMouseEvent* ereignis, int knoepfe);
     bool schriftVomBehaelter() const;
@@ -118,6 +127,7 @@ private:
     double massstab_ = 1;
     bool gedrueckt_ = false;   ///< the left button went down on the card
     bool doppelklick_ = false; ///< the press was the second of a double-click
+    bool lesefokus_ = false;
 };
 
 } // namespace pikfeld

@@ -24,6 +24,7 @@ void Spiel::NeuesSpielGeben() {
     if (st.OptKartensatz != st.GeladenerKartensatz) {
         st.GeladenerKartensatz = st.OptKartensatz;
         st.OptKartensatz = ports_.tisch.kartenbilderLaden(st.OptKartensatz);
+        st.BildKartensatz = st.OptKartensatz;
     }
     if (st.PartieStatus != 2) {
         TischAbraeumen();

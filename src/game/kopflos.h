@@ -43,6 +43,8 @@ public:
     void tipRahmen(const Rechteck&, bool) override {}
     void TischAnordnen() override {}
     void gameOverText(int) override {}
+    void ansagen(const std::string&) override {}
+    void vorleseFokus(int, int) override {}
     void ereignisseVerarbeiten() override {}
     bool istMinimiert() const override { return false; }
     bool programmEndet() const override { return beendet_; }

@@ -3,30 +3,25 @@
 #include "letzterstich.h"
 
 #include "spiel.h"
+#include "vorlesen.h"
 
 namespace tarnolo {
 
 LetzterStichFenster LetzterStichAnzeige(const Spielstand& st) {
     LetzterStichFenster f;
     f.titel = "Tarnolo " + std::to_string(st.StichZahl) + ". Stich";
-    const Bild mensch = Bild::karte(st.KartenWert[st.LetzterStich[1]]);
-    const Bild computer = Bild::karte(st.KartenWert[st.LetzterStich[2]]);
-    const std::string deine = "Deine Karte";
-    const std::string seine = st.SpielerName[2] + "'s Karte";
-    if (st.LetzterAusspieler == kMensch) {
-        f.links = mensch;
-        f.rechts = computer;
-        f.nameLinks = deine;
-        f.nameRechts = seine;
-        f.info = "Du kamst raus.";
-    } else {
-        f.links = computer;
-        f.rechts = mensch;
-        f.nameLinks = seine;
-        f.nameRechts = deine;
-        f.info = st.SpielerName[2] + " kam raus.";
-    }
-    f.info += std::string(NL) + "Stich ging an " + (st.LetzterGewinner == kMensch ? "Dich." : st.SpielerName[2] + ".");
+    const int mensch = st.KartenWert[st.LetzterStich[1]];
+    const int computer = st.KartenWert[st.LetzterStich[2]];
+    const std::string& name = st.SpielerName[2];
+    const bool menschKamRaus = st.LetzterAusspieler == kMensch;
+    f.links = Bild::karte(menschKamRaus ? mensch : computer);
+    f.rechts = Bild::karte(menschKamRaus ? computer : mensch);
+    f.nameLinks = KarteVon(menschKamRaus ? kMensch : kComputer, name);
+    f.nameRechts = KarteVon(menschKamRaus ? kComputer : kMensch, name);
+    f.karteLinks = KartenName(f.links.wert, st.BildKartensatz);
+    f.karteRechts = KartenName(f.rechts.wert, st.BildKartensatz);
+    f.info = menschKamRaus ? "Du kamst raus." : name + " kam raus.";
+    f.info += std::string(NL) + StichGingAn(st.LetzterGewinner, name);
     return f;
 }
 

@@ -139,6 +139,14 @@ public:
     /// The big "Game over" label: text size in points; 0 hides it.
     virtual void gameOverText(int schriftgroesse) = 0;
 
+    // Screen readers; nothing of this shows on the screen.
+    /// Says what just happened on the table (a card played, the trick's
+    /// winner, the trump, the result).
+    virtual void ansagen(const std::string& text) = 0;
+    /// The frame stands on pile 1..16: a screen reader follows the pile's top
+    /// card in `slot`, or the empty pile when `slot` is 0.
+    virtual void vorleseFokus(int stapel, int slot) = 0;
+
     virtual void ereignisseVerarbeiten() = 0;
     virtual bool istMinimiert() const = 0;
     /// True once the program is ending: the flow must unwind.
@@ -157,6 +165,8 @@ struct LetzterStichFenster {
     std::string nameLinks;
     std::string nameRechts;
     std::string info;
+    std::string karteLinks{};  ///< the left card's name, for screen readers
+    std::string karteRechts{}; ///< the right card's name
 };
 
 /// What the game result window shows; decided by the flow, which also plays
@@ -185,6 +195,7 @@ struct TrumpfBox {
     std::string text;
     int bildIndex = 0;           ///< trumpffarbe(i)
     bool schliesstSelbst = true; ///< closes after 1500 ms unless "OK" is wanted
+    std::string bildName{};      ///< what the symbol shows: the suit's name, or "Grand"
 };
 
 /// Modal windows and message boxes.

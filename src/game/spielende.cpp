@@ -136,6 +136,7 @@ void Spiel::SpielErgebnisZeigen() {
         Piepsen();
     }
     f.stich = LetzterStichAnzeige(st);
+    ports_.tisch.ansagen(f.text);
     st.DialogErgebnis = ports_.dialog.spielErgebnis(f);
     wennBeendetAbbrechen();
 }
@@ -171,6 +172,7 @@ void Spiel::EndabrechnungZeigen() {
     }
     f.text = st.ErgebnisText + NL2 + letztesSpiel;
     f.stich = LetzterStichAnzeige(st);
+    ports_.tisch.ansagen(f.text);
     st.DialogErgebnis = ports_.dialog.endabrechnung(f);
     wennBeendetAbbrechen();
 }

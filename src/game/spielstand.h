@@ -96,6 +96,7 @@ struct Spielstand {
     // Further shared values.
     bool TonAus = false;
     int GeladenerKartensatz = 0;
+    int BildKartensatz = 1; ///< the card set whose faces lie on the table: the set loaded last
     std::string TitelText = "Karmin Tarnolo";
     double FaktorX = 1.0;
     double FaktorY = 1.0;

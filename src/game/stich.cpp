@@ -4,6 +4,7 @@
 #include "flug.h"
 #include "regeln.h"
 #include "spiel.h"
+#include "vorlesen.h"
 #include "zeiten.h"
 
 namespace tarnolo {
@@ -100,6 +101,7 @@ void Spiel::KarteAusspielen(int s) {
     wennBeendetAbbrechen();
     ports_.tisch.ablageBild(st.SpielerAmZug, karte);
     ports_.tisch.ablageSichtbar(st.SpielerAmZug, true);
+    const std::string ansage = AnsageKarte(st.SpielerAmZug, st.KartenWert[s], st.BildKartensatz, st.SpielerName[2]);
     if (s > 16) {
         ports_.tisch.karteNeuZeichnen(s - 16);
     }
@@ -116,7 +118,11 @@ void Spiel::KarteAusspielen(int s) {
         st.SpielerAmZug = anderer(st.SpielerAmZug);
         ports_.tisch.RahmePanel(st.SpielerAmZug);
         mitSpielerAmZugMenues();
+        // Said after the frame has come back: a screen reader reads the framed
+        // card first, and the card just led is not cut off by it.
+        ports_.tisch.ansagen(ansage);
     } else if (st.KartenImStich == 2) {
+        ports_.tisch.ansagen(ansage);
         stichAbschliessen();
     }
 
@@ -180,6 +186,7 @@ void Spiel::StichEinsammeln(int w) {
     ports_.tisch.cursor(Cursor::PfeilSanduhr);
     Warten(zeiten::kStichZeigen);
     ports_.tisch.RahmePanel(w);
+    ports_.tisch.ansagen(StichGingAn(w, st.SpielerName[2]));
     const int verlierer = anderer(w);
     if (st.OptAnimation) {
         st.AnimationLaeuft = true;
@@ -273,6 +280,7 @@ void Spiel::TipRahmenZeigen(int p) {
     ports_.tisch.tipRahmen(r, true);
     tipRahmenSichtbar_ = true;
     tastaturStapel_ = p;
+    ports_.tisch.vorleseFokus(p, ObersteKarte(st, p));
 }
 
 void Spiel::TipRahmenVerstecken() {

@@ -44,6 +44,7 @@ void Spiel::TrumpfBoxZeigen(const std::string& text) {
     box.titel = st.TitelText;
     box.text = text;
     box.bildIndex = st.OptKartensatz == 2 ? st.Trumpf + 5 : st.Trumpf;
+    box.bildName = st.TrumpfNamen[box.bildIndex];
     box.schliesstSelbst = !st.OptOK;
     if (!st.TonAus) {
         if (st.TrumpfBoxHinweis && st.OptTon) {
@@ -52,6 +53,7 @@ void Spiel::TrumpfBoxZeigen(const std::string& text) {
             TrumpfSprechen(st.Trumpf);
         }
     }
+    ports_.tisch.ansagen(text);
     ports_.dialog.trumpfBox(box);
     wennBeendetAbbrechen();
 }

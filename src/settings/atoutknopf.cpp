@@ -1,5 +1,7 @@
 #include "atoutknopf.h"
 
+#include "zugang.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -70,6 +72,11 @@ void Knopfleiste::paintEvent(QPaintEvent* /*ereignis*/) {
 AtoutKnopf::AtoutKnopf(int nummer, QWidget* eltern) : QWidget(eltern), nummer_(nummer) {
     setFixedSize(kKnopfGroesse, kKnopfGroesse);
     setFocusPolicy(Qt::StrongFocus);
+    // The five trumps are a choice of one; the suggestion is a plain button.
+    ZugangsRolleSetzen(this, nummer == 0 ? QAccessible::Button : QAccessible::RadioButton);
+    if (nummer != 0) {
+        GewaehltSetzen(this, false);
+    }
 }
 
 void AtoutKnopf::setBild(const QPixmap& bild) {

@@ -2,6 +2,7 @@
 
 #include "atoutknopf.h"
 #include "systemmenue.h"
+#include "zugang.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -37,6 +38,7 @@ frmAtout::frmAtout(const AtoutInhalt& inhalt, std::function<int()> vorschlag, QW
         knopf->move(knopfOrt(i));
         knopf->setBild(inhalt.bilder.at(static_cast<std::size_t>(i)));
         knopf->setToolTip(i == 0 ? QStringLiteral("Trumpf-Vorschlag") : namen_.at(static_cast<std::size_t>(i)));
+        knopf->setAccessibleName(knopf->toolTip());
         connect(knopf, &AtoutKnopf::mausRunter, this, &frmAtout::knopfMausRunter);
         connect(knopf, &AtoutKnopf::mausBewegt, this, &frmAtout::knopfMausBewegt);
         connect(knopf, &AtoutKnopf::mausHoch, this, &frmAtout::knopfMausHoch);
@@ -152,6 +154,9 @@ void frmAtout::knopfKlick(int i) {
         return;
     }
     trumpf_ = i;
+    for (int j = 1; j <= 5; ++j) {
+        GewaehltSetzen(knoepfe_.at(static_cast<std::size_t>(j)), j == i);
+    }
     for (int j = 1; j <= 5; ++j) {
         if (j == i || !waehlbar(j)) {
             continue;

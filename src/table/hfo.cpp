@@ -17,6 +17,7 @@
 #include "symbolleiste.h"
 #include "tastatur.h"
 #include "tiprahmen.h"
+#include "tischzugang.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,6 +91,7 @@ hfo::hfo(SpeicherPort& speicher, std::uint64_t saat)
         pack_[i] = new QLabel(tisch_);
         pack_[i]->resize(i == 1 ? QSize(96, 140) : QSize(93, 137));
         pack_[i]->setScaledContents(true);
+        pack_[i]->setAccessibleName(QStringLiteral("Kartenpaket"));
         pack_[i]->hide();
     }
     tipRahmen_ = new TipRahmen(tisch_);
@@ -131,6 +133,7 @@ hfo::hfo(SpeicherPort& speicher, std::uint64_t saat)
     timer1_->setInterval(zeiten::kFensterTimerMs);
     connect(timer1_, &QTimer::timeout, this, [this] { timerTick(); });
     tisch_->installEventFilter(this);
+    zugang_ = std::make_unique<TischZugang>(*this);
 }
 
 bool hfo::eventFilter(QObject* objekt, QEvent* ereignis) {
@@ -222,6 +225,7 @@ bool hfo::starten() {
     {
         startzeiten::Abschnitt gesichter(startzeiten::Phase::Gesichter);
         st_.OptKartensatz = gesichter_->laden(st_.OptKartensatz);
+        st_.BildKartensatz = st_.OptKartensatz;
     }
     if (!gesichter_->geladen()) {
         cursor(Cursor::Normal);
@@ -472,6 +476,7 @@ QPixmap hfo::karte(const Bild& bild) const {
 void hfo::karteBild(int slot, const Bild& bild) {
     kartenBilder_[static_cast<std::size_t>(slot)] = bild;
     karten(slot)->setPicture(karte(bild));
+    zugang_->karte(slot, bild);
 }
 void hfo::karteSichtbar(int slot, bool sichtbar) {
     karten(slot)->setVisible(sichtbar);
@@ -490,6 +495,7 @@ void hfo::ablageBild(int spieler, const Bild& bild) {
     ablageBilder_[static_cast<std::size_t>(spieler)] = bild;
     ausgespielte_karte(spieler)->setPicture(karte(bild));
     ausgespielte_karte(spieler)->Refresh();
+    zugang_->ablage(spieler, bild);
 }
 
 void hfo::ablageSichtbar(int spieler, bool sichtbar) {
@@ -523,6 +529,7 @@ void hfo::packLegen(int pack) {
 void hfo::fliegen(const Bild& bild, const std::vector<Punkt>& punkte) {
     wanderBild_ = bild;
     wanderkarte_->setPicture(karte(bild));
+    zugang_->wanderkarte(bild);
     for (const Punkt& p : punkte) {
         if (endet_) {
             return;
@@ -544,6 +551,7 @@ void hfo::wanderkarteVerstecken() {
 void hfo::RahmePanel(int spieler) {
     picRahmen(1)->Shape1->randfarbeSetzen(spieler == 1 ? Qt::yellow : Qt::white);
     picRahmen(2)->Shape1->randfarbeSetzen(spieler == 1 ? Qt::white : Qt::yellow);
+    zugang_->amZug(spieler);
 }
 
 void hfo::augenAnzeigen(int spieler, const std::string& text, bool sichtbar) {
@@ -565,6 +573,7 @@ void hfo::punkteTooltip(const std::string& text) {
 void hfo::namenAnzeigen(const std::string& name1, const std::string& name2) {
     picRahmen(1)->spielerbez->setText(q(name1));
     picRahmen(2)->spielerbez->setText(q(name2));
+    zugang_->auffrischen();
 }
 
 void hfo::anzeigenEinblenden(bool augenSichtbar) {
@@ -581,6 +590,7 @@ bool hfo::anzeigenSichtbar() const {
 }
 
 void hfo::trumpfSymbol(int bildIndex, int vorhand, const std::string& tooltip) {
+    zugang_->trumpf(bildIndex, vorhand, tooltip);
     if (bildIndex == 0) {
         for (int p = 1; p <= 2; ++p) {
             picRahmen(p)->imgTrumpf->clear();
@@ -611,6 +621,7 @@ void hfo::symbol(int index, const SymbolEintrag& eintrag) {
     s->bildSetzen(frmContainer::instanz().nachName(QString::fromLatin1(namen[index]), eintrag.bild));
     s->setEnabled(eintrag.aktiv);
     s->setToolTip(q(eintrag.tooltip));
+    s->setAccessibleName(q(eintrag.tooltip));
 }
 
 void hfo::symbolZustaendeZuruecksetzen() {
@@ -630,8 +641,18 @@ void hfo::tipRahmen(const Rechteck& r, bool sichtbar) {
     if (sichtbar) {
         tipRahmen_->setGeometry(rechteck(abbildung_.rechteck(r)));
         tipRahmen_->raise();
+    } else {
+        zugang_->rahmenVersteckt();
     }
     tipRahmen_->setVisible(sichtbar);
+}
+
+void hfo::ansagen(const std::string& text) {
+    zugang_->ansagen(text);
+}
+
+void hfo::vorleseFokus(int stapel, int slot) {
+    zugang_->fokus(stapel, slot);
 }
 
 void hfo::gameOverText(int schriftgroesse) {

@@ -39,6 +39,7 @@ class NamePanel;
 class SymbolLeiste;
 class TastenVorschau;
 class TipRahmen;
+class TischZugang;
 
 class hfo : public QMainWindow, public TischPort, private DialogBilder {
 public:
@@ -73,6 +74,7 @@ public:
     Hilfe* hilfe() const { return hilfe_; }
     const Kartenbildspeicher& gesichter() const { return *gesichter_; }
     const Klang& klang() const { return *klang_; }
+    TischZugang* zugang() const { return zugang_.get(); }
 
     /// How the web page of the help menu and the contact window is opened
     /// (the desktop's browser unless a test says otherwise).
@@ -109,6 +111,8 @@ public:
     void cursor(Cursor c) override;
     void tipRahmen(const Rechteck& r, bool sichtbar) override;
     void gameOverText(int schriftgroesse) override;
+    void ansagen(const std::string& text) override;
+    void vorleseFokus(int stapel, int slot) override;
     void ereignisseVerarbeiten() override;
     bool istMinimiert() const override;
     bool programmEndet() const override { return endet_; }
@@ -178,6 +182,7 @@ private:
     BossTaste* boss_ = nullptr;
     Hilfe* hilfe_ = nullptr;
     TastenVorschau* tastenVorschau_ = nullptr;
+    std::unique_ptr<TischZugang> zugang_;
     TischAnordnung anordnung_; ///< the table as the game sees it
     Abbildung abbildung_;      ///< from the game's table to the window
     Fensterlage ersteLage_;

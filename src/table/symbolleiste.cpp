@@ -1,5 +1,7 @@
 #include "symbolleiste.h"
 
+#include "settings/zugang.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -48,6 +50,7 @@ SymbolKnopf::SymbolKnopf(SymbolLeiste& leiste, int index, QWidget* eltern)
     : QWidget(eltern), leiste_(leiste), index_(index) {
     setMouseTracking(true);
     resize(32, 32);
+    ZugangsRolleSetzen(this, QAccessible::Button);
 }
 
 void SymbolKnopf::bildSetzen(const QPixmap& bild) {

@@ -1,11 +1,15 @@
 #include "tiprahmen.h"
 
+#include "settings/zugang.h"
+
 #include <QPainter>
 
 namespace tarnolo {
 
 TipRahmen::TipRahmen(QWidget* eltern) : QWidget(eltern) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Screen readers follow the frame itself when it stands on an empty pile.
+    ZugangsRolleSetzen(this, QAccessible::Graphic);
     hide();
 }
 

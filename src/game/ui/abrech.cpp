@@ -40,6 +40,9 @@ abrech::abrech(const ErgebnisFenster& fenster, const QString& titel, const Abrec
     figur2_ = bildFeld(this, bilder.figur2, iconOrt + kFigurVersatz);
     figur1_->setVisible(fenster.figur == 1);
     figur2_->setVisible(fenster.figur == 2);
+    icon_->setAccessibleName(QStringLiteral("Tarnolo"));
+    figur1_->setAccessibleName(QStringLiteral("weinende Figur"));
+    figur2_->setAccessibleName(QStringLiteral("jubelnde Figur"));
     const int bildRechts =
         std::max({icon_->geometry().right(), figur1_->geometry().right(), figur2_->geometry().right()}) + 1;
 

@@ -17,6 +17,20 @@ namespace {
 constexpr int kMindestBreite = 360;
 constexpr int kKnopfBreite = 96;
 
+// What the little figure does, by the picture's tag.
+QString FigurName(int tag) {
+    switch (tag) {
+    case 1:
+        return QStringLiteral("springende Figur");
+    case 2:
+        return QStringLiteral("Figur zuckt mit den Schultern");
+    case 3:
+        return QStringLiteral("weinende Figur");
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 int JumperSchritt(int tag, int zaehler) {
@@ -55,6 +69,7 @@ Endabrechnung::Endabrechnung(const EndabrechnungFenster& fenster, const QString&
     bild_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     bild_->setGeometry(QRect(QPoint(L::kRand, L::kRand), bildGroesse));
     bild_->setProperty("tag", tag_);
+    bild_->setAccessibleName(FigurName(tag_));
 
     info1_ = new QLabel(QString::fromStdString(fenster.text), this);
     const int textLinks = bild_->geometry().right() + 1 + L::kTextAbstand;

@@ -19,6 +19,7 @@ frmTrumpf::frmTrumpf(const TrumpfBox& box, const QPixmap& symbol, QWidget* elter
     symbol_->setPixmap(symbol);
     symbol_->setFixedSize(32, 32);
     symbol_->setScaledContents(true);
+    symbol_->setAccessibleName(QString::fromStdString(box.bildName));
 
     text_ = new QLabel(QString::fromStdString(box.text), this);
     text_->setTextFormat(Qt::PlainText);

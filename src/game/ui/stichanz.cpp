@@ -45,6 +45,11 @@ stichanz::stichanz(const LetzterStichFenster& fenster, const QPixmap& links, con
 
     karte1_ = kartenPlatz(this, links);
     karte2_ = kartenPlatz(this, rechts);
+    // Read out as "Herz Dame, Deine Karte", as the names above them say.
+    karte1_->setAccessibleName(QString::fromStdString(fenster.karteLinks));
+    karte1_->setAccessibleDescription(QString::fromStdString(fenster.nameLinks));
+    karte2_->setAccessibleName(QString::fromStdString(fenster.karteRechts));
+    karte2_->setAccessibleDescription(QString::fromStdString(fenster.nameRechts));
     name1_ = textFeld(this, fenster.nameLinks);
     name2_ = textFeld(this, fenster.nameRechts);
     info_ = textFeld(this, fenster.info);
