@@ -11,6 +11,7 @@
 #include <QHelpLink>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -38,6 +39,11 @@ HilfeFenster::HilfeFenster(std::unique_ptr<QHelpEngine> hilfe, QWidget* eltern)
     reiter_->addTab(hilfe_->contentWidget(), QStringLiteral("&Inhalt"));
     reiter_->addTab(stichwortReiter(), QStringLiteral("In&dex"));
     reiter_->addTab(suche_, QStringLiteral("&Suchen"));
+
+    // Names for screen readers; the page view is named by the page it shows.
+    inhalt()->setAccessibleName(QStringLiteral("Inhalt"));
+    stichwoerter()->setAccessibleName(QStringLiteral("Stichwörter"));
+    suche_->treffer()->setAccessibleName(QStringLiteral("Suchergebnisse"));
 
     auto* teiler = new QSplitter(this);
     teiler->addWidget(reiter_);
@@ -159,6 +165,7 @@ void HilfeFenster::zeigen(const QUrl& adresse) {
 }
 
 void HilfeFenster::seiteGewechselt(const QUrl& adresse) {
+    browser_->setAccessibleName(browser_->documentTitle());
     // The contents follow the page shown, whichever way it was reached.
     const QModelIndex eintrag = inhalt()->indexOf(adresse);
     if (eintrag.isValid()) {

@@ -6,6 +6,7 @@
 #include "systemmenue.h"
 #include "table/frmrueckseiten.h"
 #include "twips.h"
+#include "zugang.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -174,13 +175,16 @@ constexpr int kKnopfLuecke = 90; ///< between two buttons
 constexpr int kRand = 4;         ///< pixels kept free around what grew
 
 /// A label; with a buddy its access key moves the focus there (and only
-/// then is its "&" a mark rather than a character, so it is given first).
+/// then is its "&" a mark rather than a character, so it is given first),
+/// and screen readers name the buddy by it. Of a heading and a box's own
+/// label, the box's own label comes second and names it.
 QLabel* beschriftung(QWidget* eltern, const char* name, const char* text, QWidget* buddy = nullptr) {
     auto* label = new QLabel(eltern);
     label->setObjectName(q(name));
     label->setTextFormat(Qt::PlainText);
     label->setBuddy(buddy);
     label->setText(q(text));
+    NachBeschriftungBenennen(label);
     return label;
 }
 
@@ -366,6 +370,8 @@ void frmOptionen::OberflaecheAnlegen(QWidget* r) {
     tempo_ = new QSlider(Qt::Horizontal, r);
     tempo_->setObjectName(QStringLiteral("sldTempo"));
     tempo_->setToolTip(tempoTipp);
+    // Its label's "-" and "+" are drawn ends of the scale, not words.
+    tempo_->setAccessibleName(QStringLiteral("Animationsgeschwindigkeit"));
     tempo_->setRange(1, 9);
     tempo_->setSingleStep(1);
     tempo_->setPageStep(1);

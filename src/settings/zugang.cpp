@@ -1,6 +1,8 @@
 #include "zugang.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QVariant>
 #include <QWidget>
 
@@ -97,6 +99,18 @@ void Ansagen(QWidget* feld, const QString& text) {
     feld->setAccessibleName(text);
     QAccessibleEvent gezeigt(feld, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&gezeigt);
+}
+
+QString Vorlesetext(const QString& beschriftung) {
+    // "&x" reads "x", so "&&" reads "&".
+    static const QRegularExpression marke(QStringLiteral("&(.)"), QRegularExpression::DotMatchesEverythingOption);
+    return QString(beschriftung).replace(marke, QStringLiteral("\\1")).simplified();
+}
+
+void NachBeschriftungBenennen(const QLabel* beschriftung) {
+    if (beschriftung->buddy() != nullptr) {
+        beschriftung->buddy()->setAccessibleName(Vorlesetext(beschriftung->text()));
+    }
 }
 
 } // namespace tarnolo

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace tarnolo {
@@ -32,5 +33,15 @@ QWidget* AnsageFeldErzeugen(QWidget* eltern);
 /// Says `text` through the status element: its name becomes the text, and
 /// it reports itself shown anew, which screen readers read out.
 void Ansagen(QWidget* feld, const QString& text);
+
+/// A caption as a screen reader should read it: without its access key mark
+/// ("A&nwender:" reads "Anwender:", "&&" stays one "&") and with the line
+/// breaks of a wrapped caption read as blanks.
+QString Vorlesetext(const QString& beschriftung);
+
+/// Gives the buddy of `beschriftung` the label's caption as its accessible
+/// name, so a screen reader names a text box, list or slider by the label
+/// that stands beside it. A later label of the same buddy names it anew.
+void NachBeschriftungBenennen(const QLabel* beschriftung);
 
 } // namespace tarnolo

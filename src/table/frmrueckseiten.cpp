@@ -4,6 +4,7 @@
 #include "game/spielstand.h"
 #include "settings/systemmenue.h"
 #include "settings/twips.h"
+#include "settings/zugang.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -57,6 +58,7 @@ frmRueckseiten::frmRueckseiten(Spielstand& st, const std::function<QPixmap(int)>
         karte->setObjectName(QStringLiteral("imgRueckseite(%1)").arg(i));
         karte->move(Px(kOrte.at(static_cast<std::size_t>(i)).x()), Px(kOrte.at(static_cast<std::size_t>(i)).y()));
         karte->setPicture(rueckseite(i));
+        karte->setAccessibleName(QStringLiteral("Rückseite %1").arg(i));
         connect(karte, &pikfeld::Karte92136::Click, this, [this, i] { RueckseiteKlick(i); });
         connect(karte, &pikfeld::Karte92136::DblClick, this, [this, i] { RueckseiteDoppelklick(i); });
         karten_.at(static_cast<std::size_t>(i)) = karte;
@@ -92,6 +94,7 @@ void frmRueckseiten::anordnen() {
     zufall_->setText(text);
     const QRect ort = TwipsRechteck(225, 4890, 2220, 435);
     zufall_->setText(Umbrechen(zufall_, text, abbrechen_->x() - kLuecke - ort.x()));
+    zufall_->setAccessibleName(Vorlesetext(text)); // one line, however it wraps
     TwipsSetzen(zufall_, 225, 4890, 2220, 435);
     setFixedSize(Umfang(this, TwipsRechteck(0, 0, kBreite, kHoehe).size(), kLuecke));
 }
@@ -117,6 +120,10 @@ void frmRueckseiten::RueckseiteKlick(int i) {
     rahmen_->show();
     rahmen_->raise();
     st_.WahlRueckseite = i;
+    // What the frame shows, for screen readers.
+    for (int k = 1; k <= 8; ++k) {
+        imgRueckseite(k)->setAccessibleDescription(k == i ? QStringLiteral("gewählt") : QString());
+    }
 }
 
 void frmRueckseiten::RueckseiteDoppelklick(int i) {

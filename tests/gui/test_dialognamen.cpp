@@ -3,18 +3,26 @@
 // trick their names; the five trumps of the trump choice are a choice of one.
 
 #include "dialog_hilfen.h"
+#include "zugang_hilfen.h"
 
+#include "game/kopflos.h"
+#include "game/spielstand.h"
 #include "game/ui/abrech.h"
 #include "game/ui/endabrechnung.h"
 #include "game/ui/frmtrumpf.h"
 #include "game/ui/stichanz.h"
 #include "settings/atoutknopf.h"
 #include "settings/frmatout.h"
+#include "settings/frminfo.h"
+#include "settings/frmkontakt.h"
+#include "settings/frmstart.h"
+#include "settings/meldungen.h"
 
 #include "cardcontrol/karte92136.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -24,38 +32,15 @@ using namespace tarnolo;
 
 namespace {
 
-QAccessibleInterface* zugang(QObject* o) {
-    return QAccessible::queryAccessibleInterface(o);
-}
-QString name(QObject* o) {
-    return zugang(o)->text(QAccessible::Name);
-}
+using testhilfe::zugang;
 
-// The visible controls below `i` that a screen reader would announce without
-// a name: buttons, pictures, texts and input fields.
-void unbenannteSammeln(QAccessibleInterface* i, QStringList& liste) {
-    for (int k = 0; k < i->childCount(); ++k) {
-        QAccessibleInterface* kind = i->child(k);
-        if (kind == nullptr || kind->state().invisible) {
-            continue;
-        }
-        static const QList<QAccessible::Role> rollen = {
-            QAccessible::PushButton, QAccessible::Button,     QAccessible::RadioButton,  QAccessible::CheckBox,
-            QAccessible::Graphic,    QAccessible::StaticText, QAccessible::EditableText, QAccessible::SpinBox,
-            QAccessible::Slider,     QAccessible::ComboBox,   QAccessible::PageTab};
-        if (rollen.contains(kind->role()) && kind->text(QAccessible::Name).trimmed().isEmpty()) {
-            liste << QString::fromLatin1(kind->object()->metaObject()->className()) + QLatin1Char(' ') +
-                         kind->object()->objectName();
-        }
-        unbenannteSammeln(kind, liste);
-    }
+QString name(QObject* o) {
+    return testhilfe::zugangsName(o);
 }
 
 QStringList unbenannt(QWidget* fenster) {
     fenster->show();
-    QStringList liste;
-    unbenannteSammeln(zugang(fenster), liste);
-    return liste;
+    return testhilfe::unbenannt(fenster);
 }
 
 AtoutInhalt atoutInhalt(const testhilfe::TestBilder& b, bool grand) {
@@ -102,8 +87,9 @@ class TestDialognamen : public QObject {
 private slots:
     void keinElementOhneNamen_data() {
         QTest::addColumn<QString>("fall");
-        for (const char* fall : {"trumpfbox", "trumpfauswahl", "trumpfauswahl ohne Grand", "gewonnen", "verloren",
-                                 "partie gewonnen", "unentschieden", "partie verloren", "letzter Stich"}) {
+        for (const char* fall :
+             {"trumpfbox", "trumpfauswahl", "trumpfauswahl ohne Grand", "gewonnen", "verloren", "partie gewonnen",
+              "unentschieden", "partie verloren", "letzter Stich", "startbildschirm", "info", "kontakt"}) {
             QTest::newRow(fall) << QString::fromLatin1(fall);
         }
     }
@@ -111,6 +97,8 @@ private slots:
     void keinElementOhneNamen() {
         QFETCH(QString, fall);
         testhilfe::TestBilder b;
+        Spielstand st; // for the start screen, outlives it
+        KopflosSpeicher speicher;
         std::unique_ptr<QWidget> fenster;
         if (fall == QLatin1String("trumpfbox")) {
             TrumpfBox box{"Karmin Tarnolo", "Computer bestimmt Rot zum Trumpf!", 7, false, "Rot"};
@@ -124,6 +112,14 @@ private slots:
             f.figur = fall == QLatin1String("gewonnen") ? 2 : 1;
             fenster = std::make_unique<abrech>(f, QStringLiteral("Karmin Tarnolo"),
                                                AbrechBilder{b.imgTarnIcon(), b.figur(1), b.figur(2)}, nullptr);
+        } else if (fall == QLatin1String("startbildschirm")) {
+            fenster = std::make_unique<frmStart>(st, speicher);
+        } else if (fall == QLatin1String("info")) {
+            fenster = std::make_unique<frmInfo>(QStringLiteral("Karmin Tarnolo"), QStringLiteral("1.0"));
+        } else if (fall == QLatin1String("kontakt")) {
+            fenster =
+                std::make_unique<frmKontakt>(QStringLiteral("Karmin Tarnolo"), QStringLiteral("https://example.org"),
+                                             QStringLiteral("post@example.org"));
         } else if (fall == QLatin1String("letzter Stich")) {
             fenster = std::make_unique<stichanz>(stich(), b.karte(stich().links), b.karte(stich().rechts));
         } else {
@@ -135,6 +131,37 @@ private slots:
                                                       endBilder(b), nullptr, nullptr);
         }
         QCOMPARE(unbenannt(fenster.get()), QStringList());
+    }
+
+    // A message box reads its text and buttons; its symbol says what it means.
+    void meldungenNennenIhrSymbol_data() {
+        QTest::addColumn<int>("symbol");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("frage") << int(QMessageBox::Question) << "Frage";
+        QTest::newRow("information") << int(QMessageBox::Information) << "Information";
+        QTest::newRow("warnung") << int(QMessageBox::Warning) << "Warnung";
+        QTest::newRow("fehler") << int(QMessageBox::Critical) << "Fehler";
+    }
+
+    void meldungenNennenIhrSymbol() {
+        QFETCH(int, symbol);
+        QFETCH(QString, name);
+        QStringList ohneNamen{QStringLiteral("not checked")};
+        QString symbolName;
+        testhilfe::beiModal<QMessageBox>([&](QMessageBox* box) {
+            ohneNamen = testhilfe::unbenannt(box);
+            symbolName = testhilfe::zugangsName(box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")));
+            box->reject();
+        });
+        if (symbol == QMessageBox::Question) {
+            JaNeinFrage(nullptr, QStringLiteral("Karmin Tarnolo"),
+                        QStringLiteral("Möchtest Du Tarnolo wirklich beenden?"));
+        } else {
+            Meldung(nullptr, QStringLiteral("Karmin Tarnolo"), QStringLiteral("Die Datei fehlt."),
+                    static_cast<QMessageBox::Icon>(symbol));
+        }
+        QCOMPARE(ohneNamen.join(QStringLiteral(", ")), QString());
+        QCOMPARE(symbolName, name);
     }
 
     void dieFigurenSagenWasSieTun() {

@@ -6,6 +6,7 @@
 
 #include "game/kopflos.h"
 #include "gui/dialog_hilfen.h"
+#include "gui/zugang_hilfen.h"
 #include "hilfe/hilfe.h"
 #include "hilfe/hilfebrowser.h"
 #include "hilfe/hilfefenster.h"
@@ -131,6 +132,24 @@ private slots:
         QCOMPARE(hilfe->windowModality(), Qt::NonModal);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QVERIFY(testhilfe::bildschirmfoto(hilfe, QStringLiteral("hilfe_") + name.section('_', -1)));
+    }
+
+    // A screen reader finds every part named on each tab, and the page view
+    // named by the page it shows.
+    void allesHatEinenNamen() {
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 1);
+        eintrag(fenster, "m_inhalt")->trigger();
+        HilfeFenster* hilfe = fenster.hilfe()->fenster();
+        QVERIFY(hilfe != nullptr);
+        for (int i = 0; i < hilfe->reiter()->count(); ++i) {
+            hilfe->reiter()->setCurrentIndex(i);
+            QCOMPARE(testhilfe::unbenannt(hilfe), QStringList());
+        }
+        QCOMPARE(testhilfe::zugangsName(hilfe->browser()), QStringLiteral("Willkommen bei Tarnolo"));
+        eintrag(fenster, "m_hilfe_benutzen")->trigger();
+        QCOMPARE(testhilfe::zugangsName(hilfe->browser()), QStringLiteral("Hilfe benutzen"));
+        QCOMPARE(testhilfe::zugangsName(hilfe->stichwort()), QStringLiteral("Stichwort:"));
     }
 
     void nurEinFensterUndDasSpielGehtWeiter() {
