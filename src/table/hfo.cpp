@@ -398,19 +398,19 @@ void hfo::massstabAnwenden(double massstab) {
     }
     for (int s = 1; s <= 32; ++s) {
         if (kartenBilder_[static_cast<std::size_t>(s)]) {
-            karten(s)->setPicture(karte(*kartenBilder_[static_cast<std::size_t>(s)]));
+            karten(s)->setPicture(tischBild(*kartenBilder_[static_cast<std::size_t>(s)]));
         }
     }
     for (int p = 1; p <= 2; ++p) {
         if (ablageBilder_[static_cast<std::size_t>(p)]) {
-            ausgespielte_karte(p)->setPicture(karte(*ablageBilder_[static_cast<std::size_t>(p)]));
+            ausgespielte_karte(p)->setPicture(tischBild(*ablageBilder_[static_cast<std::size_t>(p)]));
         }
         if (!pack_[p]->pixmap().isNull()) {
             pack_[p]->setPixmap(packBild(p));
         }
     }
     if (wanderBild_) {
-        wanderkarte_->setPicture(karte(*wanderBild_));
+        wanderkarte_->setPicture(tischBild(*wanderBild_));
     }
 }
 
@@ -460,6 +460,22 @@ QPixmap hfo::packBild(int pack) const {
 }
 
 QPixmap hfo::karte(const Bild& bild) const {
+    // The windows over the table show cards at their plain size, drawn for
+    // the screen. A grown table's picture is brought down to exactly that:
+    // its own pixel size, rounded for the table's scale, would leave the
+    // plain card a fraction of a pixel too short or too long.
+    const QPixmap tisch = tischBild(bild);
+    const qreal verhaeltnis = devicePixelRatioF();
+    const QSize ziel = QSize(pikfeld::Karte92136::Breite, pikfeld::Karte92136::Hoehe) * verhaeltnis;
+    if (tisch.isNull() || (tisch.size() == ziel && tisch.devicePixelRatio() == verhaeltnis)) {
+        return tisch;
+    }
+    QPixmap klein = tisch.scaled(ziel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    klein.setDevicePixelRatio(verhaeltnis);
+    return klein;
+}
+
+QPixmap hfo::tischBild(const Bild& bild) const {
     // Grown cards take pictures drawn at their own resolution.
     const frmContainer& bilder = grosseBilder_ ? *grosseBilder_ : frmContainer::instanz();
     switch (bild.art) {
@@ -475,7 +491,7 @@ QPixmap hfo::karte(const Bild& bild) const {
 
 void hfo::karteBild(int slot, const Bild& bild) {
     kartenBilder_[static_cast<std::size_t>(slot)] = bild;
-    karten(slot)->setPicture(karte(bild));
+    karten(slot)->setPicture(tischBild(bild));
     zugang_->karte(slot, bild);
 }
 void hfo::karteSichtbar(int slot, bool sichtbar) {
@@ -493,7 +509,7 @@ Punkt hfo::slotPosition(int slot) const {
 
 void hfo::ablageBild(int spieler, const Bild& bild) {
     ablageBilder_[static_cast<std::size_t>(spieler)] = bild;
-    ausgespielte_karte(spieler)->setPicture(karte(bild));
+    ausgespielte_karte(spieler)->setPicture(tischBild(bild));
     ausgespielte_karte(spieler)->Refresh();
     zugang_->ablage(spieler, bild);
 }
@@ -528,7 +544,7 @@ void hfo::packLegen(int pack) {
 
 void hfo::fliegen(const Bild& bild, const std::vector<Punkt>& punkte) {
     wanderBild_ = bild;
-    wanderkarte_->setPicture(karte(bild));
+    wanderkarte_->setPicture(tischBild(bild));
     zugang_->wanderkarte(bild);
     for (const Punkt& p : punkte) {
         if (endet_) {

@@ -140,6 +140,8 @@ private:
     QPixmap Jumper(int nummer) const override;
     QPixmap bild(int nummer) const override;
     QPixmap karte(const Bild& bild) const override;
+    /// The picture a table card shows, made for the table's scale.
+    QPixmap tischBild(const Bild& bild) const;
     QPixmap packBild(int pack) const;
 
     void TischKartenAnlegen();

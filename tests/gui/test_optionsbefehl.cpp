@@ -5,6 +5,7 @@
 
 #include "cardcontrol/karte92136.h"
 #include "game/kopflos.h"
+#include "game/ui/stichanz.h"
 #include "settings/atoutknopf.h"
 #include "settings/frmatout.h"
 #include "settings/frmoptionen.h"
@@ -47,7 +48,8 @@ public:
 };
 
 /// Answers the game's own windows (trump choice, announcements, results) as a
-/// player in a hurry; the options dialog and the back chooser are the test's.
+/// player in a hurry; the options dialog, the back chooser and the last trick
+/// are the test's.
 class Antworter : public QObject {
 public:
     Antworter() {
@@ -58,7 +60,8 @@ public:
 private:
     static void antworten() {
         QWidget* w = QApplication::activeModalWidget();
-        if (w == nullptr || qobject_cast<frmOptionen*>(w) != nullptr || qobject_cast<frmRueckseiten*>(w) != nullptr) {
+        if (w == nullptr || qobject_cast<frmOptionen*>(w) != nullptr || qobject_cast<frmRueckseiten*>(w) != nullptr ||
+            qobject_cast<stichanz*>(w) != nullptr) {
             return;
         }
         if (auto* atout = qobject_cast<frmAtout*>(w)) {
@@ -315,6 +318,67 @@ private slots:
         QVERIFY(p.st().OptKartenGross);
         QCOMPARE(lage(25), rechteck(gross.fenster.karten[25], gewachsen));
         QCOMPARE(p.fenster->ausgespielte_karte(1)->size(), gewachsen);
+    }
+
+    // The windows over a grown table show their cards whole, at the plain
+    // size drawn for the screen: the back chooser and the last trick. What
+    // they show is taken while they are open and checked once they are
+    // closed, so a failing check never leaves a modal window behind.
+    void fensterUeberGrossemTischZeigenGanzeKarten() {
+        Partie p;
+        QVERIFY(p.starten());
+        p.fenster->resize(1600, 1000);
+        QTRY_VERIFY(p.fenster->abbildung().faktor > 1.5);
+        const QSize plain(pikfeld::Karte92136::Breite, pikfeld::Karte92136::Hoehe);
+        struct Gezeigt {
+            QPixmap bild;
+            QSize platz;
+        };
+        const auto pruefen = [&p, plain](const std::vector<Gezeigt>& karten, std::size_t anzahl) {
+            QCOMPARE(karten.size(), anzahl);
+            for (const Gezeigt& k : karten) {
+                QCOMPARE(k.platz, plain);
+                QCOMPARE(k.bild.deviceIndependentSize(), QSizeF(plain));
+                QCOMPARE(k.bild.size(), plain * p.fenster->devicePixelRatioF());
+                // Drawn to the last pixel: the card's bottom edge is no gap.
+                const QImage b = k.bild.toImage();
+                QVERIFY(qAlpha(b.pixel(b.width() / 2, b.height() - 1)) > 0);
+            }
+        };
+
+        std::vector<Gezeigt> rueckseiten;
+        p.optionen([&rueckseiten](frmOptionen* f) {
+            testhilfe::beiModal<frmRueckseiten>([&rueckseiten](frmRueckseiten* w) {
+                for (int i = 1; i <= 8; ++i) {
+                    rueckseiten.push_back({w->imgRueckseite(i)->Picture(), w->imgRueckseite(i)->size()});
+                }
+                w->cmdOK()->click();
+            });
+            f->cmdRueckseite()->click();
+            f->Command2()->click();
+        });
+        pruefen(rueckseiten, 8);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+
+        for (const int slot : p.plaetze(kOffen)) {
+            if (p.st().StichZahl > 0) {
+                break;
+            }
+            p.fenster->befehl([&p, slot] { p.fenster->spiel().KlickAufKarte(slot); });
+            QVERIFY(QTest::qWaitFor([&p] { return p.menschAmZug(); }, 20000));
+        }
+        QVERIFY(p.st().StichZahl > 0);
+        std::vector<Gezeigt> stich;
+        testhilfe::beiModal<stichanz>([&stich](stichanz* w) {
+            for (int i = 1; i <= 2; ++i) {
+                stich.push_back({w->KartenPlatz(i)->Picture(), w->KartenPlatz(i)->size()});
+            }
+            w->cmdOK()->click();
+        });
+        p.fenster->aktion(Menue::m_letzter_stich)->trigger();
+        pruefen(stich, 2);
     }
 
     void matchlaengeImTooltip() {
