@@ -104,6 +104,15 @@ StatusAnordnung SymbolLeisteAnordnen(double w, double h, const TischAnordnung& t
 
 namespace tarnolo {
 
+double SymbolLeisteMassstab(double faktor) {
+    // Symbols are controls, not part of the picture: beyond twice their
+    // size they would only take the table's height and look coarse next to
+    // the menu bar, which keeps the platform's size. On a table shrunk for a
+    // small screen they keep their plain size, so they stay easy to hit.
+    constexpr double kGroesster = 2;
+    return std::clamp(faktor, 1.0, kGroesster);
+}
+
 GrosserTisch TischAnordnenGross(double w, double h, const TischMasse& m) {
     GrosserTisch g;
     g.basis = TischAnordnen(kBasisBreite, kBasisHoehe, 1, 1, m);
@@ -119,7 +128,13 @@ GrosserTisch TischAnordnenGross(double w, double h, const TischMasse& m) {
         g.masse.panelHoehe[p] = m.panelHoehe[p] * f;
         g.masse.panelBreite[p] = m.panelBreite[p] * f;
     }
+    const double leiste = SymbolLeisteMassstab(f);
+    g.masse.statusHoehe = m.statusHoehe * leiste;
+    g.masse.symboleBreite = m.symboleBreite * leiste;
+    g.masse.logoLinks = m.logoLinks * leiste;
+    g.masse.logoBreite = m.logoBreite * leiste;
     g.status = SymbolLeisteAnordnen(w, h, g.fenster, g.masse);
+    g.status.massstab = leiste;
     return g;
 }
 

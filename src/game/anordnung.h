@@ -31,6 +31,7 @@ struct StatusAnordnung {
     double symboleLinks = 0;     ///< imgSymbole inside the bar
     bool linkeKanteHell = false; ///< the left edge line in the highlight colour (bar not at the left)
     bool logoSichtbar = true;
+    double massstab = 1; ///< how much the bar, its symbols and the logo grow
 };
 
 /// Cards that grow with the window: the table is laid out for the base size
@@ -96,10 +97,14 @@ TischAnordnung TischAnordnen(double w, double h, double faktorX = 1, double fakt
 /// SymbolLeisteAnordnen for the same area and the table's arrangement.
 StatusAnordnung SymbolLeisteAnordnen(double w, double h, const TischAnordnung& tisch, const TischMasse& m = {});
 
+/// How much the symbol bar grows on a table grown by `faktor`: along with the
+/// cards up to twice its plain size, and never below it.
+double SymbolLeisteMassstab(double faktor);
+
 /// The table of an inner area of w x h units with cards that grow with the
 /// window: the base table's arrangement, how it lies on the window, the
-/// sizes of its elements there and the symbol bar, which keeps its own
-/// height at the window's bottom edge.
+/// sizes of its elements there and the symbol bar at the window's bottom
+/// edge, grown by SymbolLeisteMassstab.
 struct GrosserTisch {
     TischAnordnung basis;   ///< the base table, as the game sees it
     Abbildung abbildung;    ///< from the base table to the window

@@ -47,6 +47,14 @@ QRect rechteck(const Rechteck& r) {
     return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.breite), static_cast<int>(r.hoehe)};
 }
 
+// The picture store's names of the symbols, by symbol index.
+constexpr std::array<const char*, 7> kSymbolNamen = {"imgSpeaker",      "imgOptionen", "imgStop",   "imgAuto",
+                                                     "imgLetzterStich", "imgTip",      "imgSchenke"};
+
+QPixmap symbolBild(const frmContainer& bilder, int index, int bild) {
+    return bilder.nachName(QString::fromLatin1(kSymbolNamen.at(static_cast<std::size_t>(index))), bild);
+}
+
 } // namespace
 
 hfo::hfo(SpeicherPort& speicher, std::uint64_t saat)
@@ -412,9 +420,25 @@ void hfo::massstabAnwenden(double massstab) {
     if (wanderBild_) {
         wanderkarte_->setPicture(tischBild(*wanderBild_));
     }
+    gameOverSchrift();
 }
 
 void hfo::SymbolLeisteAnordnen(const StatusAnordnung& s) {
+    if (s.massstab != leistenMassstab_) {
+        leistenMassstab_ = s.massstab;
+        leistenBildspeicher_.reset();
+        if (s.massstab != 1) {
+            leistenBildspeicher_ = std::make_unique<frmContainer>(s.massstab * devicePixelRatioF());
+        }
+        status_->massstabSetzen(s.massstab);
+        status_->imgTarnLogo()->setPixmap(leistenBilder().imgTarnLogo());
+        for (int i = 0; i < 7; ++i) {
+            const int bild = symbolBilder_.at(static_cast<std::size_t>(i));
+            if (bild >= 0) {
+                status_->imgSymbol(i)->bildSetzen(symbolBild(leistenBilder(), i, bild));
+            }
+        }
+    }
     status_->setGeometry(rechteck(s.leiste));
     status_->imgSymbole()->move(static_cast<int>(s.symboleLinks), status_->imgSymbole()->y());
     status_->linkeKanteSetzen(s.linkeKanteHell);
@@ -630,11 +654,14 @@ void hfo::menue(Menue m, const MenueEintrag& eintrag) {
     a->setText(q(eintrag.text));
 }
 
+const frmContainer& hfo::leistenBilder() const {
+    return leistenBildspeicher_ ? *leistenBildspeicher_ : frmContainer::instanz();
+}
+
 void hfo::symbol(int index, const SymbolEintrag& eintrag) {
-    static const char* const namen[7] = {"imgSpeaker",      "imgOptionen", "imgStop",   "imgAuto",
-                                         "imgLetzterStich", "imgTip",      "imgSchenke"};
     SymbolKnopf* s = status_->imgSymbol(index);
-    s->bildSetzen(frmContainer::instanz().nachName(QString::fromLatin1(namen[index]), eintrag.bild));
+    symbolBilder_.at(static_cast<std::size_t>(index)) = eintrag.bild;
+    s->bildSetzen(symbolBild(leistenBilder(), index, eintrag.bild));
     s->setEnabled(eintrag.aktiv);
     s->setToolTip(q(eintrag.tooltip));
     s->setAccessibleName(q(eintrag.tooltip));
@@ -672,19 +699,33 @@ void hfo::vorleseFokus(int stapel, int slot) {
 }
 
 void hfo::gameOverText(int schriftgroesse) {
+    gameOverGroesse_ = schriftgroesse;
     if (schriftgroesse <= 0) {
         labGame_->hide();
         return;
     }
-    QFont schrift = labGame_->font();
-    schrift.setPointSize(schriftgroesse);
-    schrift.setBold(true);
-    labGame_->setFont(schrift);
     labGame_->setText(QStringLiteral("Game\nover"));
-    labGame_->adjustSize();
+    gameOverSchrift();
     labGame_->show();
     gameOverMitteln();
     labGame_->raise();
+}
+
+void hfo::gameOverSchrift() {
+    if (gameOverGroesse_ <= 0) {
+        return;
+    }
+    // The words grow with the cards; on the plain table they keep their
+    // whole point size.
+    QFont schrift = labGame_->font();
+    if (kartenMassstab_ == 1) {
+        schrift.setPointSize(gameOverGroesse_);
+    } else {
+        schrift.setPointSizeF(gameOverGroesse_ * kartenMassstab_);
+    }
+    schrift.setBold(true);
+    labGame_->setFont(schrift);
+    labGame_->adjustSize();
 }
 
 void hfo::gameOverMitteln() {

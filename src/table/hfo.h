@@ -151,6 +151,10 @@ private:
     void massstabAnwenden(double massstab);
     void packLegen(int pack);
     void gameOverMitteln();
+    /// "Game over" in its font for the table's scale.
+    void gameOverSchrift();
+    /// Where the symbol bar takes its pictures: drawn for its scale.
+    const frmContainer& leistenBilder() const;
     void ersteLageAnwenden();
     void mindestGroesseSetzen();
     void symbolBefehl(int index);
@@ -190,6 +194,10 @@ private:
     Fensterlage ersteLage_;
     double kartenMassstab_ = 1;
     std::unique_ptr<frmContainer> grosseBilder_; ///< backs and places for grown cards
+    double leistenMassstab_ = 1;
+    std::unique_ptr<frmContainer> leistenBildspeicher_;              ///< the grown symbol bar's pictures
+    std::array<int, 7> symbolBilder_ = {-1, -1, -1, -1, -1, -1, -1}; ///< each symbol's picture; -1 none yet
+    int gameOverGroesse_ = 0; ///< the point size "Game over" has on the plain table
     std::array<std::optional<Bild>, 33> kartenBilder_;
     std::array<std::optional<Bild>, 3> ablageBilder_;
     std::optional<Bild> wanderBild_;

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace tarnolo {
 
 namespace {
@@ -24,13 +26,15 @@ bool innen(const QPointF& p) {
 class Streifen : public QWidget {
 public:
     using QWidget::QWidget;
+    double massstab = 1;
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
 
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        const int unten = static_cast<int>(0.9 * height());
+        p.scale(massstab, massstab);
+        const int unten = static_cast<int>(0.9 * height() / massstab);
         const QColor hell = palette().color(QPalette::Light);
         const QColor schatten = palette().color(QPalette::Dark);
         const auto linie = [&](int x, const QColor& farbe) {
@@ -59,6 +63,12 @@ void SymbolKnopf::bildSetzen(const QPixmap& bild) {
     update();
 }
 
+void SymbolKnopf::massstabSetzen(double massstab) {
+    massstab_ = massstab;
+    resize(QSize(32, 32) * massstab);
+    update();
+}
+
 void SymbolKnopf::rahmenZeichnen() {
     mitRahmen_ = true;
     update();
@@ -70,6 +80,8 @@ void SymbolKnopf::rahmenZeichnen() {
 // frame; a symbol never framed shows its picture alone.
 void SymbolKnopf::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.scale(massstab_, massstab_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(0, 0, bild_);
     if (!mitRahmen_) {
         return;
@@ -89,7 +101,7 @@ void SymbolKnopf::paintEvent(QPaintEvent*) {
 }
 
 void SymbolKnopf::mouseMoveEvent(QMouseEvent* e) {
-    const QPointF p = e->position();
+    const QPointF p = e->position() / massstab_;
     const bool drin = p.x() >= 2 && p.x() <= 27 && p.y() >= 2 && p.y() <= 26;
     const bool taste = e->buttons() != Qt::NoButton;
     const int gewollt = drin ? (taste ? 2 : 1) : (taste ? 1 : 0);
@@ -99,7 +111,7 @@ void SymbolKnopf::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void SymbolKnopf::mousePressEvent(QMouseEvent* e) {
-    if (innen(e->position()) && leiste_.SymbolZustand(index_) != 2) {
+    if (innen(e->position() / massstab_) && leiste_.SymbolZustand(index_) != 2) {
         leiste_.SymbolZustandSetzen(index_, 2, false);
     }
 }
@@ -108,7 +120,7 @@ void SymbolKnopf::mouseReleaseEvent(QMouseEvent* e) {
     if (leiste_.SymbolZustand(index_) != 1) {
         leiste_.SymbolZustandSetzen(index_, 1, false);
     }
-    if (innen(e->position())) {
+    if (innen(e->position() / massstab_)) {
         leiste_.SymbolZustandSetzen(index_, 0, false);
         if (leiste_.befehl) {
             leiste_.befehl(index_);
@@ -163,6 +175,24 @@ void SymbolLeiste::SymbolZustandSetzen(int i, int zustand, bool nurDieses) {
 void SymbolLeiste::linkeKanteSetzen(bool hell) {
     linkeKanteHell_ = hell;
     update();
+}
+
+void SymbolLeiste::massstabSetzen(double massstab) {
+    if (massstab == massstab_) {
+        return;
+    }
+    massstab_ = massstab;
+    const auto mal = [massstab](int wert) { return static_cast<int>(std::lround(wert * massstab)); };
+    logo_->setGeometry(mal(4), mal(4), mal(126), mal(27));
+    // The logo's picture keeps its plain logical size and fills the label.
+    logo_->setScaledContents(massstab != 1);
+    static_cast<Streifen*>(leiste_)->massstab = massstab;
+    leiste_->setGeometry(leiste_->x(), mal(2), mal(239), mal(32));
+    for (int i = 0; i < 7; ++i) {
+        symbole_[static_cast<std::size_t>(i)]->massstabSetzen(massstab);
+        symbole_[static_cast<std::size_t>(i)]->move(mal(kLinks[static_cast<std::size_t>(i)]), 0);
+    }
+    leiste_->update();
 }
 
 void SymbolLeiste::paintEvent(QPaintEvent*) {

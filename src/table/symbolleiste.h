@@ -2,7 +2,8 @@
 // The status bar at the bottom of the table: the logo and the strip of seven
 // symbols. Each symbol shows a 3-D frame that follows the mouse (flat,
 // raised while hovered, pressed while held) and runs its command when the
-// button is released inside it.
+// button is released inside it. On a grown table the bar grows as a whole:
+// it is drawn and hit-tested in its plain coordinates, scaled.
 
 #include <QPixmap>
 #include <QWidget>
@@ -25,6 +26,8 @@ public:
     int index() const { return index_; }
     /// Draws the frame of the state over the picture; the symbol keeps it.
     void rahmenZeichnen();
+    /// The symbol covers 32 x 32 times `massstab`; its picture and frame fill it.
+    void massstabSetzen(double massstab);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -39,6 +42,7 @@ private:
     int index_;
     QPixmap bild_;
     bool mitRahmen_ = false; ///< a frame was drawn since the picture was set
+    double massstab_ = 1;
 };
 
 class SymbolLeiste : public QWidget {
@@ -62,6 +66,11 @@ public:
     /// window's left edge.
     void linkeKanteSetzen(bool hell);
 
+    /// Grows the logo, the strip and its symbols by `massstab` (1: the plain
+    /// bar). The bar's own place and size are its owner's.
+    void massstabSetzen(double massstab);
+    double Massstab() const { return massstab_; }
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
@@ -73,6 +82,7 @@ private:
     QWidget* leiste_ = nullptr;
     QLabel* logo_ = nullptr;
     bool linkeKanteHell_ = false;
+    double massstab_ = 1;
 };
 
 } // namespace tarnolo

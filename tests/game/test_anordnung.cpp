@@ -132,11 +132,14 @@ TEST(TischAnordnenGross, GrundgroesseGibtDieUnskaliertenZahlen) {
     EXPECT_EQ(g.masse.kartenBreite, 92);
     EXPECT_EQ(g.masse.kartenHoehe, 136);
     EXPECT_EQ(g.status.leiste, SymbolLeisteAnordnen(800, 562, normal).leiste);
+    EXPECT_EQ(g.status.symboleLinks, SymbolLeisteAnordnen(800, 562, normal).symboleLinks);
+    EXPECT_EQ(g.status.massstab, 1);
 }
 
 struct Flaeche {
     double w, h;
     double faktor; ///< the expected factor
+    double leiste; ///< the symbol bar's expected scale
 };
 
 void PrintTo(const Flaeche& f, std::ostream* os) {
@@ -184,6 +187,16 @@ TEST_P(GrosserTischFlaechen, AllesImFensterNichtsUeberlapptMittig) {
                          {g.fenster.panel[p].x, g.fenster.panel[p].y, m.panelBreite[p], m.panelHoehe[p]}});
     }
     teile.push_back({"Symbolleiste", g.status.leiste});
+    // The symbol bar grows within bounds, lies along the bottom edge and
+    // holds its symbols whole; the logo shows only left of them.
+    EXPECT_NEAR(g.status.massstab, f.leiste, 1e-9);
+    EXPECT_NEAR(g.status.leiste.hoehe, 32 * f.leiste, 1e-9);
+    EXPECT_NEAR(g.status.leiste.y + g.status.leiste.hoehe, f.h, 1e-9);
+    EXPECT_GE(g.status.symboleLinks, 0);
+    EXPECT_LE(g.status.symboleLinks + 239 * f.leiste, g.status.leiste.breite);
+    if (g.status.logoSichtbar) {
+        EXPECT_LE((4 + 126) * f.leiste, g.status.symboleLinks);
+    }
     for (std::size_t i = 0; i < teile.size(); ++i) {
         EXPECT_TRUE(innerhalb(teile[i].second, f.w, f.h)) << teile[i].first;
         for (std::size_t j = i + 1; j < teile.size(); ++j) {
@@ -193,12 +206,16 @@ TEST_P(GrosserTischFlaechen, AllesImFensterNichtsUeberlapptMittig) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fenster, GrosserTischFlaechen,
-                         ::testing::Values(Flaeche{800, 562, 1}, Flaeche{1000, 562, 1}, Flaeche{800, 900, 1},
-                                           Flaeche{1024, 700, 700.0 / 562}, Flaeche{1280, 758, 758.0 / 562},
-                                           Flaeche{1920, 1035, 1035.0 / 562}, Flaeche{2560, 1375, 1375.0 / 562},
-                                           Flaeche{1200, 1600, 1.5}, Flaeche{3000, 800, 800.0 / 562},
-                                           // Smaller than the base table: only a small screen gives that.
-                                           Flaeche{800, 525, 525.0 / 562}, Flaeche{640, 562, 0.8}),
+                         ::testing::Values(Flaeche{800, 562, 1, 1}, Flaeche{1000, 562, 1, 1}, Flaeche{800, 900, 1, 1},
+                                           Flaeche{1024, 700, 700.0 / 562, 700.0 / 562},
+                                           Flaeche{1280, 758, 758.0 / 562, 758.0 / 562},
+                                           Flaeche{1920, 1035, 1035.0 / 562, 1035.0 / 562},
+                                           // The bar stops growing at twice its size.
+                                           Flaeche{2560, 1375, 1375.0 / 562, 2}, Flaeche{1200, 1600, 1.5, 1.5},
+                                           Flaeche{3000, 800, 800.0 / 562, 800.0 / 562},
+                                           // Smaller than the base table: only a small screen gives that;
+                                           // the symbols keep their plain size.
+                                           Flaeche{800, 525, 525.0 / 562, 1}, Flaeche{640, 562, 0.8, 1}),
                          testnamen::NachAusdruck());
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "table/frmcontainer.h"
 #include "table/hfo.h"
 #include "table/namepanel.h"
+#include "table/symbolleiste.h"
 
 #include <QApplication>
 #include <QDir>
@@ -131,6 +132,10 @@ private slots:
             fenster.karteSichtbar(s, true);
             fenster.karteFreigeben(s, true);
         }
+        for (int i = 0; i < 7; ++i) {
+            fenster.symbol(i, SymbolEintrag{1, true, "Symbol"});
+        }
+        fenster.picStatus()->show();
         for (const QSize groesse : {QSize(900, 640), QSize(1400, 900), QSize(2000, 1300)}) {
             fenster.resize(groesse);
             QTRY_COMPARE(fenster.size(), groesse);
@@ -166,6 +171,24 @@ private slots:
                 QCOMPARE(oben.count(), 1);
                 QCOMPARE(nachbar.count(), 0);
             }
+            // The symbol bar grows along, with pictures drawn for its size,
+            // and a click in the middle of a grown symbol runs its command.
+            const SymbolLeiste* leiste = fenster.picStatus();
+            const double m = g.status.massstab;
+            QCOMPARE(leiste->Massstab(), m);
+            QCOMPARE(leiste->geometry(),
+                     QRect(static_cast<int>(g.status.leiste.x), static_cast<int>(g.status.leiste.y),
+                           static_cast<int>(g.status.leiste.breite), static_cast<int>(g.status.leiste.hoehe)));
+            for (int i = 0; i < 7; ++i) {
+                QCOMPARE(leiste->imgSymbol(i)->size(), QSize(32, 32) * m);
+            }
+            QCOMPARE(leiste->imgSymbol(SymbolTon)->bild().devicePixelRatio(), m * fenster.devicePixelRatioF());
+            QCOMPARE(leiste->imgTarnLogo()->size(), QSize(126, 27) * m);
+            std::vector<int> befehle;
+            fenster.picStatus()->befehl = [&befehle](int i) { befehle.push_back(i); };
+            const QPoint symbolMitte = leiste->imgSymbol(SymbolTip)->mapTo(&fenster, QPoint(16, 16) * m);
+            QTest::mouseClick(fenster.windowHandle(), Qt::LeftButton, Qt::NoModifier, symbolMitte);
+            QCOMPARE(befehle, std::vector<int>{SymbolTip});
             bildSpeichern(&fenster, QStringLiteral("gross_%1x%2").arg(groesse.width()).arg(groesse.height()));
         }
     }
@@ -226,6 +249,10 @@ private slots:
 
             QCOMPARE(fenster.Wanderkarte()->pos(), punkt(b.punkt(flugZiel)));
             QVERIFY(fenster.Wanderkarte()->isVisible());
+            // "Game over" grows with the cards and sits in the middle.
+            QCOMPARE(fenster.labGame()->font().pointSizeF(), 30 * b.faktor);
+            QVERIFY(fenster.labGame()->font().bold());
+            QCOMPARE(fenster.labGame()->text(), QStringLiteral("Game\nover"));
             const QRect mitte = fenster.labGame()->geometry();
             QVERIFY(qAbs(mitte.center().x() - fenster.tisch()->width() / 2) <= 1);
             QVERIFY(qAbs(mitte.center().y() - fenster.tisch()->height() / 2) <= 1);

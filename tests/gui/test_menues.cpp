@@ -255,38 +255,52 @@ private slots:
         QTest::addColumn<std::vector<Schritt>>("schritte");
         QTest::addColumn<int>("zustand");
         QTest::addColumn<int>("befehle");
+        QTest::addColumn<double>("massstab");
         using S = Schritt;
-        QTest::newRow("schweben oben links innen") << std::vector<S>{{S::Bewegen, 2, 2}} << 1 << 0;
-        QTest::newRow("schweben unten rechts innen") << std::vector<S>{{S::Bewegen, 27, 26}} << 1 << 0;
-        QTest::newRow("schweben X 28 ist aussen")
-            << std::vector<S>{{S::Bewegen, 10, 10}, {S::Bewegen, 28, 10}} << 0 << 0;
-        QTest::newRow("schweben Y 27 ist aussen")
-            << std::vector<S>{{S::Bewegen, 10, 10}, {S::Bewegen, 10, 27}} << 0 << 0;
-        QTest::newRow("schweben X 1 ist aussen") << std::vector<S>{{S::Bewegen, 1, 10}} << 0 << 0;
-        QTest::newRow("druecken X 1 drueckt nicht") << std::vector<S>{{S::Druecken, 1, 10}} << 0 << 0;
-        QTest::newRow("druecken 2,2") << std::vector<S>{{S::Druecken, 2, 2}} << 2 << 0;
-        QTest::newRow("druecken 27,27") << std::vector<S>{{S::Druecken, 27, 27}} << 2 << 0;
-        QTest::newRow("druecken X 28 drueckt nicht") << std::vector<S>{{S::Druecken, 28, 10}} << 0 << 0;
-        QTest::newRow("klick innen") << std::vector<S>{{S::Druecken, 10, 10}, {S::Loslassen, 10, 10}} << 0 << 1;
-        QTest::newRow("klick am Rand 27,27") << std::vector<S>{{S::Druecken, 27, 27}, {S::Loslassen, 27, 27}} << 0 << 1;
-        QTest::newRow("klick auf X 1") << std::vector<S>{{S::Druecken, 1, 10}, {S::Loslassen, 1, 10}} << 1 << 0;
-        QTest::newRow("hinaus ziehen") << std::vector<S>{{S::Druecken, 10, 10}, {S::Ziehen, 30, 30}} << 1 << 0;
-        QTest::newRow("hinaus und zurueck")
-            << std::vector<S>{{S::Druecken, 10, 10}, {S::Ziehen, 30, 30}, {S::Ziehen, 10, 10}} << 2 << 0;
-        QTest::newRow("hinaus, zurueck, loslassen")
-            << std::vector<S>{{S::Druecken, 10, 10}, {S::Ziehen, 30, 30}, {S::Ziehen, 10, 10}, {S::Loslassen, 10, 10}}
-            << 0 << 1;
-        QTest::newRow("draussen loslassen")
-            << std::vector<S>{{S::Druecken, 10, 10}, {S::Ziehen, 30, 30}, {S::Loslassen, 30, 30}} << 1 << 0;
-        QTest::newRow("draussen gehalten, X 28")
-            << std::vector<S>{{S::Druecken, 10, 10}, {S::Ziehen, 28, 10}, {S::Loslassen, 28, 10}} << 1 << 0;
+        // Every case on the plain bar and on a bar grown to twice its size,
+        // where each point of the plain symbol covers two pixels each way.
+        const auto zeile = [](const char* name, const std::vector<S>& schritte, int zustand, int befehle) {
+            for (const double m : {1.0, 2.0}) {
+                std::vector<S> gewachsen = schritte;
+                for (S& t : gewachsen) {
+                    t.x = static_cast<int>(t.x * m);
+                    t.y = static_cast<int>(t.y * m);
+                }
+                QTest::addRow("%s, %gx", name, m) << gewachsen << zustand << befehle << m;
+            }
+        };
+        zeile("schweben oben links innen", std::vector<S>{{S::Bewegen, 2, 2}}, 1, 0);
+        zeile("schweben unten rechts innen", std::vector<S>{{S::Bewegen, 27, 26}}, 1, 0);
+        zeile("schweben X 28 ist aussen", std::vector<S>{{S::Bewegen, 10, 10}, {S::Bewegen, 28, 10}}, 0, 0);
+        zeile("schweben Y 27 ist aussen", std::vector<S>{{S::Bewegen, 10, 10}, {S::Bewegen, 10, 27}}, 0, 0);
+        zeile("schweben X 1 ist aussen", std::vector<S>{{S::Bewegen, 1, 10}}, 0, 0);
+        zeile("druecken X 1 drueckt nicht", std::vector<S>{{S::Druecken, 1, 10}}, 0, 0);
+        zeile("druecken 2,2", std::vector<S>{{S::Druecken, 2, 2}}, 2, 0);
+        zeile("druecken 27,27", std::vector<S>{{S::Druecken, 27, 27}}, 2, 0);
+        zeile("druecken X 28 drueckt nicht", std::vector<S>{{S::Druecken, 28, 10}}, 0, 0);
+        zeile("klick innen", std::vector<S>{{S::Druecken, 10, 10}, {S::Loslassen, 10, 10}}, 0, 1);
+        zeile("klick am Rand 27,27", std::vector<S>{{S::Druecken, 27, 27}, {S::Loslassen, 27, 27}}, 0, 1);
+        zeile("klick auf X 1", std::vector<S>{{S::Druecken, 1, 10}, {S::Loslassen, 1, 10}}, 1, 0);
+        zeile("hinaus ziehen", std::vector<S>{{S::Druecken, 10, 10}, {S::Ziehen, 30, 30}}, 1, 0);
+        zeile("hinaus und zurueck", std::vector<S>{{S::Druecken, 10, 10}, {S::Ziehen, 30, 30}, {S::Ziehen, 10, 10}}, 2,
+              0);
+        zeile("hinaus, zurueck, loslassen",
+              std::vector<S>{{S::Druecken, 10, 10}, {S::Ziehen, 30, 30}, {S::Ziehen, 10, 10}, {S::Loslassen, 10, 10}},
+              0, 1);
+        zeile("draussen loslassen", std::vector<S>{{S::Druecken, 10, 10}, {S::Ziehen, 30, 30}, {S::Loslassen, 30, 30}},
+              1, 0);
+        zeile("draussen gehalten, X 28",
+              std::vector<S>{{S::Druecken, 10, 10}, {S::Ziehen, 28, 10}, {S::Loslassen, 28, 10}}, 1, 0);
     }
 
     void symbolMaus() {
         QFETCH(std::vector<Schritt>, schritte);
         QFETCH(int, zustand);
         QFETCH(int, befehle);
+        QFETCH(double, massstab);
         Leiste l;
+        l.leiste.massstabSetzen(massstab);
+        QCOMPARE(l.leiste.imgSymbol(SymbolTip)->size(), QSize(32, 32) * massstab);
         l.ausfuehren(SymbolTip, schritte);
         QCOMPARE(l.leiste.SymbolZustand(SymbolTip), zustand);
         QCOMPARE(static_cast<int>(l.befehle.size()), befehle);
