@@ -1,5 +1,8 @@
 # The card faces: rendered at build time from the KDE card decks of Debian's
-# kdegames-card-data-kf5 (GPL-2+) into the four face files beside the program.
+# kdegames-card-data-kf5 (GPL-2+) into the face files beside the program: per
+# card set the large faces (3x), the plain ones (1x), and the large ones
+# reduced to 2x, which the game decodes instead of the large ones where a card
+# needs at most twice its plain pixels.
 if(TARNOLO_GUI)
   find_package(Qt6 REQUIRED COMPONENTS Gui Svg)
   find_file(TARNOLO_DECK_DEUTSCH german.svgz
@@ -20,8 +23,8 @@ if(TARNOLO_GUI)
 
   if(TARNOLO_DECK_DEUTSCH AND TARNOLO_DECK_FRANZOESISCH)
     set(TARNOLO_GESICHTER
-      ${CMAKE_BINARY_DIR}/FACE24GD.DLL ${CMAKE_BINARY_DIR}/FACES_D.DLL
-      ${CMAKE_BINARY_DIR}/FACE24GF.DLL ${CMAKE_BINARY_DIR}/FACES_F.DLL)
+      ${CMAKE_BINARY_DIR}/FACE24GD.DLL ${CMAKE_BINARY_DIR}/FACE2XGD.DLL ${CMAKE_BINARY_DIR}/FACES_D.DLL
+      ${CMAKE_BINARY_DIR}/FACE24GF.DLL ${CMAKE_BINARY_DIR}/FACE2XGF.DLL ${CMAKE_BINARY_DIR}/FACES_F.DLL)
     add_custom_command(OUTPUT ${TARNOLO_GESICHTER}
       COMMAND tarnolo-karten ${CMAKE_BINARY_DIR} ${TARNOLO_DECK_DEUTSCH} ${TARNOLO_DECK_FRANZOESISCH}
       DEPENDS tarnolo-karten ${TARNOLO_DECK_DEUTSCH} ${TARNOLO_DECK_FRANZOESISCH}

@@ -19,14 +19,15 @@ constexpr int kBreite = 92;
 constexpr int kHoehe = 136;
 
 struct Dateinamen {
-    const char* ersteWahl;  // high-resolution faces
+    const char* ersteWahl;  // high-resolution faces, three times the plain size
     const char* zweiteWahl; // plain faces
+    const char* doppelt;    // the high-resolution faces reduced to twice the plain size
 };
 
 // Indexed by card set - 1.
 constexpr std::array<Dateinamen, 2> kDateien = {{
-    {"FACE24GF.DLL", "FACES_F.DLL"},
-    {"FACE24GD.DLL", "FACES_D.DLL"},
+    {"FACE24GF.DLL", "FACES_F.DLL", "FACE2XGF.DLL"},
+    {"FACE24GD.DLL", "FACES_D.DLL", "FACE2XGD.DLL"},
 }};
 
 const QString kTitel = QStringLiteral("Karmin Tarnolo");
@@ -146,7 +147,8 @@ int Kartenbildspeicher::laden(int kartensatz) {
             // program without faces, just as a missing one.
             meldung_(kTitel, fehlendText());
         }
-        if (!geladen()) {
+        if (!gelesen) {
+            // The faces of the set loaded before, if any, stay.
             kartensatz_ = vorher;
         }
     }
@@ -163,17 +165,43 @@ qreal Kartenbildspeicher::aufloesung() const {
 
 // The file to decode for the loaded set: where a card covers exactly its
 // 92 x 136 pixels, the plain file holds the faces as they are and saves
-// decoding and scaling the large one; otherwise the file the search found,
-// which is the large one wherever it exists.
+// decoding and scaling the large one; where it covers at most twice that,
+// the large faces reduced to twice the plain size, if they lie beside the
+// large file, hold all the pixels needed in less than half the memory;
+// otherwise the file the search found, which is the large one wherever it
+// exists.
 QString Kartenbildspeicher::quelle() const {
     const QString gefunden = KartenDatei(kartensatz_);
-    if (std::abs(aufloesung() - 1.0) < 1e-9) {
-        const QString einfach = suchen(QLatin1String(kDateien[static_cast<std::size_t>(kartensatz_ - 1)].zweiteWahl));
+    const Dateinamen& namen = kDateien[static_cast<std::size_t>(kartensatz_ - 1)];
+    const qreal z = aufloesung();
+    if (std::abs(z - 1.0) < 1e-9) {
+        const QString einfach = suchen(QLatin1String(namen.zweiteWahl));
         if (!einfach.isEmpty()) {
             return einfach;
         }
     }
+    if (z <= 2.0 + 1e-9 && QFileInfo(gefunden).fileName() == QLatin1String(namen.ersteWahl)) {
+        const QString doppelt = doppelteDatei(gefunden, QLatin1String(namen.doppelt));
+        if (!doppelt.isEmpty()) {
+            return doppelt;
+        }
+    }
     return gefunden;
+}
+
+// The faces at twice the plain size are made from the large file beside
+// them. One that lies elsewhere, is older than the large file or has other
+// cells may belong to other faces and is passed over.
+QString Kartenbildspeicher::doppelteDatei(const QString& gross, const QString& name) {
+    const QFileInfo grossInfo(gross);
+    const QString pfad = gross.contains(QLatin1Char('/')) ? grossInfo.dir().filePath(name) : name;
+    const QFileInfo info(pfad);
+    if (!info.isFile() || info.lastModified() < grossInfo.lastModified()) {
+        return {};
+    }
+    QImageReader leser(pfad);
+    const QSize zellen(kBreite * 2 * gesichterbogen::kSpalten, kHoehe * 2 * gesichterbogen::kZeilen);
+    return leser.canRead() && leser.size() == zellen ? pfad : QString();
 }
 
 void Kartenbildspeicher::zielVerhaeltnisSetzen(qreal verhaeltnis) {
@@ -204,8 +232,15 @@ void Kartenbildspeicher::quelleNachladen() const {
     }
     quellePruefen_ = false;
     const QString pfad = quelle();
-    if (!pfad.isEmpty() && pfad != bogenPfad_) {
-        const_cast<Kartenbildspeicher*>(this)->bildLaden(pfad);
+    if (pfad.isEmpty() || pfad == bogenPfad_) {
+        return;
+    }
+    // A smaller file that cannot be read after all leaves the file the
+    // search found.
+    auto* selbst = const_cast<Kartenbildspeicher*>(this);
+    const QString gefunden = KartenDatei(kartensatz_);
+    if (!selbst->bildLaden(pfad) && pfad != gefunden && gefunden != bogenPfad_) {
+        selbst->bildLaden(gefunden);
     }
 }
 
@@ -219,11 +254,22 @@ bool Kartenbildspeicher::bildLaden(const QString& pfad) {
         return false;
     }
     QImageReader leser(pfad);
+    if (!leser.canRead()) {
+        // Keeps the faces loaded before; a file that cannot be read is no
+        // reason to lose them.
+        return false;
+    }
+    // The sheet held so far goes before the new one is decoded, so that the
+    // two never lie in memory together; should the new one fail after all,
+    // the old one is read again.
+    bogen_ = QImage();
     QImage bogen = leser.read();
     const QSize zelle = gesichterbogen::ZellGroesse(bogen);
     if (bogen.isNull() || zelle.width() < 1 || zelle.height() < 1) {
-        // Keeps the faces loaded before; a file that cannot be read is no
-        // reason to lose them.
+        if (!bogenPfad_.isEmpty()) {
+            bogen_ = QImageReader(bogenPfad_).read();
+            gesichterbogen::Vorbereiten(bogen_);
+        }
         return false;
     }
     gesichterbogen::Vorbereiten(bogen);

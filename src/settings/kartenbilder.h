@@ -4,8 +4,10 @@
 // back to the other when it is missing, and the one picture of a file is cut
 // into the 32 faces of the face store. Only the file the screen needs is
 // decoded: the plain faces when a card covers exactly its 92 x 136 pixels,
-// the large ones when the card scale or the device pixel ratio asks for more;
-// each face is made when it is first asked for.
+// the large ones reduced to twice that size when a card covers at most twice
+// its pixels (grown cards, a doubled pixel ratio), the large ones when the
+// card scale or the device pixel ratio asks for more; each face is made when
+// it is first asked for.
 
 #include <QImage>
 #include <QPixmap>
@@ -87,6 +89,7 @@ public:
 private:
     QString suchen(const QString& name) const;
     QString quelle() const;
+    static QString doppelteDatei(const QString& gross, const QString& name);
     bool bildLaden(const QString& pfad);
     void neuVorbereiten();
     void quelleNachladen() const;

@@ -4,6 +4,7 @@
 
 #include "settings/kartenbilder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -302,6 +303,100 @@ private slots:
         QVERIFY(s.geladeneDatei().endsWith("FACES_D.DLL"));
         QCOMPARE(s.gesicht(7).size(), QSize(92, 136));
         QCOMPARE(kennungVon(s.gesicht(7), 7), 4);
+    }
+
+    void doppelteGesichter_data() {
+        QTest::addColumn<QString>("lage"); // where FACE2XGD.DLL lies and what it holds
+        QTest::addColumn<qreal>("massstab");
+        QTest::addColumn<qreal>("verhaeltnis");
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QSize>("groesse");
+        // The large file (mark 3) and the plain one (mark 4) lie in the first
+        // system folder, the doubled one (mark 5) as the case says.
+        QTest::newRow("einfach") << "daneben" << 1.0 << 1.0 << "FACES_D.DLL" << QSize(92, 136);
+        QTest::newRow("anderthalbfach") << "daneben" << 1.5 << 1.0 << "FACE2XGD.DLL" << QSize(138, 204);
+        QTest::newRow("doppelter Schirm") << "daneben" << 1.0 << 2.0 << "FACE2XGD.DLL" << QSize(184, 272);
+        QTest::newRow("doppelt") << "daneben" << 2.0 << 1.0 << "FACE2XGD.DLL" << QSize(184, 272);
+        QTest::newRow("verkleinert") << "daneben" << 0.8 << 1.0 << "FACE2XGD.DLL" << QSize(74, 109);
+        QTest::newRow("etwas mehr als doppelt") << "daneben" << 2.1 << 1.0 << "FACE24GD.DLL" << QSize(193, 286);
+        QTest::newRow("dreifach") << "daneben" << 1.5 << 2.0 << "FACE24GD.DLL" << QSize(276, 408);
+        QTest::newRow("beide im Arbeitsordner") << "Arbeitsordner" << 1.5 << 1.0 << "FACE2XGD.DLL" << QSize(138, 204);
+        QTest::newRow("doppelte in anderem Ordner") << "anderswo" << 1.5 << 1.0 << "FACE24GD.DLL" << QSize(138, 204);
+        QTest::newRow("doppelte fehlt") << "" << 1.5 << 1.0 << "FACE24GD.DLL" << QSize(138, 204);
+        QTest::newRow("doppelte aelter als die grosse") << "aelter" << 1.5 << 1.0 << "FACE24GD.DLL" << QSize(138, 204);
+        QTest::newRow("doppelte mit anderen Zellen")
+            << "andere Zellen" << 1.5 << 1.0 << "FACE24GD.DLL" << QSize(138, 204);
+        QTest::newRow("doppelte ist kein Bild") << "kein Bild" << 1.5 << 1.0 << "FACE24GD.DLL" << QSize(138, 204);
+        QTest::newRow("doppelte abgeschnitten") << "abgeschnitten" << 1.5 << 1.0 << "FACE24GD.DLL" << QSize(138, 204);
+    }
+
+    // The large faces reduced to twice the plain size stand in for the large
+    // ones wherever a card needs no more pixels than they hold, but only
+    // beside the large file they were made from.
+    void doppelteGesichter() {
+        QFETCH(QString, lage);
+        QFETCH(qreal, massstab);
+        QFETCH(qreal, verhaeltnis);
+        QFETCH(QString, datei);
+        QFETCH(QSize, groesse);
+        Ordner o;
+        const QString grossOrdner = lage == "Arbeitsordner" ? o.arbeit.path() : o.system1.path();
+        bogenAblegen(QDir(grossOrdner).filePath("FACE24GD.DLL"), 3, {276, 408});
+        bogenAblegen(o.system1.filePath("FACES_D.DLL"), 4);
+        const QString doppelt =
+            QDir(lage == "anderswo" ? o.system2.path() : grossOrdner).filePath(QStringLiteral("FACE2XGD.DLL"));
+        if (lage == "kein Bild") {
+            QFile kaputt(doppelt);
+            QVERIFY(kaputt.open(QIODevice::WriteOnly));
+            kaputt.write("MZ this is no picture");
+        } else if (!lage.isEmpty()) {
+            bogenAblegen(doppelt, 5, lage == "andere Zellen" ? QSize(150, 220) : QSize(184, 272));
+        }
+        if (lage == "aelter") {
+            QFile f(doppelt);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        } else if (lage == "abgeschnitten") {
+            // The header still reads; the pixels do not.
+            QFile f(doppelt);
+            QVERIFY(f.resize(f.size() / 2));
+        }
+
+        Kartenbildspeicher s = o.speicher();
+        s.zielVerhaeltnisSetzen(verhaeltnis);
+        QCOMPARE(s.laden(2), 2);
+        s.massstabSetzen(massstab);
+        // The search itself still names the large file.
+        QVERIFY(s.KartenDatei(2).endsWith("FACE24GD.DLL"));
+        QVERIFY2(s.geladeneDatei().endsWith(datei), qPrintable(s.geladeneDatei()));
+        const int kennung = datei == "FACE2XGD.DLL" ? 5 : datei == "FACE24GD.DLL" ? 3 : 4;
+        for (int wert : {1, 12, 25, 32}) {
+            const QPixmap g = s.gesicht(wert);
+            QCOMPARE(g.size(), groesse);
+            QCOMPARE(g.deviceIndependentSize().width(), 92 * massstab);
+            QCOMPARE(kennungVon(g, wert), kennung);
+        }
+        QVERIFY(o.meldungen.isEmpty());
+    }
+
+    // A file whose header reads but whose pixels do not leaves the faces
+    // loaded before, also when the scale changes afterwards.
+    void unlesbarerSatzLaesstDieGesichterDavor() {
+        Ordner o;
+        bogenAblegen(o.arbeit.filePath("FACES_F.DLL"), 2);
+        bogenAblegen(o.system1.filePath("FACES_D.DLL"), 4);
+        QFile d(o.system1.filePath("FACES_D.DLL"));
+        QVERIFY(d.resize(d.size() / 2));
+        Kartenbildspeicher s = o.speicher();
+        QCOMPARE(s.laden(1), 1);
+        QCOMPARE(kennungVon(s.gesicht(3), 3), 2);
+        s.laden(2);
+        QVERIFY(s.geladen());
+        QVERIFY(o.meldungen.isEmpty());
+        QCOMPARE(kennungVon(s.gesicht(3), 3), 2);
+        QVERIFY(s.massstabSetzen(1.5));
+        QCOMPARE(s.geladeneDatei(), QStringLiteral("FACES_F.DLL"));
+        QCOMPARE(kennungVon(s.gesicht(3), 3), 2);
     }
 
     void wechselSuchtNeuUndLaedtDenAnderenSatz() {

@@ -141,8 +141,10 @@ private slots:
         QTest::addColumn<QString>("deck");
         QTest::addColumn<int>("faktor");
         QTest::newRow("FACES_D") << "FACES_D.DLL" << TARNOLO_DECK_DEUTSCH << 1;
+        QTest::newRow("FACE2XGD") << "FACE2XGD.DLL" << TARNOLO_DECK_DEUTSCH << 2;
         QTest::newRow("FACE24GD") << "FACE24GD.DLL" << TARNOLO_DECK_DEUTSCH << 3;
         QTest::newRow("FACES_F") << "FACES_F.DLL" << TARNOLO_DECK_FRANZOESISCH << 1;
+        QTest::newRow("FACE2XGF") << "FACE2XGF.DLL" << TARNOLO_DECK_FRANZOESISCH << 2;
         QTest::newRow("FACE24GF") << "FACE24GF.DLL" << TARNOLO_DECK_FRANZOESISCH << 3;
     }
 
@@ -161,10 +163,11 @@ private slots:
             const int zelleNr = wert - 1;
             const QImage bild =
                 bogen.copy(QRect(QPoint((zelleNr % 8) * zelle.width(), (zelleNr / 8) * zelle.height()), zelle));
-            // The plain faces are the large ones reduced as the game reduces
-            // them for a plain screen.
+            // The plain and doubled faces are the large ones reduced as the
+            // game reduces them for a screen of that resolution.
             const QImage vorlage = faktor == 3 ? KarteMalen(renderer, wert, zelle)
                                                : KarteMalen(renderer, wert, kZelle * 3)
+                                                     .convertToFormat(QImage::Format_ARGB32)
                                                      .scaled(zelle, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             QVERIFY2(abstand(bild, vorlage) < 1.0, qPrintable(QString::number(wert)));
             const QImage klein = bild.scaled(kZelle, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -247,6 +250,8 @@ private slots:
         tarnolo::Kartenbildspeicher speicher({datenOrdner()});
         speicher.zielVerhaeltnisSetzen(verhaeltnis);
         QCOMPARE(speicher.laden(kartensatz), kartensatz);
+        // Neither screen decodes the large file itself.
+        QVERIFY(!speicher.geladeneDatei().endsWith(grosseDatei));
         for (int wert : {1, 6, 14, 27, 32}) {
             const int z = wert - 1;
             const QImage bild =
@@ -258,6 +263,57 @@ private slots:
             QCOMPARE(jetzt.devicePixelRatio(), verhaeltnis);
             QCOMPARE(jetzt.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                      frueher.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
+    }
+
+    void zwischengroessenAusDenDoppeltenGesichtern_data() {
+        QTest::addColumn<int>("kartensatz");
+        QTest::addColumn<qreal>("massstab");
+        QTest::addColumn<qreal>("verhaeltnis");
+        QTest::newRow("franzoesisch, Karten anderthalbfach") << 1 << 1.5 << 1.0;
+        QTest::newRow("deutsch, Karten anderthalbfach") << 2 << 1.5 << 1.0;
+        QTest::newRow("deutsch, Schirm anderthalbfach") << 2 << 1.0 << 1.5;
+        QTest::newRow("deutsch, Karten eineinviertelfach") << 2 << 1.25 << 1.0;
+        QTest::newRow("franzoesisch, Karten verkleinert") << 1 << 0.8 << 1.0;
+    }
+
+    // Between the plain and the doubled size the faces are reduced from the
+    // doubled ones instead of the large ones: the same cards, differing from
+    // the large file's reduction by no more than resampling does.
+    void zwischengroessenAusDenDoppeltenGesichtern() {
+        QFETCH(int, kartensatz);
+        QFETCH(qreal, massstab);
+        QFETCH(qreal, verhaeltnis);
+        const QImage gross(QDir(datenOrdner()).filePath(kartensatz == 1 ? "FACE24GF.DLL" : "FACE24GD.DLL"));
+        QVERIFY(!gross.isNull());
+        const QSize zelle(gross.width() / 8, gross.height() / 4);
+        const qreal z = massstab * verhaeltnis;
+        const QSize ziel(qRound(92 * z), qRound(136 * z));
+
+        QSvgRenderer renderer(QString(kartensatz == 1 ? TARNOLO_DECK_FRANZOESISCH : TARNOLO_DECK_DEUTSCH));
+        const std::vector<QImage> karten = alleKarten(renderer, kZelle);
+
+        tarnolo::Kartenbildspeicher speicher({datenOrdner()});
+        speicher.zielVerhaeltnisSetzen(verhaeltnis);
+        QCOMPARE(speicher.laden(kartensatz), kartensatz);
+        speicher.massstabSetzen(massstab);
+        QVERIFY(speicher.geladeneDatei().endsWith(kartensatz == 1 ? "FACE2XGF.DLL" : "FACE2XGD.DLL"));
+        for (int wert : kStichproben) {
+            const int n = wert - 1;
+            const QImage frueher =
+                gross.copy((n % 8) * zelle.width(), (n / 8) * zelle.height(), zelle.width(), zelle.height())
+                    .scaled(ziel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QPixmap jetzt = speicher.gesicht(wert);
+            QCOMPARE(jetzt.size(), ziel);
+            QCOMPARE(jetzt.deviceIndependentSize().width(), 92 * massstab);
+            QImage bild = jetzt.toImage();
+            bild.setDevicePixelRatio(1);
+            // Reducing twice differs from reducing once by a few levels of
+            // 255 on average; a face one pixel off lies 18 and more away.
+            const double d = abstand(bild, frueher);
+            QVERIFY2(d < 10.0, qPrintable(QStringLiteral("%1: %2").arg(wert).arg(d)));
+            const QImage klein = bild.scaled(kZelle, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QCOMPARE(aehnlichsteKarte(klein, karten), wert);
         }
     }
 };

@@ -36,8 +36,8 @@ daten=$ziel/$DATADIR/tarnolo
 erwartet=(
   "$BINDIR/tarnolo" "$BINDIR/tarnolo-sim"
   "$BIBLIOTHEK_DIR/libpikfeld.so.1"
-  "$DATADIR/tarnolo/FACE24GD.DLL" "$DATADIR/tarnolo/FACES_D.DLL"
-  "$DATADIR/tarnolo/FACE24GF.DLL" "$DATADIR/tarnolo/FACES_F.DLL"
+  "$DATADIR/tarnolo/FACE24GD.DLL" "$DATADIR/tarnolo/FACE2XGD.DLL" "$DATADIR/tarnolo/FACES_D.DLL"
+  "$DATADIR/tarnolo/FACE24GF.DLL" "$DATADIR/tarnolo/FACE2XGF.DLL" "$DATADIR/tarnolo/FACES_F.DLL"
   "$DATADIR/tarnolo/tarnolo.qhc" "$DATADIR/tarnolo/tarnolo.qch"
   "$DATADIR/applications/$ID.desktop" "$DATADIR/metainfo/$ID.metainfo.xml"
   "$DATADIR/icons/hicolor/scalable/apps/tarnolo.svg"
