@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarnolo {
@@ -262,11 +263,12 @@ bool Kartenbildspeicher::bildLaden(const QString& pfad) {
     // The sheet held so far goes before the new one is decoded, so that the
     // two never lie in memory together; should the new one fail after all,
     // the old one is read again.
+    const bool hatteBogen = !bogen_.isNull();
     bogen_ = QImage();
     QImage bogen = leser.read();
     const QSize zelle = gesichterbogen::ZellGroesse(bogen);
     if (bogen.isNull() || zelle.width() < 1 || zelle.height() < 1) {
-        if (!bogenPfad_.isEmpty()) {
+        if (hatteBogen) {
             bogen_ = QImageReader(bogenPfad_).read();
             gesichterbogen::Vorbereiten(bogen_);
         }
@@ -286,13 +288,26 @@ QPixmap Kartenbildspeicher::gesicht(int wert) const {
     }
     quelleNachladen();
     QPixmap& gesicht = gesichter_[static_cast<std::size_t>(wert - 1)];
-    if (gesicht.isNull()) {
-        const qreal z = aufloesung();
-        const QSize ziel(static_cast<int>(std::lround(kBreite * z)), static_cast<int>(std::lround(kHoehe * z)));
-        gesicht = QPixmap::fromImage(gesichterbogen::Zelle(bogen_, wert - 1, ziel));
-        // However large the cell, it covers exactly one card of the current
-        // scale.
-        gesicht.setDevicePixelRatio(static_cast<qreal>(gesicht.width()) / (kBreite * massstab_));
+    if (!gesicht.isNull()) {
+        return gesicht;
+    }
+    if (bogen_.isNull()) {
+        // Let go once every face was made; a new resolution needs it again.
+        const_cast<Kartenbildspeicher*>(this)->bildLaden(bogenPfad_);
+        if (bogen_.isNull()) {
+            return {};
+        }
+    }
+    const qreal z = aufloesung();
+    const QSize ziel(static_cast<int>(std::lround(kBreite * z)), static_cast<int>(std::lround(kHoehe * z)));
+    gesicht = QPixmap::fromImage(gesichterbogen::Zelle(bogen_, wert - 1, ziel));
+    // However large the cell, it covers exactly one card of the current
+    // scale.
+    gesicht.setDevicePixelRatio(static_cast<qreal>(gesicht.width()) / (kBreite * massstab_));
+    // With all 32 faces made the sheet has done its work: a whole game
+    // shows every card, and the faces stay for the games after it.
+    if (std::none_of(gesichter_.begin(), gesichter_.end(), [](const QPixmap& g) { return g.isNull(); })) {
+        bogen_ = QImage();
     }
     return gesicht;
 }

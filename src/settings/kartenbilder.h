@@ -67,7 +67,12 @@ public:
     int laden(int kartensatz);
 
     /// True once a face file has been loaded.
-    bool geladen() const { return !bogen_.isNull(); }
+    bool geladen() const { return !bogenPfad_.isEmpty(); }
+
+    /// True while the decoded picture of the face file is held. It is let go
+    /// once all 32 faces of the current resolution are made, and decoded
+    /// again when a new resolution needs faces.
+    bool bogenGehalten() const { return !bogen_.isNull(); }
 
     /// The face of card value 1..32 (cell v - 1); empty outside or before
     /// loading. It covers 92 x 136 logical pixels times the scale, and
@@ -102,7 +107,7 @@ private:
     int kartensatz_ = 0; ///< the set whose faces are loaded
     std::array<QString, 2> kartenDatei_;
     QString bogenPfad_;
-    QImage bogen_;                       ///< the decoded sheet
+    mutable QImage bogen_;               ///< the decoded sheet, while faces are still to be made
     mutable bool quellePruefen_ = false; ///< the resolution changed since the sheet was decoded
     mutable std::array<QPixmap, 32> gesichter_;
 };

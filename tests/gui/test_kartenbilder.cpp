@@ -399,6 +399,38 @@ private slots:
         QCOMPARE(kennungVon(s.gesicht(3), 3), 2);
     }
 
+    // The decoded file is let go once every face of a resolution is made;
+    // the faces stay, and a new resolution reads the file it needs again,
+    // the same one included.
+    void bogenGehtMitDemLetztenGesicht() {
+        Ordner o;
+        bogenAblegen(o.system1.filePath("FACE24GD.DLL"), 3, {276, 408});
+        bogenAblegen(o.system1.filePath("FACE2XGD.DLL"), 5, {184, 272});
+        bogenAblegen(o.system1.filePath("FACES_D.DLL"), 4);
+        Kartenbildspeicher s = o.speicher();
+        QCOMPARE(s.laden(2), 2);
+        struct Schritt {
+            qreal massstab;
+            QSize groesse;
+            int kennung;
+        };
+        for (const Schritt& schritt : {Schritt{1.0, {92, 136}, 4}, Schritt{1.5, {138, 204}, 5},
+                                       Schritt{1.6, {147, 218}, 5}, Schritt{1.0, {92, 136}, 4}}) {
+            s.massstabSetzen(schritt.massstab);
+            for (int wert = 32; wert >= 1; --wert) {
+                const QPixmap g = s.gesicht(wert);
+                QCOMPARE(g.size(), schritt.groesse);
+                QCOMPARE(kennungVon(g, wert), schritt.kennung);
+                QCOMPARE(s.bogenGehalten(), wert > 1);
+            }
+            QVERIFY(s.geladen());
+            // The faces made are still there.
+            QCOMPARE(kennungVon(s.gesicht(9), 9), schritt.kennung);
+            QVERIFY(!s.bogenGehalten());
+        }
+        QVERIFY(o.meldungen.isEmpty());
+    }
+
     void wechselSuchtNeuUndLaedtDenAnderenSatz() {
         Ordner o;
         bogenAblegen(o.arbeit.filePath("FACES_F.DLL"), 2);
