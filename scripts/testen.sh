@@ -6,10 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/abhaengigkeiten.sh
 bash scripts/bauen.sh
-# A test that fails is run once more before the run counts as failed: the help
-# window's test has crashed about once in fifteen runs inside a worker thread
-# of Qt's help engine, a fault still under investigation.
-ctest --test-dir "${TARNOLO_BUILD:-build}" -j "$(nproc)" --output-on-failure --timeout 600 --repeat until-pass:2
+ctest --test-dir "${TARNOLO_BUILD:-build}" -j "$(nproc)" --output-on-failure --timeout 600
 if [ "${TARNOLO_NUR_SUITE:-0}" = 1 ]; then
   exit 0
 fi

@@ -38,7 +38,7 @@ Hilfe::Hilfe(QWidget& fenster, HilfeSammlung sammlung)
 
 HilfeFenster* Hilfe::holen() {
     if (hilfeFenster_ == nullptr) {
-        std::unique_ptr<QHelpEngine> hilfe = sammlung_.oeffnen();
+        HilfeKern hilfe = sammlung_.oeffnen();
         if (hilfe == nullptr) {
             meldung_(sammlung_.fehler());
             return nullptr;

@@ -26,7 +26,7 @@ const QString kStartseite = QStringLiteral("index.html");
 
 } // namespace
 
-HilfeFenster::HilfeFenster(std::unique_ptr<QHelpEngine> hilfe, QWidget* eltern)
+HilfeFenster::HilfeFenster(HilfeKern hilfe, QWidget* eltern)
     : QMainWindow(eltern, Qt::Window), hilfe_(std::move(hilfe)) {
     setObjectName(QStringLiteral("hilfefenster"));
     setWindowTitle(QStringLiteral("Karmin Tarnolo - Hilfe"));

@@ -3,6 +3,8 @@
 // the page on the right, with back, forward and the start page. It does not
 // block the game; the program keeps one of it and brings it to the front.
 
+#include "hilfesammlung.h"
+
 #include <QMainWindow>
 #include <QUrl>
 
@@ -25,7 +27,7 @@ class HilfeFenster : public QMainWindow {
 
 public:
     /// The window over a help engine that has been set up.
-    explicit HilfeFenster(std::unique_ptr<QHelpEngine> hilfe, QWidget* eltern = nullptr);
+    explicit HilfeFenster(HilfeKern hilfe, QWidget* eltern = nullptr);
     ~HilfeFenster() override;
 
     /// The contents, on the start page unless a page is shown already.
@@ -53,7 +55,7 @@ private:
     QWidget* stichwortReiter();
     void werkzeugleisteAnlegen();
 
-    std::unique_ptr<QHelpEngine> hilfe_;
+    HilfeKern hilfe_;
     QTabWidget* reiter_ = nullptr;
     HilfeBrowser* browser_ = nullptr;
     HilfeSuche* suche_ = nullptr;

@@ -4,9 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpContentModel>
 #include <QHelpEngine>
 #include <QStandardPaths>
+#include <QThread>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace tarnolo {
 
@@ -43,6 +47,20 @@ bool aktuell(const QString& kopie, const QString& stempel) {
 
 } // namespace
 
+void HilfeKernFreigeben::operator()(QHelpEngine* hilfe) const {
+    if (hilfe == nullptr) {
+        return;
+    }
+    // The contents and the keyword list are read by worker threads owned by
+    // the engine's inner object, which also holds the models.
+    const QObject* innen = static_cast<QObject*>(hilfe->contentModel())->parent();
+    if (innen != nullptr) {
+        const QList<QThread*> leser = innen->findChildren<QThread*>();
+        std::ranges::for_each(leser, [](QThread* t) { t->wait(); });
+    }
+    delete hilfe;
+}
+
 HilfeSammlung::HilfeSammlung(QStringList ordner, QString cacheOrdner)
     : ordner_(std::move(ordner)),
       cacheOrdner_(cacheOrdner.isEmpty()
@@ -63,7 +81,7 @@ QString HilfeSammlung::installierteSammlung() const {
     return {};
 }
 
-std::unique_ptr<QHelpEngine> HilfeSammlung::oeffnen() {
+HilfeKern HilfeSammlung::oeffnen() {
     fehler_.clear();
     const QString quelle = installierteSammlung();
     if (quelle.isEmpty()) {
@@ -87,7 +105,7 @@ std::unique_ptr<QHelpEngine> HilfeSammlung::oeffnen() {
     if (!aktuell(kopie, zeichen) && !kopieAnlegen(quelle, kopie, zeichen)) {
         return nullptr;
     }
-    auto hilfe = std::make_unique<QHelpEngine>(kopie);
+    HilfeKern hilfe(new QHelpEngine(kopie));
     hilfe->setReadOnly(false);
     if (!hilfe->setupData() || !hilfe->registeredDocumentations().contains(kNamensraum) ||
         hilfe->fileData(seite(QStringLiteral("index.html"))).isEmpty()) {

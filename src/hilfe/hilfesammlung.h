@@ -16,6 +16,17 @@ class QHelpEngine;
 
 namespace tarnolo {
 
+/// Frees a help engine once the threads it reads the contents and the
+/// keyword list with have stopped: the engine frees the collection data
+/// those threads still read, and a thread started just before would read
+/// freed memory.
+struct HilfeKernFreigeben {
+    void operator()(QHelpEngine* hilfe) const;
+};
+
+/// A help engine owned by the program, freed safely.
+using HilfeKern = std::unique_ptr<QHelpEngine, HilfeKernFreigeben>;
+
 class HilfeSammlung {
 public:
     static const QString kSammlung;      ///< "tarnolo.qhc"
@@ -28,7 +39,7 @@ public:
 
     /// The help engine on the user's copy, set up and checked; nullptr when
     /// the help is missing or cannot be read, and then `fehler()` says why.
-    std::unique_ptr<QHelpEngine> oeffnen();
+    HilfeKern oeffnen();
 
     /// The German message for the last failed `oeffnen()`.
     const QString& fehler() const { return fehler_; }

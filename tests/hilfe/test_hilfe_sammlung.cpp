@@ -7,6 +7,7 @@
 #include "hilfe/hilfesammlung.h"
 #include "hilfe/hilfesuche.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QHelpContentWidget>
@@ -20,8 +21,10 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace tarnolo;
@@ -252,6 +255,41 @@ private slots:
         QVERIFY(!hilfe->fileData(HilfeSammlung::seite(QStringLiteral("index.html"))).isEmpty());
     }
 
+    // The engine reads its contents and keywords on worker threads and frees
+    // the collection data they read when it goes; freeing it just after it
+    // started them must wait for them, or a thread reads freed memory (seen
+    // as a rare "double free" crash when the help window closed early).
+    void freigebenWartetAufDieLeser() {
+        int nochLaufend = 0;
+        int gestartet = 0;
+        for (int runde = 0; runde < 20; ++runde) {
+            HilfeKern hilfe = sammlung_.oeffnen();
+            QVERIFY2(hilfe != nullptr, qPrintable(sammlung_.fehler()));
+            hilfe->contentWidget();
+            // Only as long as it takes the engine to start its readers.
+            QDeadlineTimer frist(5000);
+            while (!hilfe->contentModel()->isCreatingContents() && hilfe->contentModel()->rowCount() == 0 &&
+                   !frist.hasExpired()) {
+                QCoreApplication::processEvents();
+            }
+            QObject* innen = static_cast<QObject*>(hilfe->contentModel())->parent();
+            const QList<QThread*> leser = innen->findChildren<QThread*>();
+            QVERIFY(!leser.isEmpty());
+            gestartet += static_cast<int>(std::ranges::count_if(leser, &QThread::isRunning));
+            // `destroyed` comes after the engine freed its collection data
+            // and before the threads themselves go.
+            QObject::connect(
+                innen, &QObject::destroyed, innen,
+                [&] { nochLaufend += static_cast<int>(std::ranges::count_if(leser, &QThread::isRunning)); },
+                Qt::DirectConnection);
+            hilfe.reset();
+        }
+        QCOMPARE(nochLaufend, 0);
+        // Most rounds freed the engine while its readers still ran, so the
+        // rounds above did test the waiting.
+        QVERIFY2(gestartet > 0, "no round freed the engine while its readers ran");
+    }
+
     void cleanupTestCase() {
         suche_.reset();
         suchHilfe_.reset();
@@ -262,7 +300,7 @@ private:
     std::unique_ptr<QHelpEngineCore> kern_;
     QTemporaryDir suchCache_;
     HilfeSammlung sammlung_{{QFileInfo(QStringLiteral(TARNOLO_HILFE_QHC)).absolutePath()}, suchCache_.path()};
-    std::unique_ptr<QHelpEngine> suchHilfe_;
+    HilfeKern suchHilfe_;
     std::unique_ptr<HilfeSuche> suche_;
 };
 

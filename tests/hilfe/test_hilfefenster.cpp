@@ -82,7 +82,14 @@ class TestHilfeFenster : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // The game keeps its copy of the help and the search index in the
+    // user's cache folder; each run takes a folder of its own, so that a run
+    // of another build at the same time cannot replace the copy under it.
+    void initTestCase() {
+        QVERIFY(eigenerCache_.isValid());
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(eigenerCache_.path()));
+        QVERIFY(QStandardPaths::writableLocation(QStandardPaths::CacheLocation).startsWith(eigenerCache_.path()));
+    }
 
     void menueEintraegeSindFrei() {
         KopflosSpeicher speicher;
@@ -345,6 +352,9 @@ private slots:
             QCOMPARE(hilfe.fenster()->reiter()->currentIndex(), 2);
         }
     }
+
+private:
+    QTemporaryDir eigenerCache_;
 };
 
 QTEST_MAIN(TestHilfeFenster)
