@@ -5,9 +5,11 @@
 #include "game/ui/dialoge.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -76,11 +78,22 @@ inline void klicken(QWidget* ziel, QPoint pos = {10, 10}) {
 }
 
 /// Runs `aktion` with the modal window of type T as soon as it is open; a
-/// window of another type on top is left alone and the search goes on.
+/// window of another type on top is left alone and the search goes on. A
+/// check that fails inside `aktion` leaves it before it closes the window;
+/// the window is then closed here, so that the test reports the failure at
+/// once instead of waiting in the window until the watchdog ends it.
 template <typename T> void beiModal(std::function<void(T*)> aktion) {
     QTimer::singleShot(0, [aktion] {
         if (auto* fenster = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            const QPointer<QWidget> offen(fenster);
             aktion(fenster);
+            if (QTest::currentTestFailed() && offen != nullptr && offen->isVisible()) {
+                if (auto* dialog = qobject_cast<QDialog*>(offen.data())) {
+                    dialog->QDialog::done(QDialog::Rejected);
+                } else {
+                    offen->hide();
+                }
+            }
         } else {
             beiModal<T>(aktion);
         }
