@@ -50,18 +50,28 @@ int Computerspieler::BlankeFangen(int n) {
     return 0;
 }
 
-int Computerspieler::TrumpfVolleFangen() {
-    const int t = st_.Trumpf;
-    int x = 0;
-    switch (GegnerMaske[t]) {
+namespace {
+
+// The highest full card (Ass or Zehn) of a trump holding when that holding is
+// nothing but full cards; 0 otherwise.
+int hoechsteVolle(int maske) {
+    switch (maske) {
     case kAss:
     case kZehn + kAss:
-        x = kAss;
-        break;
+        return kAss;
     case kZehn:
-        x = kZehn;
-        break;
+        return kZehn;
     default:
+        return 0;
+    }
+}
+
+} // namespace
+
+int Computerspieler::TrumpfVolleFangen() {
+    const int t = st_.Trumpf;
+    const int x = hoechsteVolle(GegnerMaske[t]);
+    if (x == 0) {
         return 0;
     }
     return EigeneMaske[t] > x ? StechKarte(st_.SpielerAmZug, t, x) : 0;
@@ -89,19 +99,8 @@ int Computerspieler::BlankeDurchbringen(int n) {
 
 int Computerspieler::VolleTrumpfSichern() {
     const int t = st_.Trumpf;
-    int x = 0;
-    switch (EigeneMaske[t]) {
-    case kAss:
-    case kZehn + kAss:
-        x = kAss;
-        break;
-    case kZehn:
-        x = kZehn;
-        break;
-    default:
-        return 0;
-    }
-    if (GegnerMaske[t] >= x) {
+    const int x = hoechsteVolle(EigeneMaske[t]);
+    if (x == 0 || GegnerMaske[t] >= x) {
         return 0;
     }
     // Lead while some trump above is still out; once all are gone the card is safe.
