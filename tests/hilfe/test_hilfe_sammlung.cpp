@@ -265,7 +265,8 @@ private slots:
         for (int runde = 0; runde < 20; ++runde) {
             HilfeKern hilfe = sammlung_.oeffnen();
             QVERIFY2(hilfe != nullptr, qPrintable(sammlung_.fehler()));
-            hilfe->contentWidget();
+            // The engine never frees the widget it makes; this one goes after the engine.
+            const std::unique_ptr<QWidget> baum(hilfe->contentWidget());
             // Only as long as it takes the engine to start its readers.
             QDeadlineTimer frist(5000);
             while (!hilfe->contentModel()->isCreatingContents() && hilfe->contentModel()->rowCount() == 0 &&
