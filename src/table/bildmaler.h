@@ -23,7 +23,7 @@ QImage Ausgegraut(const QImage& bild);
 QImage RueckseiteMalen(int nummer, qreal verhaeltnis);
 /// The card pack while dealing: `lagen` cards under the top one; the full
 /// pack (4 lagen) is 96 x 140, the remaining pack (1 lage) 93 x 137.
-QImage PackMalen(int lagen, qreal verhaeltnis);
+QImage PackMalen(int lagen, int rueckseite, qreal verhaeltnis);
 /// The empty played-card place, 92 x 136.
 QImage AblageMalen(qreal verhaeltnis);
 

@@ -50,8 +50,8 @@ const std::vector<frmContainer::Eintrag>& frmContainer::verzeichnis() {
             {QStringLiteral("imgNotepad"), {0}, {16, 16}},
             {QStringLiteral("imgTarnLogo"), {0}, {126, 27}},
             {kBanner, {0}, {330, 78}},
-            {QStringLiteral("imgPack1"), {0}, {96, 140}},
-            {QStringLiteral("imgPack2"), {0}, {93, 137}},
+            {QStringLiteral("imgPack1"), {1, 2, 3, 4, 5, 6, 7, 8}, {96, 140}},
+            {QStringLiteral("imgPack2"), {1, 2, 3, 4, 5, 6, 7, 8}, {93, 137}},
             {QStringLiteral("imgDummy"), {0}, {92, 136}},
             {QStringLiteral("figur"), {1, 2}, {32, 32}},
             {QStringLiteral("Jumper"), {0, 1, 2, 3, 4, 5}, {35, 31}},
@@ -135,10 +135,10 @@ QImage frmContainer::malen(const QString& name, int index) const {
         return BannerMalen({330, 78}, v);
     }
     if (name == QLatin1String("imgPack1")) {
-        return PackMalen(4, v);
+        return PackMalen(4, index, v);
     }
     if (name == QLatin1String("imgPack2")) {
-        return PackMalen(1, v);
+        return PackMalen(1, index, v);
     }
     if (name == QLatin1String("imgDummy")) {
         return AblageMalen(v);

@@ -66,9 +66,10 @@ public:
     /// The banner of the start screen and the about box; windows stretch it.
     QPixmap TarnVerlauf() const { return nachName(QStringLiteral("TarnVerlauf")); }
 
-    /// The full pack (96 x 140) and the remaining pack (93 x 137) while dealing.
-    QPixmap imgPack1() const { return nachName(QStringLiteral("imgPack1")); }
-    QPixmap imgPack2() const { return nachName(QStringLiteral("imgPack2")); }
+    /// The full pack (96 x 140) and the remaining pack (93 x 137) while
+    /// dealing, showing the card back `rueckseite` (1 to 8) on top.
+    QPixmap imgPack1(int rueckseite = 1) const { return nachName(QStringLiteral("imgPack1"), rueckseite); }
+    QPixmap imgPack2(int rueckseite = 1) const { return nachName(QStringLiteral("imgPack2"), rueckseite); }
     /// The empty played-card place, 92 x 136.
     QPixmap imgDummy() const { return nachName(QStringLiteral("imgDummy")); }
 

@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace tarnolo {
 
 namespace {
@@ -480,7 +482,9 @@ void hfo::beenden() {
 
 QPixmap hfo::packBild(int pack) const {
     const frmContainer& bilder = grosseBilder_ ? *grosseBilder_ : frmContainer::instanz();
-    return pack == 1 ? bilder.imgPack1() : bilder.imgPack2();
+    // The pack is dealt from: its top card shows the back of this game's cards.
+    const int rueckseite = std::clamp(st_.OptRueckseite, 1, 8);
+    return pack == 1 ? bilder.imgPack1(rueckseite) : bilder.imgPack2(rueckseite);
 }
 
 QPixmap hfo::karte(const Bild& bild) const {
@@ -550,7 +554,7 @@ int hfo::kartenbilderLaden(int kartensatz) {
 }
 
 void hfo::packZeigen(int pack, int spieler, bool sichtbar) {
-    if (sichtbar && pack_[pack]->pixmap().isNull()) {
+    if (sichtbar) {
         pack_[pack]->setPixmap(packBild(pack));
     }
     packSpieler_[pack] = spieler;

@@ -301,7 +301,7 @@ QImage RueckseiteMalen(int nummer, qreal verhaeltnis) {
     return bild;
 }
 
-QImage PackMalen(int lagen, qreal verhaeltnis) {
+QImage PackMalen(int lagen, int rueckseite, qreal verhaeltnis) {
     QImage bild = Leinwand(kKarte + QSize(lagen, lagen), verhaeltnis);
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing);
@@ -309,7 +309,7 @@ QImage PackMalen(int lagen, qreal verhaeltnis) {
     for (int i = lagen; i >= 1; --i) {
         kartenGrund(maler, QPointF(i, i));
     }
-    maler.drawImage(QPointF(0, 0), RueckseiteMalen(1, verhaeltnis));
+    maler.drawImage(QPointF(0, 0), RueckseiteMalen(rueckseite, verhaeltnis));
     return bild;
 }
 

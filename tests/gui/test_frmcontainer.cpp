@@ -85,9 +85,9 @@ private slots:
             }
         }
         // 8 backs, 10 trump symbols, Grand greyed, 2 suggestion buttons,
-        // 7 x 2 symbols, 2 icons, notepad, logo, banner, 2 packs, the empty
-        // place, 2 figures, 6 jumps, 4 small frames.
-        QCOMPARE(anzahl, 8 + 10 + 1 + 2 + 14 + 2 + 1 + 1 + 1 + 2 + 1 + 2 + 6 + 4);
+        // 7 x 2 symbols, 2 icons, notepad, logo, banner, 2 packs with each
+        // of the 8 backs, the empty place, 2 figures, 6 jumps, 4 small frames.
+        QCOMPARE(anzahl, 8 + 10 + 1 + 2 + 14 + 2 + 1 + 1 + 1 + 2 * 8 + 1 + 2 + 6 + 4);
     }
 
     void benannteZugriffeUndGroessen() {
@@ -164,7 +164,7 @@ private slots:
         QVERIFY(verschieden({store.bild(1), store.bild(2), store.bild(5), store.bild(6)}));
         QVERIFY(verschieden({store.figur(1), store.figur(2)}));
         QVERIFY(verschieden({store.imgTrumpfHilfe(1), store.imgTrumpfHilfe(2)}));
-        for (const QString& symbol :
+        for (const QString symbol :
              {"imgSpeaker", "imgOptionen", "imgStop", "imgAuto", "imgLetzterStich", "imgTip", "imgSchenke"}) {
             QVERIFY2(verschieden({store.nachName(symbol, 0), store.nachName(symbol, 1)}), qPrintable(symbol));
         }
@@ -172,7 +172,7 @@ private slots:
 
     void inaktiveSymboleSindGrau() {
         const frmContainer store(1);
-        for (const QString& symbol : {"imgOptionen", "imgStop", "imgAuto", "imgLetzterStich", "imgTip", "imgSchenke"}) {
+        for (const QString symbol : {"imgOptionen", "imgStop", "imgAuto", "imgLetzterStich", "imgTip", "imgSchenke"}) {
             QCOMPARE(hoechsteSaettigung(store.nachName(symbol, 0).toImage()), 0);
             QVERIFY2(hoechsteSaettigung(store.nachName(symbol, 1).toImage()) > 80, qPrintable(symbol));
         }

@@ -213,6 +213,25 @@ private slots:
     // the flying card at its last point, "Game over" in the middle) follows
     // a resize, grown or not, and the pack takes the picture drawn for its
     // new size.
+    // The pack is dealt from, so its top card shows the back this game's
+    // covered cards show, also when the back changes from game to game.
+    void packZeigtDieRueckseiteDesSpiels() {
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 1);
+        fenster.stand().OptKartenGross = false;
+        const frmContainer& bilder = frmContainer::instanz();
+        QVERIFY(bilder.imgPack1(5).toImage() != bilder.imgPack1(1).toImage());
+        for (const int rueckseite : {5, 7, 1}) {
+            fenster.stand().OptRueckseite = rueckseite;
+            fenster.packZeigen(1, 2, true);
+            fenster.packZeigen(2, 2, true);
+            QCOMPARE(fenster.imgPack(1)->pixmap().toImage(), bilder.imgPack1(rueckseite).toImage());
+            QCOMPARE(fenster.imgPack(2)->pixmap().toImage(), bilder.imgPack2(rueckseite).toImage());
+            fenster.packZeigen(1, 2, false);
+            fenster.packZeigen(2, 2, false);
+        }
+    }
+
     void liegendesFolgtDerGroesse_data() {
         QTest::addColumn<bool>("gross");
         QTest::newRow("Karten wachsen") << true;
@@ -243,7 +262,8 @@ private slots:
             QCOMPARE(fenster.imgPack(1)->pos(), punkt(b.punkt(fenster.ablagePosition(2))));
             QCOMPARE(fenster.imgPack(2)->pos(), punkt(b.punkt(fenster.ablagePosition(1))));
             QCOMPARE(fenster.imgPack(1)->size(), QSize(96, 140) * b.faktor);
-            const QPixmap soll = frmContainer(b.faktor * fenster.devicePixelRatioF()).imgPack1();
+            const QPixmap soll =
+                frmContainer(b.faktor * fenster.devicePixelRatioF()).imgPack1(fenster.stand().OptRueckseite);
             QCOMPARE(fenster.imgPack(1)->pixmap().toImage(), soll.toImage());
             QVERIFY(fenster.imgPack(1)->isVisible());
 
