@@ -15,21 +15,7 @@ void stichSchliessen(Spielstand& st) {
     ++st.Stiche[w];
     st.LetzterGewinner = w;
     st.Augen[w] += st.KartenAugen[st.Stich[1]] + st.KartenAugen[st.Stich[2]];
-    st.KartenImStich = 0;
-    const bool menschKamRaus = st.Ausspieler == kMensch;
-    st.LetzterStich[1] = menschKamRaus ? st.Stich[1] : st.Stich[2];
-    st.LetzterStich[2] = menschKamRaus ? st.Stich[2] : st.Stich[1];
-    for (int i = 1; i <= 2; ++i) {
-        const int slot = st.Stich[i];
-        st.KartenStatus[slot] = kWeg;
-        if (slot > 16) {
-            st.KartenStatus[slot - 16] = kOffen;
-        }
-        st.Stich[i] = 0;
-    }
-    st.LetzterAusspieler = st.Ausspieler;
-    st.SpielerAmZug = w;
-    ++st.StichZahl;
+    StichAbraeumen(st, w, [&st](int unten) { st.KartenStatus[unten] = kOffen; });
 }
 
 } // namespace

@@ -15,4 +15,27 @@ bool MussBedienenMit(const Spielstand& st, int slot);
 /// the player to move.
 int StichSieger(const Spielstand& st);
 
+/// Clears the complete trick once its winner `w` has taken it: the last
+/// trick is kept in the order human card first, the played cards are gone,
+/// `umdrehen(slot)` turns up the covered card beneath each played upper card,
+/// and `w` leads the next trick. The game turns cards up on the table, the
+/// look-ahead only in its copy of the state.
+template <typename Umdrehen> void StichAbraeumen(Spielstand& st, int w, Umdrehen&& umdrehen) {
+    st.KartenImStich = 0;
+    const bool menschKamRaus = st.Ausspieler == kMensch;
+    st.LetzterStich[1] = menschKamRaus ? st.Stich[1] : st.Stich[2];
+    st.LetzterStich[2] = menschKamRaus ? st.Stich[2] : st.Stich[1];
+    for (int i = 1; i <= 2; ++i) {
+        const int slot = st.Stich[i];
+        st.KartenStatus[slot] = kWeg;
+        if (slot > 16) {
+            umdrehen(slot - 16);
+        }
+        st.Stich[i] = 0;
+    }
+    st.LetzterAusspieler = st.Ausspieler;
+    st.SpielerAmZug = w;
+    ++st.StichZahl;
+}
+
 } // namespace tarnolo

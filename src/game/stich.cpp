@@ -138,21 +138,7 @@ void Spiel::stichAbschliessen() {
     StichEinsammeln(w);
     AugenZaehlen(w);
     AugenAnzeigen();
-    st.KartenImStich = 0;
-    const bool menschKamRaus = st.Ausspieler == kMensch;
-    st.LetzterStich[1] = menschKamRaus ? st.Stich[1] : st.Stich[2];
-    st.LetzterStich[2] = menschKamRaus ? st.Stich[2] : st.Stich[1];
-    for (int i = 1; i <= 2; ++i) {
-        const int slot = st.Stich[i];
-        st.KartenStatus[slot] = kWeg;
-        if (slot > 16) {
-            KarteZeigen(slot - 16, 2);
-        }
-        st.Stich[i] = 0;
-    }
-    st.LetzterAusspieler = st.Ausspieler;
-    st.SpielerAmZug = w;
-    ++st.StichZahl;
+    StichAbraeumen(st, w, [this](int unten) { KarteZeigen(unten, 2); });
     menueAktiv(Menue::m_letzter_stich, true);
     symbolSetzen(SymbolLetzterStich, 1, true);
     if (st.StichZahl < 16) {
