@@ -28,11 +28,7 @@ struct Gespielt : SpielBeobachter {
 // The computer holds the open He7 and Pi7, so it follows and loses.
 struct Tastatur : SpielAufbau {
     Tastatur() {
-        test::leererTisch(st, 4);
-        st.OptAnimation = false;
-        st.PartieStatus = 0;
-        st.OptTastatur = true;
-        st.SpielerAmZug = kMensch;
+        test::tastaturTisch(st, 4);
         lege(st, 9, "Ka7", kVerdeckt);
         lege(st, 25, "HeA", kOffen);
         lege(st, 10, "PiA", kOffen);

@@ -95,13 +95,9 @@ TEST(Vorlesen, DieObersteKarteEinesStapels) {
 // The computer holds the open He7 and Pi7.
 struct Tisch : test::SpielAufbau {
     explicit Tisch(int kartensatz = 1) {
-        test::leererTisch(st, 1);
-        st.OptAnimation = false;
-        st.PartieStatus = 0;
-        st.OptTastatur = true;
+        test::tastaturTisch(st, 1);
         st.OptKartensatz = kartensatz;
         st.BildKartensatz = kartensatz;
-        st.SpielerAmZug = kMensch;
         st.Vorhand = kMensch;
         lege(st, 9, "Ka7", kVerdeckt);
         lege(st, 25, "HeA", kOffen);

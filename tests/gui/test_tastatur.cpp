@@ -55,11 +55,7 @@ struct Tisch {
         fenster.kartenbilderLaden(1);
         Spielstand& st = fenster.stand();
         st.TitelText = "Karmin Tarnolo";
-        test::leererTisch(st, 4);
-        st.OptAnimation = false;
-        st.PartieStatus = 0;
-        st.OptTastatur = true;
-        st.SpielerAmZug = kMensch;
+        test::tastaturTisch(st, 4);
         st.Vorhand = kMensch;
         lege(st, 9, "Ka7", kVerdeckt);
         lege(st, 25, "HeA", kOffen);

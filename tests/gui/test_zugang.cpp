@@ -52,11 +52,7 @@ struct Tisch {
         st.SpielerName[2] = "Hal";
         st.OptKartensatz = kartensatz;
         st.BildKartensatz = fenster.kartenbilderLaden(kartensatz);
-        test::leererTisch(st, 4);
-        st.OptAnimation = false;
-        st.PartieStatus = 0;
-        st.OptTastatur = true;
-        st.SpielerAmZug = kMensch;
+        test::tastaturTisch(st, 4);
         st.Vorhand = kMensch;
         lege(st, 9, "Ka7", kVerdeckt);
         lege(st, 25, "HeA", kOffen);
