@@ -21,15 +21,8 @@ void stichSchliessen(Spielstand& st) {
 } // namespace
 
 void KarteLegen(Spielstand& st, int slot) {
-    st.KartenStatus[slot] = kImStich;
-    ++st.KartenImStich;
-    st.ObereKarteGespielt = slot > 16;
-    st.Stich[st.KartenImStich] = slot;
-    if (st.KartenImStich == 1) {
-        st.AngespielteFarbe = st.KartenFarbe[slot];
-        st.Ausspieler = st.SpielerAmZug;
-        st.SpielerAmZug = anderer(st.SpielerAmZug);
-    } else {
+    KarteInStichLegen(st, slot);
+    if (st.KartenImStich == 2) {
         stichSchliessen(st);
     }
 }

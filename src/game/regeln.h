@@ -15,6 +15,21 @@ bool MussBedienenMit(const Spielstand& st, int slot);
 /// the player to move.
 int StichSieger(const Spielstand& st);
 
+/// Lays the card in `slot` into the trick. The first card of a trick sets
+/// the suit to follow and passes the move to the other player; after the
+/// second the trick is complete and the player to move is the follower.
+inline void KarteInStichLegen(Spielstand& st, int slot) {
+    st.KartenStatus[slot] = kImStich;
+    ++st.KartenImStich;
+    st.ObereKarteGespielt = slot > 16;
+    st.Stich[st.KartenImStich] = slot;
+    if (st.KartenImStich == 1) {
+        st.AngespielteFarbe = st.KartenFarbe[slot];
+        st.Ausspieler = st.SpielerAmZug;
+        st.SpielerAmZug = anderer(st.SpielerAmZug);
+    }
+}
+
 /// Clears the complete trick once its winner `w` has taken it: the last
 /// trick is kept in the order human card first, the played cards are gone,
 /// `umdrehen(slot)` turns up the covered card beneath each played upper card,

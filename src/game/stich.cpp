@@ -107,15 +107,9 @@ void Spiel::KarteAusspielen(int s) {
     }
 
     st.AnimationLaeuft = false;
-    st.KartenStatus[s] = kImStich;
-    ++st.KartenImStich;
-    st.ObereKarteGespielt = s > 16;
-    st.Stich[st.KartenImStich] = s;
+    KarteInStichLegen(st, s);
 
     if (st.KartenImStich == 1) {
-        st.AngespielteFarbe = st.KartenFarbe[s];
-        st.Ausspieler = st.SpielerAmZug;
-        st.SpielerAmZug = anderer(st.SpielerAmZug);
         ports_.tisch.RahmePanel(st.SpielerAmZug);
         mitSpielerAmZugMenues();
         // Said after the frame has come back: a screen reader reads the framed

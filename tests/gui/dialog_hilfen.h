@@ -3,6 +3,7 @@
 // to a widget, and a way to act on a modal window once it is open.
 
 #include "game/ui/dialoge.h"
+#include "game/ui/endabrechnung.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -75,6 +76,18 @@ inline void loslassen(QWidget* ziel, QPoint pos) {
 inline void klicken(QWidget* ziel, QPoint pos = {10, 10}) {
     druecken(ziel, pos);
     loslassen(ziel, pos);
+}
+
+/// The match result window's pictures taken from the test pictures.
+inline tarnolo::EndabrechnungBilder endBilder(const TestBilder& b = TestBilder()) {
+    tarnolo::EndabrechnungBilder bilder;
+    for (int i = 0; i < 6; ++i) {
+        bilder.Jumper.at(static_cast<std::size_t>(i)) = b.Jumper(i);
+    }
+    for (int i : {1, 2, 5, 6}) {
+        bilder.bild.at(static_cast<std::size_t>(i)) = b.bild(i);
+    }
+    return bilder;
 }
 
 /// Runs `aktion` with the modal window of type T as soon as it is open; a

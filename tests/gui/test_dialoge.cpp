@@ -75,18 +75,6 @@ AbrechBilder abrechBilder() {
     return {b.imgTarnIcon(), b.figur(1), b.figur(2)};
 }
 
-EndabrechnungBilder endBilder() {
-    testhilfe::TestBilder b;
-    EndabrechnungBilder e;
-    for (int i = 0; i < 6; ++i) {
-        e.Jumper.at(static_cast<std::size_t>(i)) = b.Jumper(i);
-    }
-    for (int i : {1, 2, 5, 6}) {
-        e.bild.at(static_cast<std::size_t>(i)) = b.bild(i);
-    }
-    return e;
-}
-
 /// How a modal window is framed, taken while it is open.
 struct Rahmen {
     QString klasse;
@@ -268,7 +256,7 @@ private slots:
 
     void endabrechnungZeigtText() {
         const EndabrechnungFenster e = endstand();
-        Endabrechnung f(e, QString::fromStdString(e.titel), endBilder(), {}, {});
+        Endabrechnung f(e, QString::fromStdString(e.titel), testhilfe::endBilder(), {}, {});
         QCOMPARE(f.windowTitle(), QStringLiteral("Karmin Tarnolo - Partie beendet"));
         // The text as given, without the line feed at its end.
         QCOMPARE(f.info1()->text().toStdString() + "\n", e.text);
@@ -280,8 +268,8 @@ private slots:
     }
 
     void endabrechnungOhneLetztenStich() {
-        Endabrechnung mit(endstand(1, true), QStringLiteral("T"), endBilder(), {}, {});
-        Endabrechnung ohne(endstand(1, false), QStringLiteral("T"), endBilder(), {}, {});
+        Endabrechnung mit(endstand(1, true), QStringLiteral("T"), testhilfe::endBilder(), {}, {});
+        Endabrechnung ohne(endstand(1, false), QStringLiteral("T"), testhilfe::endBilder(), {}, {});
         QVERIFY(!ohne.cmdLetzterStich()->isVisibleTo(&ohne));
         QCOMPARE(ohne.cmdBeenden()->geometry(), mit.cmdLetzterStich()->geometry());
     }
@@ -300,7 +288,7 @@ private slots:
         QFETCH(int, weg);
         QFETCH(int, ergebnis);
         int fragen = 0;
-        Endabrechnung f(endstand(2, true, true), QStringLiteral("T"), endBilder(), {}, [&fragen] {
+        Endabrechnung f(endstand(2, true, true), QStringLiteral("T"), testhilfe::endBilder(), {}, [&fragen] {
             ++fragen;
             return true;
         });
@@ -334,7 +322,7 @@ private slots:
     void endabrechnungBeendenNeinBleibtOffen() {
         int gezeigt = 0;
         Endabrechnung f(
-            endstand(), QStringLiteral("T"), endBilder(), [&gezeigt] { ++gezeigt; }, [] { return false; });
+            endstand(), QStringLiteral("T"), testhilfe::endBilder(), [&gezeigt] { ++gezeigt; }, [] { return false; });
         QTimer::singleShot(0, &f, [&f, &gezeigt] {
             f.cmdBeenden()->click();
             QVERIFY(f.isVisible());
@@ -374,7 +362,7 @@ private slots:
     void endabrechnungAnimiertNachTag() {
         QFETCH(int, tag);
         testhilfe::TestBilder b;
-        Endabrechnung f(endstand(tag), QStringLiteral("T"), endBilder(), {}, {});
+        Endabrechnung f(endstand(tag), QStringLiteral("T"), testhilfe::endBilder(), {}, {});
         QCOMPARE(f.Timer1()->interval(), 200);
         QVERIFY(f.Timer1()->isActive());
         QCOMPARE(f.Icon_Bild()->property("tag").toInt(), tag);

@@ -55,17 +55,6 @@ AtoutInhalt atoutInhalt(const testhilfe::TestBilder& b, bool grand) {
     return inhalt;
 }
 
-EndabrechnungBilder endBilder(const testhilfe::TestBilder& b) {
-    EndabrechnungBilder bilder;
-    for (int i = 0; i < 6; ++i) {
-        bilder.Jumper.at(static_cast<std::size_t>(i)) = b.Jumper(i);
-    }
-    for (int i : {1, 2, 5, 6}) {
-        bilder.bild.at(static_cast<std::size_t>(i)) = b.bild(i);
-    }
-    return bilder;
-}
-
 LetzterStichFenster stich() {
     LetzterStichFenster f;
     f.titel = "Tarnolo 5. Stich";
@@ -128,7 +117,7 @@ private slots:
             f.bildTag = fall == QLatin1String("partie gewonnen") ? 1 : fall == QLatin1String("unentschieden") ? 2 : 3;
             f.entscheidungsspiel = f.bildTag == 2;
             fenster = std::make_unique<Endabrechnung>(f, QStringLiteral("Karmin Tarnolo - Partie beendet"),
-                                                      endBilder(b), nullptr, nullptr);
+                                                      testhilfe::endBilder(b), nullptr, nullptr);
         }
         QCOMPARE(unbenannt(fenster.get()), QStringList());
     }
@@ -173,7 +162,7 @@ private slots:
         for (const auto& f : faelle) {
             EndabrechnungFenster fenster;
             fenster.bildTag = f.tag;
-            Endabrechnung dialog(fenster, QStringLiteral("Karmin Tarnolo"), endBilder(b), nullptr, nullptr);
+            Endabrechnung dialog(fenster, QStringLiteral("Karmin Tarnolo"), testhilfe::endBilder(b), nullptr, nullptr);
             QCOMPARE(name(dialog.Icon_Bild()), QString::fromUtf8(f.name));
         }
         ErgebnisFenster f;
