@@ -2,8 +2,7 @@
 // choice of a few whole games it must say what the single queries say.
 
 #include "computer/bewerten.h"
-#include "game/kopflos.h"
-#include "game/spiel.h"
+#include "fixtures/kopflos_aufbau.h"
 
 #include <gtest/gtest.h>
 
@@ -50,12 +49,8 @@ TEST(FarbBildErstellen, AgreesWithTheQueriesAtEveryChoiceOfWholeGames) {
     st.OptTon = false;
     st.GeladenerKartensatz = st.OptKartensatz;
     Zufall zufall(99);
-    KopflosTisch tisch(st);
-    KopflosDialoge dialoge(st, zufall);
-    KopflosKlang klang;
-    KopflosUhr uhr;
-    KopflosSpeicher speicher;
-    Spiel spiel(st, Ports{tisch, dialoge, klang, uhr, speicher}, zufall);
+    test::KopflosAufbau aufbau(st, zufall);
+    Spiel& spiel = aufbau.spiel;
     BildPruefer pruefer(st);
     spiel.beobachten(&pruefer);
     spiel.NeuePartieKlick();

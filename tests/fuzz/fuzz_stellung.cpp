@@ -5,8 +5,7 @@
 
 #include "fuzz_pruefen.h"
 
-#include "game/kopflos.h"
-#include "game/spiel.h"
+#include "fixtures/kopflos_aufbau.h"
 #include "game/stellung.h"
 
 #include <cstddef>
@@ -36,12 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         return 0;
     }
     Zufall zufall(1);
-    KopflosTisch tisch(st);
-    KopflosDialoge dialoge(st, zufall);
-    KopflosKlang klang;
-    KopflosUhr uhr;
-    KopflosSpeicher speicher;
-    Spiel spiel(st, Ports{tisch, dialoge, klang, uhr, speicher}, zufall);
+    test::KopflosAufbau aufbau(st, zufall);
+    Spiel& spiel = aufbau.spiel;
     const int slot = spiel.computer().KarteWaehlen();
     pruefen(slot >= 1 && slot <= kKarten, "the card choice names a slot");
     pruefen(st.KartenStatus[slot] == kOffen && st.KartenBesitzer[slot] == st.SpielerAmZug,
