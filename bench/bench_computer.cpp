@@ -3,8 +3,8 @@
 
 #include "computer/computerspieler.h"
 #include "computer/meister.h"
-#include "game/kopflos.h"
-#include "game/spiel.h"
+#include "flow/kopflos.h"
+#include "flow/spiel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -30,7 +30,7 @@ for ziel in "${ZIELE[@]}"; do
     woerter=tests/fuzz/speicher.dict
     ;;
   *)
-    saat=(tests/computer/stellungen/*.txt tests/game/bewertungen/*.txt tests/sim/*.txt)
+    saat=(tests/computer/stellungen/*.txt tests/model/bewertungen/*.txt tests/sim/*.txt)
     woerter=tests/fuzz/stellung.dict
     ;;
   esac

@@ -1,9 +1,13 @@
 # The windows, dialogs, pictures, sound and settings store: everything Qt.
 file(GLOB TARNOLO_GUI_QUELLEN CONFIGURE_DEPENDS
-  ${CMAKE_CURRENT_SOURCE_DIR}/table/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/game/ui/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/settings/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/hilfe/*.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/media/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/store/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/ui/dialogs/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/ui/help/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/ui/table/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/app/bauangaben.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/app/pruefung.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/app/startzeiten.cpp)
 file(GLOB TARNOLO_GUI_RESSOURCEN CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.qrc)
 if(TARNOLO_GUI_QUELLEN)
   add_library(tarnolo_gui STATIC ${TARNOLO_GUI_QUELLEN} ${TARNOLO_GUI_RESSOURCEN})
@@ -15,8 +19,8 @@ if(TARNOLO_GUI_QUELLEN)
   target_compile_definitions(tarnolo_gui PUBLIC TARNOLO_DATEN="${CMAKE_INSTALL_FULL_DATADIR}/tarnolo")
 endif()
 
-if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp AND TARGET tarnolo_gui)
-  add_executable(tarnolo ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp AND TARGET tarnolo_gui)
+  add_executable(tarnolo ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp)
   target_link_libraries(tarnolo PRIVATE tarnolo_gui)
   set_target_properties(tarnolo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   if(TARGET pikfeld)
@@ -30,5 +34,5 @@ endif()
 
 # The build's own values reach the program through one small file, so that a
 # new web address or contact recompiles only that file.
-set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/settings/bauangaben.cpp PROPERTIES COMPILE_DEFINITIONS
+set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/app/bauangaben.cpp PROPERTIES COMPILE_DEFINITIONS
   "TARNOLO_VERSION=\"${PROJECT_VERSION}\";TARNOLO_APP_ID=\"${TARNOLO_APP_ID}\";TARNOLO_WEBADRESSE=\"${TARNOLO_WEBADRESSE}\";TARNOLO_KONTAKT=\"${TARNOLO_KONTAKT}\"")

@@ -1,8 +1,15 @@
-# Window tests: one QtTest program per file tests/gui/test_*.cpp, run without
+# Window tests: one QtTest program per file test_*.cpp in the
+# folders of the Qt rooms, run without
 # a display on the offscreen platform.
 if(TARNOLO_GUI)
   find_package(Qt6 REQUIRED COMPONENTS Widgets Svg Multimedia Test)
-  file(GLOB TARNOLO_GUI_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/gui/test_*.cpp)
+  file(GLOB TARNOLO_GUI_TESTS CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/cardcontrol/test_*.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/media/test_*.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/store/test_*.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/ui/dialogs/test_*.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/ui/table/test_*.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/test_*.cpp)
   foreach(datei ${TARNOLO_GUI_TESTS})
     get_filename_component(name ${datei} NAME_WE)
     add_executable(${name} ${datei})

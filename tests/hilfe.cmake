@@ -1,9 +1,9 @@
 # The help: the built collection with its pages, links, contents, keywords
 # and search; the worked examples of the pages scored by tarnolo-sim; the help
-# window opened from the menus. One QtTest program per file tests/hilfe/test_*.cpp.
+# window opened from the menus. One QtTest program per file tests/ui/help/test_*.cpp.
 if(TARNOLO_GUI AND DEFINED TARNOLO_HILFE_QHC)
   find_package(Qt6 REQUIRED COMPONENTS Widgets Help Test)
-  file(GLOB TARNOLO_HILFE_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/hilfe/test_*.cpp)
+  file(GLOB TARNOLO_HILFE_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/help/test_*.cpp)
   foreach(datei ${TARNOLO_HILFE_TESTS})
     get_filename_component(name ${datei} NAME_WE)
     add_executable(${name} ${datei})
@@ -13,7 +13,7 @@ if(TARNOLO_GUI AND DEFINED TARNOLO_HILFE_QHC)
     target_compile_definitions(${name} PRIVATE
       TARNOLO_HILFE_SEITEN="${TARNOLO_HILFE_SEITEN}"
       TARNOLO_HILFE_QHC="${TARNOLO_HILFE_QHC}"
-      TARNOLO_HILFE_BEISPIELE="${CMAKE_CURRENT_SOURCE_DIR}/hilfe/beispiele"
+      TARNOLO_HILFE_BEISPIELE="${CMAKE_CURRENT_SOURCE_DIR}/ui/help/beispiele"
       TARNOLO_SIM="$<TARGET_FILE:tarnolo-sim>")
     add_dependencies(${name} hilfe tarnolo-sim)
     add_test(NAME ${name} COMMAND ${name})

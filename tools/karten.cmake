@@ -14,7 +14,7 @@ if(TARNOLO_GUI)
 
   # The plain faces are cut from the large ones by the game's own code.
   add_library(tarnolo_kartendeck STATIC ${CMAKE_CURRENT_SOURCE_DIR}/karten/kartendeck.cpp
-    ${CMAKE_SOURCE_DIR}/src/settings/gesichterbogen.cpp)
+    ${CMAKE_SOURCE_DIR}/src/media/gesichterbogen.cpp)
   target_include_directories(tarnolo_kartendeck PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/karten ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(tarnolo_kartendeck PUBLIC Qt6::Gui Qt6::Svg)
 

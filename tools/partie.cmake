@@ -6,7 +6,7 @@ target_sources(tarnolo-sim PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/sim/partie.cpp
 if(TARNOLO_GUI)
   find_package(Qt6 REQUIRED COMPONENTS Core)
   target_sources(tarnolo-sim PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/sim/echterspeicher_qt.cpp
-                                     ${CMAKE_SOURCE_DIR}/src/settings/speicher.cpp)
+                                     ${CMAKE_SOURCE_DIR}/src/store/speicher.cpp)
   target_link_libraries(tarnolo-sim PRIVATE Qt6::Core)
 else()
   target_sources(tarnolo-sim PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/sim/echterspeicher_ohne.cpp)

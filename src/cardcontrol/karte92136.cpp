@@ -1,4 +1,4 @@
-#include "karte92136.h"
+#include "cardcontrol/karte92136.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -4,7 +4,7 @@
 // it. It knows nothing about cards; the program decides what it shows and what
 // a click means.
 
-#include "pikfeld_export.h"
+#include "cardcontrol/pikfeld_export.h"
 
 #include <QFont>
 #include <QPixmap>

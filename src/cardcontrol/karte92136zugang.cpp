@@ -2,7 +2,7 @@
 // name and description its holder gives it, focusable, and focused while it
 // carries the reading focus.
 
-#include "karte92136.h"
+#include "cardcontrol/karte92136.h"
 
 #include <QAccessibleWidget>
 

@@ -1,4 +1,4 @@
-#include "pikfeld.h"
+#include "cardcontrol/pikfeld.h"
 
 namespace pikfeld {
 

@@ -2,8 +2,8 @@
 // The card control library's entry point: the program creates every control
 // of the library by its class identifier.
 
-#include "karte92136.h"
-#include "pikfeld_export.h"
+#include "cardcontrol/karte92136.h"
+#include "cardcontrol/pikfeld_export.h"
 
 #include <QString>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // applies, checked against the opponent's next card-point threshold, and the
 // three helpers other tactics share (TrumpfKarte, Aufdecken, TrumpfStattPunkte).
 
-#include "computerspieler.h"
+#include "computer/computerspieler.h"
 
 namespace tarnolo {
 

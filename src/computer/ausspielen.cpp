@@ -2,8 +2,8 @@
 // opponent's single open card, lone high cards and trump leads. The suit and
 // trump leads of the later steps live in farbspiel.cpp.
 
-#include "computerspieler.h"
-#include "staerken.h"
+#include "computer/computerspieler.h"
+#include "computer/staerken.h"
 
 namespace tarnolo {
 

@@ -3,8 +3,8 @@
 // still needed to catch a point card later, and uncover a covered card where
 // the card played does not matter. Every card named here is of the led suit.
 
-#include "computerspieler.h"
-#include "staerken.h"
+#include "computer/computerspieler.h"
+#include "computer/staerken.h"
 
 namespace tarnolo {
 

@@ -19,9 +19,9 @@
 // Every tactic is a member below, returns a slot or 0 for "no card", and may
 // throw Fehler (a read outside a table); the driver reports that and goes on.
 
-#include "bewerten.h"
-#include "game/spielstand.h"
-#include "game/zufall.h"
+#include "computer/abfragen.h"
+#include "model/spielstand.h"
+#include "model/zufall.h"
 
 #include <array>
 #include <utility>

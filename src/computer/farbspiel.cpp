@@ -2,8 +2,8 @@
 // whose trick brings the most points, leads that uncover covered cards, and
 // the trump leads of a mover who shows trumps with their endgame rules.
 
-#include "computerspieler.h"
-#include "staerken.h"
+#include "computer/computerspieler.h"
+#include "computer/staerken.h"
 
 namespace tarnolo {
 

@@ -2,8 +2,8 @@
 // belongs to it, and fall back to a random open card when no tactic names
 // one. A tactic that fails is reported and counts as naming nothing.
 
-#include "computerspieler.h"
-#include "meister.h"
+#include "computer/computerspieler.h"
+#include "computer/meister.h"
 
 namespace tarnolo {
 

@@ -1,8 +1,8 @@
-#include "meister.h"
+#include "computer/meister.h"
 
-#include "computerspieler.h"
-#include "game/bewertung.h"
-#include "vorausspiel.h"
+#include "computer/computerspieler.h"
+#include "computer/vorausspiel.h"
+#include "model/bewertung.h"
 
 #include <array>
 #include <utility>

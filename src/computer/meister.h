@@ -11,8 +11,8 @@
 // covered cards: every arrangement of the unseen cards over the covered
 // slots is possible, and the deals are drawn from all of them alike.
 
-#include "game/spielstand.h"
-#include "game/zufall.h"
+#include "model/spielstand.h"
+#include "model/zufall.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 // two tests decide whether to give a card instead of trumping, and Stechen
 // picks the trump to take the trick with.
 
-#include "computerspieler.h"
-#include "staerken.h"
+#include "computer/computerspieler.h"
+#include "computer/staerken.h"
 
 namespace tarnolo {
 

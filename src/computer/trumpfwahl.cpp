@@ -1,4 +1,4 @@
-#include "computerspieler.h"
+#include "computer/computerspieler.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "vorausspiel.h"
+#include "computer/vorausspiel.h"
 
-#include "game/regeln.h"
+#include "model/regeln.h"
 
 namespace tarnolo {
 

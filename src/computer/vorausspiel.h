@@ -5,9 +5,9 @@
 // played upper card is turned up, exactly as the game does it. The "Profi"
 // chain chooses for both sides.
 
-#include "computerspieler.h"
-#include "game/spielstand.h"
-#include "game/zufall.h"
+#include "computer/computerspieler.h"
+#include "model/spielstand.h"
+#include "model/zufall.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // The per-suit picture is built in one pass over the slots for speed; at every
 // choice of a few whole games it must say what the single queries say.
 
-#include "computer/bewerten.h"
+#include "computer/abfragen.h"
 #include "fixtures/kopflos_aufbau.h"
 
 #include <gtest/gtest.h>

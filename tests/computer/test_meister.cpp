@@ -6,7 +6,7 @@
 #include "computer/vorausspiel.h"
 #include "fixtures/computertisch.h"
 #include "fixtures/kopflose_spiele.h"
-#include "game/regeln.h"
+#include "model/regeln.h"
 
 #include <gtest/gtest.h>
 

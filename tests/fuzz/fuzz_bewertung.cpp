@@ -4,8 +4,8 @@
 
 #include "fuzz_pruefen.h"
 
-#include "game/bewertung.h"
-#include "game/stellung.h"
+#include "flow/stellung.h"
+#include "model/bewertung.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,9 +6,9 @@
 
 #include "fuzz_pruefen.h"
 
-#include "game/kopflos.h"
-#include "game/spiel.h"
-#include "settings/kern/optionen.h"
+#include "flow/kopflos.h"
+#include "flow/spiel.h"
+#include "options/optionen.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "fuzz_pruefen.h"
 
 #include "fixtures/kopflos_aufbau.h"
-#include "game/stellung.h"
+#include "flow/stellung.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,7 +8,7 @@
 // game cuts them, so either file gives the same pixels at its own size.
 
 #include "kartendeck.h"
-#include "settings/gesichterbogen.h"
+#include "media/gesichterbogen.h"
 
 #include <QBuffer>
 #include <QDir>

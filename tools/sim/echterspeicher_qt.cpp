@@ -1,6 +1,6 @@
 #include "echterspeicher.h"
 
-#include "settings/speicher.h"
+#include "store/speicher.h"
 
 namespace tarnolo {
 

@@ -8,7 +8,7 @@
 #include "stellungsdatei.h"
 
 #include "computer/computerspieler.h"
-#include "settings/kern/optionen.h"
+#include "options/optionen.h"
 
 #include <chrono>
 #include <iomanip>

@@ -1,7 +1,7 @@
 #include "partie.h"
 
-#include "game/bewertung.h"
-#include "settings/kern/optionen.h"
+#include "model/bewertung.h"
+#include "options/optionen.h"
 
 #include <algorithm>
 #include <chrono>

@@ -3,9 +3,9 @@
 // both sides, the match result windows answered as a player would (a tie is
 // settled by a decision game), every game scored, added, stored and checked.
 
-#include "game/kopflos.h"
-#include "game/spiel.h"
-#include "settings/kern/optionen.h"
+#include "flow/kopflos.h"
+#include "flow/spiel.h"
+#include "options/optionen.h"
 
 #include <cstdint>
 #include <iosfwd>

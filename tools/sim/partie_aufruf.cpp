@@ -6,8 +6,8 @@
 #include "partie.h"
 #include "stellungsdatei.h"
 
-#include "game/bewertung.h"
-#include "settings/kern/optionen.h"
+#include "model/bewertung.h"
+#include "options/optionen.h"
 
 #include <chrono>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "simulator.h"
 
-#include "game/bewertung.h"
+#include "model/bewertung.h"
 
 #include <chrono>
 #include <ctime>

@@ -2,8 +2,8 @@
 // Plays whole games headless through the real flow, with the computer player
 // choosing the cards of both sides, and counts what went on.
 
-#include "game/kopflos.h"
-#include "game/spiel.h"
+#include "flow/kopflos.h"
+#include "flow/spiel.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "stellungsdatei.h"
 
-#include "game/stellung.h"
+#include "flow/stellung.h"
 
 #include <filesystem>
 #include <fstream>

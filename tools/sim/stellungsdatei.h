@@ -2,7 +2,7 @@
 // Reading a position file for tarnolo-sim: the file must be a readable file,
 // and its text a position the reader takes.
 
-#include "game/spielstand.h"
+#include "model/spielstand.h"
 
 #include <iosfwd>
 #include <optional>

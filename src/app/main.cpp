@@ -1,0 +1,56 @@
+// Tarnolo: a two-player Skat variant against the computer.
+
+#include "app/bauangaben.h"
+#include "app/pruefung.h"
+#include "app/startzeiten.h"
+#include "store/speicher.h"
+#include "ui/table/hfo.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QTextStream>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+int main(int argc, char** argv) {
+    using tarnolo::startzeiten::Abschnitt;
+    using tarnolo::startzeiten::Phase;
+    tarnolo::startzeiten::beginnen();
+    std::optional<Abschnitt> anwendung(Phase::Anwendungsobjekt);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Karmin Tarnolo"));
+    anwendung.reset();
+    // Lets the desktop match the window with the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(tarnolo::BauangabenDesProgramms().id);
+
+    std::optional<Abschnitt> einstellungen(Phase::Einstellungen);
+    tarnolo::Einstellungsspeicher speicher;
+    einstellungen.reset();
+    std::optional<Abschnitt> aufbau(Phase::Fensteraufbau);
+    tarnolo::hfo fenster(speicher, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+    aufbau.reset();
+
+    // "--pruefen" checks an installation: see table/pruefung.h.
+    QTextStream aus(stdout);
+    std::unique_ptr<tarnolo::InstallationsPruefung> pruefung;
+    if (QCoreApplication::arguments().contains(QStringLiteral("--pruefen"))) {
+        pruefung = std::make_unique<tarnolo::InstallationsPruefung>(fenster, aus);
+    }
+
+    bool gestartet = true;
+    // The start-up runs inside the event loop, so that quitting from inside
+    // the first deal ends the loop as it does later.
+    QTimer::singleShot(0, &fenster, [&] {
+        gestartet = fenster.starten();
+        if (!gestartet) {
+            QCoreApplication::exit(1);
+        }
+    });
+    const int code = QApplication::exec();
+    if (pruefung) {
+        return pruefung->ergebnis();
+    }
+    return gestartet ? code : 1;
+}

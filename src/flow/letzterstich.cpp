@@ -1,0 +1,41 @@
+// The last-trick command and the content of its window.
+
+#include "flow/letzterstich.h"
+
+#include "flow/spiel.h"
+#include "flow/vorlesen.h"
+
+namespace tarnolo {
+
+LetzterStichFenster LetzterStichAnzeige(const Spielstand& st) {
+    LetzterStichFenster f;
+    f.titel = "Tarnolo " + std::to_string(st.StichZahl) + ". Stich";
+    const int mensch = st.KartenWert[st.LetzterStich[1]];
+    const int computer = st.KartenWert[st.LetzterStich[2]];
+    const std::string& name = st.SpielerName[2];
+    const bool menschKamRaus = st.LetzterAusspieler == kMensch;
+    f.links = Bild::karte(menschKamRaus ? mensch : computer);
+    f.rechts = Bild::karte(menschKamRaus ? computer : mensch);
+    f.nameLinks = KarteVon(menschKamRaus ? kMensch : kComputer, name);
+    f.nameRechts = KarteVon(menschKamRaus ? kComputer : kMensch, name);
+    f.karteLinks = KartenName(f.links.wert, st.BildKartensatz);
+    f.karteRechts = KartenName(f.rechts.wert, st.BildKartensatz);
+    f.info = menschKamRaus ? "Du kamst raus." : name + " kam raus.";
+    f.info += std::string(NL) + StichGingAn(st.LetzterGewinner, name);
+    return f;
+}
+
+void Spiel::LetzterStichKlick() {
+    if (st.StichZahl == 0) {
+        if (st.OptTon) {
+            Piepsen();
+        }
+        ports_.dialog.meldung(st.TitelText, "Es wurde noch kein kompletter Stich gespielt", MeldungsArt::Information);
+        wennBeendetAbbrechen();
+        return;
+    }
+    ports_.dialog.letzterStich(LetzterStichAnzeige(st));
+    wennBeendetAbbrechen();
+}
+
+} // namespace tarnolo

@@ -1,0 +1,188 @@
+#pragma once
+// The game flow: dealing, trump naming, trick play, the computer's turn, the
+// tip, the game end and the match. It writes the shared state and reaches the
+// window, the dialogs, the sound and the clock only through the ports.
+
+#include "computer/computerspieler.h"
+#include "flow/ports.h"
+#include "model/spielstand.h"
+#include "model/zufall.h"
+
+#include <array>
+#include <string>
+
+namespace tarnolo {
+
+struct Ports {
+    TischPort& tisch;
+    DialogPort& dialog;
+    KlangPort& klang;
+    UhrPort& uhr;
+    SpeicherPort& speicher;
+};
+
+/// Watches the course of the games (the simulator counts and prints with it).
+class SpielBeobachter {
+public:
+    virtual ~SpielBeobachter() = default;
+    /// A card is about to be played for SpielerAmZug.
+    virtual void karteGespielt(int /*slot*/) {}
+    /// A trick is complete; its winner is to move.
+    virtual void stichBeendet() {}
+    /// The 16th trick is done; the game is about to be scored.
+    virtual void spielBeendet() {}
+    /// The computer's turn is about to choose a card for SpielerAmZug: a
+    /// watcher may name the slot itself (the simulator's other players); 0
+    /// leaves the choice to the computer player.
+    virtual int karteVorgeben() { return 0; }
+    /// The computer is forehand and about to name trump: a watcher may name
+    /// it (1..5) itself; 0 leaves the choice to the computer player.
+    virtual int trumpfVorgeben() { return 0; }
+};
+
+class Spiel : public FehlerMelder {
+public:
+    Spiel(Spielstand& st, const Ports& ports, Zufall& zufall);
+
+    Spielstand& st;
+
+    // Commands of the main window.
+    void KlickAufKarte(int slot);
+    void TipKlick();
+    void NeuePartieKlick();
+    /// The start screen's "&Fortsetzen": the new-match command restoring the stored match.
+    void GespeichertePartieFortsetzen();
+    void AbkuerzenKlick();
+    void AutomatikKlick();
+    void LetzterStichKlick();
+    void TonKlick();
+    /// "&Optionen...": the options dialog, then the table shows what changed.
+    void OptionenKlick();
+    void BeendenKlick();
+    /// The end of start-up: what the start screen chose in `StartWahl` (1 a
+    /// new match, 2 the options first, 3 the stored match; anything else, the
+    /// start screen's close box, ends the program).
+    void StartWahlAusfuehren();
+
+    // Deal and table set-up.
+    void NeuesSpielGeben();
+    void SpielZuruecksetzen();
+    void TischAbraeumen();
+    void AblageLeeren(int spieler);
+    void VorhandBestimmen();
+    void KartenMischen();
+    void VerdeckteKartenGeben();
+    void VorhandKartenAufdecken();
+    void RestlicheKartenAufdecken();
+    void TischKartenFreigeben();
+    void TitelAktualisieren();
+    void KarteZeigen(int slot, int art);
+    void KarteWandernLassen(int startVonSpieler, int zurKarte, bool offen);
+
+    // Trick play.
+    bool MussBedienen(int slot) const;
+    void MenschSpieltKarte(int slot);
+    void KarteAusspielen(int slot);
+    int StichGewinner();
+    void StichEinsammeln(int gewinner);
+    void AugenZaehlen(int gewinner);
+    void AugenAnzeigen();
+    void ComputerZug();
+    void TipRahmenZeigen(int stapel);
+    void TipRahmenVerstecken();
+    /// Puts the frame on the first pile when the human is to move.
+    void TipRahmenStart();
+    /// A key went down on the main window (codes of tasten.h): the arrow
+    /// keys move the frame while keyboard play is on.
+    void TasteGedrueckt(int taste);
+    /// A character was typed on the main window: Space and Enter play the
+    /// framed pile's top card. True when the window keeps the character from
+    /// the focused element.
+    bool ZeichenGetippt(int zeichen);
+    /// True when a click on this slot is taken as the human's move.
+    bool KlickAngenommen(int slot) const;
+
+    // Trump.
+    void TrumpfBestimmen();
+    void TrumpfAnsage();
+    void TrumpfBoxZeigen();
+    /// The same box with another text (the follow-suit hint).
+    void TrumpfBoxZeigen(const std::string& text);
+    void TrumpfSymbolSetzen();
+
+    // Game end, scoring and match.
+    void SpielEnde();
+    void GameOver();
+    void information_anzeigen();
+    void PunkteAnzeigen();
+    void AnzeigenEinblenden();
+    /// Reads the options from the store and shows the names; at start-up.
+    void EinstellungenLaden();
+    /// Writes every option to the store (after the options dialog or the start screen changed them).
+    void EinstellungenSpeichern();
+    /// After the options dialog, however it was closed: covered cards get a
+    /// changed back, names, match length, panels and the keyboard frame.
+    void OptionenNachbereiten(int rueckseiteVorher);
+
+    // Menu entries and the symbols that follow them.
+    void menueAktiv(Menue m, bool aktiv);
+    void menueSichtbar(Menue m, bool sichtbar);
+    void menueText(Menue m, const std::string& text);
+    const MenueEintrag& menueEintrag(Menue m) const { return menues_[static_cast<std::size_t>(m)]; }
+    void symbolSetzen(int index, int bild, bool aktiv);
+    const SymbolEintrag& symbolEintrag(int index) const { return symbole_[static_cast<std::size_t>(index)]; }
+    void TipKnopfAktuallisieren();
+    void SchenkenAktuallisieren();
+    void TonKnopfAktuallisieren();
+
+    // Sound and voice.
+    void StimmeAbspielen(const std::string& name, bool abwarten);
+    void TrumpfSprechen(int trumpf);
+    void Piepsen();
+
+    void Programmfehler(int nummer) override;
+
+    /// The keyboard cursor's pile (1..16, 0 before the frame was ever
+    /// placed); the tip frame and keyboard play share it.
+    int tastaturStapel() const { return tastaturStapel_; }
+    int letzterTastaturStapel() const { return letzterTastaturStapel_; }
+
+    Computerspieler& computer() { return computer_; }
+    void beobachten(SpielBeobachter* beobachter) { beobachter_ = beobachter; }
+
+private:
+    void Warten(double sekunden);
+    void KurzWarten(int schritte);
+    /// After a wait or a modal window: unwind if the program is ending.
+    void wennBeendetAbbrechen() const;
+    void menueSenden(Menue m);
+    void mitSpielerAmZugMenues();
+    void stichAbschliessen();
+    void SpielErgebnisZeigen();
+    void EndabrechnungZeigen();
+    /// Stores the match; the first time that fails in a run, says so.
+    void PartieStandSpeichern(int punkte1, int punkte2, int spielNr);
+
+    Ports ports_;
+    Zufall& zufall_;
+    Computerspieler computer_;
+    std::array<MenueEintrag, static_cast<std::size_t>(Menue::Anzahl)> menues_{};
+    std::array<SymbolEintrag, SymbolAnzahl> symbole_{};
+    int tastaturStapel_ = 0; ///< 0 until the frame is placed for the first time
+    int letzterTastaturStapel_ = 9;
+    bool tipRahmenSichtbar_ = false;
+    SpielBeobachter* beobachter_ = nullptr;
+    bool speicherfehlerGemeldet_ = false;
+};
+
+/// The texts the user sees, as the game shows them.
+namespace texte {
+extern const char* const Konsistenzfehler;
+extern const char* const Programmfehler1;
+extern const char* const Programmfehler2;
+extern const char* const BeendenFrage;
+extern const char* const GameOver; ///< the big label of GameOver
+extern const char* const PartieNichtGespeichert;
+} // namespace texte
+
+} // namespace tarnolo

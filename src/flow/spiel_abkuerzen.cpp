@@ -1,0 +1,52 @@
+// Shortening a game: the human gives all remaining cards to the computer.
+
+#include "flow/spiel.h"
+
+namespace tarnolo {
+
+namespace {
+
+/// "aufgeben?" or "abkürzen?", with "jetzt schon " while the human could
+/// still reach the next stage of points above what he holds.
+std::string AbkuerzenFrageWort(const Spielstand& st) {
+    const int a = st.Augen[1];
+    const std::string wort = a <= 60 ? "aufgeben?" : "abkürzen?";
+    const int schwelle = a == 0 ? 0 : a <= 30 ? 31 : a <= 60 ? 60 : a <= 89 ? 90 : 120;
+    return 120 - st.Augen[2] >= schwelle ? "jetzt schon " + wort : wort;
+}
+
+} // namespace
+
+void Spiel::AbkuerzenKlick() {
+    // The entry is enabled only while the human is to move between moves;
+    // inside a move (a trick being collected) shortening would end the game
+    // under the running move.
+    if (st.AnimationLaeuft || st.SpielerAmZug != kMensch || st.AutomatikSpiel ||
+        !menueEintrag(Menue::m_aufgabe).aktiv) {
+        return;
+    }
+    if (st.OptTon) {
+        Piepsen();
+    }
+    const bool ja =
+        ports_.dialog.frage(st.TitelText, "Möchtest Du das laufende Spiel wirklich " + AbkuerzenFrageWort(st));
+    wennBeendetAbbrechen();
+    if (!ja) {
+        return;
+    }
+    st.Augen[2] = 120 - st.Augen[1];
+    st.Stiche[2] = 16 - st.Stiche[1];
+    st.AbbruchStich = st.StichZahl;
+    for (int slot = 1; slot <= kKarten; ++slot) {
+        ports_.tisch.karteSichtbar(slot, false);
+    }
+    AblageLeeren(1);
+    AblageLeeren(2);
+    st.StichZahl = 16;
+    AugenAnzeigen();
+    TipRahmenVerstecken();
+    ports_.tisch.ereignisseVerarbeiten();
+    SpielEnde();
+}
+
+} // namespace tarnolo

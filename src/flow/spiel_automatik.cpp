@@ -1,0 +1,36 @@
+// Automatic play: the computer plays the human's cards too, until switched
+// off or the game ends.
+
+#include "flow/spiel.h"
+
+namespace tarnolo {
+
+void Spiel::AutomatikKlick() {
+    // The entry is disabled while a game is dealt and after its end: switched
+    // on then, the computer would play for the human on a table whose cards
+    // are not all dealt yet.
+    if (st.WechselAnstehend || !menueEintrag(Menue::m_allein_weiterspielen).aktiv) {
+        return;
+    }
+    st.WechselAnstehend = true;
+    st.AutomatikSpiel = !st.AutomatikSpiel;
+    TipRahmenVerstecken();
+    if (st.AutomatikSpiel) {
+        menueAktiv(Menue::m_neues_spiel, false);
+        menueAktiv(Menue::m_aufgabe, false);
+        SchenkenAktuallisieren();
+        menueText(Menue::m_allein_weiterspielen, "S&elbst weiterspielen");
+        symbolSetzen(SymbolAuto, 0, false);
+        symbolSetzen(SymbolStop, 1, true);
+        if (st.SpielerAmZug == kMensch && st.KartenImStich < 2) {
+            st.WechselAnstehend = false;
+            ComputerZug();
+        }
+    } else {
+        menueText(Menue::m_allein_weiterspielen, "&Automatisch weiterspielen ");
+        symbolSetzen(SymbolAuto, 1, true);
+        symbolSetzen(SymbolStop, 0, false);
+    }
+}
+
+} // namespace tarnolo

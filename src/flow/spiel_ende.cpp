@@ -1,0 +1,201 @@
+// The end of a game: scoring, the match points, storing the match, the result
+// windows, the end of the match and the next deal.
+
+#include "flow/letzterstich.h"
+#include "flow/spiel.h"
+#include "flow/zeiten.h"
+#include "model/bewertung.h"
+#include "options/optionen.h"
+
+namespace tarnolo {
+
+namespace {
+
+bool enthaelt(const std::string& text, const char* teil) {
+    return text.find(teil) != std::string::npos;
+}
+
+std::string stand(const Spielstand& st) {
+    return std::to_string(st.Punkte[1]) + ":" + std::to_string(st.Punkte[2]);
+}
+
+} // namespace
+
+void Spiel::SpielEnde() {
+    if (st.StichZahl != 16) {
+        return;
+    }
+    if (beobachter_ != nullptr) {
+        beobachter_->spielBeendet();
+    }
+    // From here to the next deal a new match must not start in between (the
+    // result windows, the voice and "Game over" all let events through).
+    const bool neuesSpielLief = st.NeuesSpielLaeuft;
+    st.NeuesSpielLaeuft = true;
+
+    menueAktiv(Menue::m_aufgabe, false);
+    SchenkenAktuallisieren();
+    st.AutomatikSpiel = false;
+
+    const int w = Gewinner(st);
+    const int v = SpielBewerten(st);
+    if (st.Augen[1] < st.Augen[2] && st.Augen[1] <= 30 && (st.OptSchneider || st.OptSkatregeln) && st.OptSprache &&
+        !st.TonAus && st.Stiche[2] < 16) {
+        StimmeAbspielen("Schneider", true);
+    }
+    if (w == 0) {
+        st.Punkte[1] += v;
+        st.Punkte[2] += v;
+    } else {
+        st.Punkte[w] += v;
+    }
+    const bool partieEnde = st.Punkte[1] >= st.OptPunkte || st.Punkte[2] >= st.OptPunkte;
+    const bool gleichstand = st.Punkte[1] == st.Punkte[2];
+    // A match won outright is over whatever its window answers: it is stored
+    // as ended in one step, so that no crash can bring it back. A tie stays
+    // stored until the window tells whether a decision game follows.
+    if (partieEnde && !gleichstand) {
+        PartieStandSpeichern(0, 0, 0);
+    } else {
+        PartieStandSpeichern(st.Punkte[1], st.Punkte[2], st.SpielNr);
+    }
+
+    if (!partieEnde) {
+        SpielErgebnisZeigen();
+        PunkteAnzeigen();
+    } else {
+        LetztesSpielText(st, v);
+        PunkteAnzeigen();
+        GameOver();
+        EndabrechnungZeigen();
+    }
+
+    const bool partieVorbei = partieEnde && st.DialogErgebnis != 99;
+    if (partieVorbei && gleichstand) {
+        // A finished match is not to be continued after a restart: the store
+        // forgets it before the program may end right below.
+        PartieStandSpeichern(0, 0, 0);
+    }
+    if (st.DialogErgebnis == 2) {
+        st.BeendenBestaetigt = true;
+        BeendenKlick();
+    }
+    if (partieVorbei) {
+        st.SpielNr = 0;
+        TitelAktualisieren();
+        st.PartieStatus = 1;
+        st.Punkte[1] = 0;
+        st.Punkte[2] = 0;
+        PunkteAnzeigen();
+    }
+
+    menueText(Menue::m_allein_weiterspielen, "&Automatisch weiterspielen ");
+    menueAktiv(Menue::m_allein_weiterspielen, false);
+    symbolSetzen(SymbolStop, 0, false);
+    symbolSetzen(SymbolAuto, 1, true);
+    menueAktiv(Menue::m_neues_spiel, true);
+    AnzeigenEinblenden();
+
+    NeuesSpielGeben();
+    st.NeuesSpielLaeuft = neuesSpielLief;
+}
+
+void Spiel::PartieStandSpeichern(int punkte1, int punkte2, int spielNr) {
+    if (PartieSpeichern(ports_.speicher, {punkte1, punkte2, spielNr, st.Vorhand}) || speicherfehlerGemeldet_) {
+        return;
+    }
+    // Once is enough: the game goes on in memory, and the same message after
+    // every game would only be in the way.
+    speicherfehlerGemeldet_ = true;
+    ports_.dialog.meldung(st.TitelText, texte::PartieNichtGespeichert, MeldungsArt::Warnung);
+    wennBeendetAbbrechen();
+}
+
+void Spiel::SpielErgebnisZeigen() {
+    st.ErgebnisText += std::string(NL) + "Neuer Zwischenstand: " + stand(st);
+    ErgebnisFenster f;
+    f.titel = st.TitelText;
+    f.letzterStich = st.AbbruchStich != 0;
+    st.AbbruchStich = 16;
+    f.text = st.ErgebnisText + NL2 + PartieLaengeText(st) + ".";
+
+    const bool menschVorhand = st.Geber == kComputer;
+    const bool toene = !st.TonAus && st.OptTon;
+    if (menschVorhand && enthaelt(st.ErgebnisText, "gewonnen")) {
+        f.figur = 2;
+        if (toene) {
+            StimmeAbspielen("Ding2", false);
+        }
+    } else if (menschVorhand && enthaelt(st.ErgebnisText, "verloren")) {
+        f.figur = 1;
+        if (toene) {
+            StimmeAbspielen("Troet2", false);
+        }
+    }
+    if (f.figur == 0 && !st.TonAus) {
+        Piepsen();
+    }
+    f.stich = LetzterStichAnzeige(st);
+    ports_.tisch.ansagen(f.text);
+    st.DialogErgebnis = ports_.dialog.spielErgebnis(f);
+    wennBeendetAbbrechen();
+}
+
+void Spiel::EndabrechnungZeigen() {
+    EndabrechnungFenster f;
+    f.titel = st.TitelText + " - Partie beendet";
+    f.letzterStich = st.AbbruchStich != 0;
+    st.AbbruchStich = 16;
+
+    const std::string letztesSpiel = st.ErgebnisText;
+    const bool toene = !st.TonAus && st.OptTon;
+    if (st.Punkte[1] > st.Punkte[2]) {
+        st.ErgebnisText =
+            std::string("Gratulation!") + NL + "Diese Partie hast Du gewonnen!" + NL + "Endstand: " + stand(st);
+        f.bildTag = 1;
+        if (toene) {
+            StimmeAbspielen("Ding1", false);
+        }
+    } else if (st.Punkte[1] == st.Punkte[2]) {
+        st.ErgebnisText = "Diese Partie würde unentschieden enden!\nWie wär's mit einem Entscheidungsspiel?";
+        f.bildTag = 2;
+        f.entscheidungsspiel = true;
+        if (!st.TonAus) {
+            Piepsen();
+        }
+    } else {
+        st.ErgebnisText = std::string("Diese Partie hast Du verloren!") + NL2 + "Endstand: " + stand(st);
+        f.bildTag = 3;
+        if (toene) {
+            StimmeAbspielen("Troet1", false);
+        }
+    }
+    f.text = st.ErgebnisText + NL2 + letztesSpiel;
+    f.stich = LetzterStichAnzeige(st);
+    ports_.tisch.ansagen(f.text);
+    st.DialogErgebnis = ports_.dialog.endabrechnung(f);
+    wennBeendetAbbrechen();
+}
+
+void Spiel::GameOver() {
+    st.AnimationLaeuft = true;
+    ports_.tisch.ablageSichtbar(1, false);
+    ports_.tisch.ablageSichtbar(2, false);
+    ports_.tisch.ereignisseVerarbeiten();
+    if (st.OptAnimation) {
+        for (int groesse = 2; groesse <= 48; ++groesse) {
+            ports_.tisch.gameOverText(groesse);
+            ports_.tisch.ereignisseVerarbeiten();
+            wennBeendetAbbrechen();
+        }
+    } else {
+        ports_.tisch.gameOverText(48);
+    }
+    Warten(zeiten::kGameOver);
+    ports_.tisch.gameOverText(0);
+    ports_.tisch.ablageSichtbar(1, true);
+    ports_.tisch.ablageSichtbar(2, true);
+    st.AnimationLaeuft = false;
+}
+
+} // namespace tarnolo

@@ -1,0 +1,235 @@
+// Dealing one game: reset, clear the table, forehand, card back, the sixteen
+// covered lower cards, shuffle, the forehand's four open cards, trump, the
+// other twelve open cards and the first move.
+
+#include "flow/spiel.h"
+#include "flow/zeiten.h"
+#include "layout/flug.h"
+
+#include <array>
+
+namespace tarnolo {
+
+void Spiel::NeuesSpielGeben() {
+    ports_.tisch.cursor(Cursor::Sanduhr);
+    menueAktiv(Menue::m_allein_weiterspielen, false);
+    symbolSetzen(SymbolStop, symbolEintrag(SymbolStop).bild, false);
+    symbolSetzen(SymbolAuto, symbolEintrag(SymbolAuto).bild, true);
+    menueAktiv(Menue::m_letzter_stich, false);
+    symbolSetzen(SymbolLetzterStich, 0, false);
+    menueAktiv(Menue::m_tip, false);
+    ports_.tisch.trumpfSymbol(0, 0, {});
+
+    SpielZuruecksetzen();
+    if (st.OptKartensatz != st.GeladenerKartensatz) {
+        st.GeladenerKartensatz = st.OptKartensatz;
+        st.OptKartensatz = ports_.tisch.kartenbilderLaden(st.OptKartensatz);
+        st.BildKartensatz = st.OptKartensatz;
+    }
+    if (st.PartieStatus != 2) {
+        TischAbraeumen();
+    }
+    if (!st.PartieFortsetzen) {
+        VorhandBestimmen();
+        st.PartieStatus = 0;
+    }
+    st.SpielerAmZug = st.Vorhand;
+    st.Geber = 3 - st.Vorhand;
+    if (st.OptRuecksZufall) {
+        st.OptRueckseite = zufall_.zahl(8);
+        if (st.OptRueckseite == 6) {
+            st.OptRueckseite = 8;
+        }
+    }
+    information_anzeigen();
+
+    ports_.tisch.packZeigen(1, st.Geber, true);
+    ports_.tisch.ablageBild(st.Geber, Bild::rueckseite(st.OptRueckseite));
+    VerdeckteKartenGeben();
+    ports_.tisch.packZeigen(2, st.Geber, true);
+    ports_.tisch.packZeigen(1, st.Geber, false);
+
+    KartenMischen();
+    BesitzerSetzen(st);
+    KartenwerteSetzen(st);
+    TischKartenFreigeben();
+    TitelAktualisieren();
+
+    VorhandKartenAufdecken();
+    TrumpfBestimmen();
+    ports_.tisch.cursor(Cursor::Sanduhr);
+    BubenZuTrumpf(st);
+    if (st.Geber == kMensch) {
+        TrumpfAnsage();
+    }
+    TrumpfSymbolSetzen();
+    RestlicheKartenAufdecken();
+
+    ports_.tisch.packZeigen(2, st.Geber, false);
+    ports_.tisch.ereignisseVerarbeiten();
+    AblageLeeren(st.Geber);
+
+    ComputerZug();
+    if (st.SpielerAmZug == kMensch && st.OptTastatur) {
+        TipRahmenZeigen(9);
+    }
+
+    menueAktiv(Menue::m_tip, true);
+    menueSichtbar(Menue::m_tip, true);
+    TipKnopfAktuallisieren();
+    ports_.tisch.cursor(Cursor::Normal);
+    menueText(Menue::m_allein_weiterspielen, "&Automatisch weiterspielen ");
+    menueAktiv(Menue::m_allein_weiterspielen, true);
+    symbolSetzen(SymbolStop, 0, false);
+    symbolSetzen(SymbolAuto, 1, true);
+    TonKnopfAktuallisieren();
+}
+
+void Spiel::SpielZuruecksetzen() {
+    ++st.SpielNr;
+    st.StichZahl = 0;
+    st.KartenImStich = 0;
+    st.AngespielteFarbe = 0;
+    for (int p = 1; p <= 2; ++p) {
+        st.Stiche[p] = 0;
+        st.Stich[p] = 0;
+        st.Augen[p] = 0;
+    }
+    st.SpielerAmZug = 0;
+    st.AutomatikSpiel = false;
+    AugenAnzeigen();
+    PunkteAnzeigen();
+    st.KartenStatus.fuellen(kVerdeckt);
+}
+
+void Spiel::TischAbraeumen() {
+    AblageLeeren(1);
+    AblageLeeren(2);
+    for (int slot = kKarten; slot >= 1; --slot) {
+        ports_.tisch.karteSichtbar(slot, false);
+        ports_.tisch.karteFreigeben(slot, false);
+        ports_.tisch.karteBild(slot, Bild::rueckseite(st.OptRueckseite));
+        st.KartenStatus[slot] = kVerdeckt;
+    }
+    Warten(zeiten::kTischAbraeumen);
+}
+
+void Spiel::AblageLeeren(int spieler) {
+    ports_.tisch.ablageBild(spieler, Bild::leer());
+}
+
+void Spiel::VorhandBestimmen() {
+    if (st.PartieStatus == 0) {
+        st.Vorhand = 3 - st.Vorhand;
+    } else {
+        st.Vorhand = st.OptAnfang == 3 ? zufall_.zahl(2) : st.OptAnfang;
+    }
+    ports_.tisch.RahmePanel(st.Vorhand);
+}
+
+// A rejection shuffle: each slot draws until it hits a value not used yet.
+void Spiel::KartenMischen() {
+    std::array<bool, kKarten + 1> benutzt{};
+    for (int i = 1; i <= kKarten; ++i) {
+        st.KartenWert[i] = 0;
+        int a = 0;
+        do {
+            a = zufall_.zahl(kKarten);
+        } while (benutzt[static_cast<std::size_t>(a)]);
+        st.KartenWert[i] = a;
+        benutzt[static_cast<std::size_t>(a)] = true;
+    }
+}
+
+namespace {
+
+// Groups of four slots in the order they are dealt, by forehand.
+constexpr std::array<int, 4> kVerdecktMensch = {13, 1, 9, 5};
+constexpr std::array<int, 4> kVerdecktComputer = {1, 13, 5, 9};
+constexpr std::array<int, 12> kRestMensch = {17, 18, 19, 20, 28, 27, 26, 25, 21, 22, 23, 24};
+constexpr std::array<int, 12> kRestComputer = {32, 31, 30, 29, 21, 22, 23, 24, 28, 27, 26, 25};
+
+} // namespace
+
+void Spiel::VerdeckteKartenGeben() {
+    st.AnimationLaeuft = true;
+    if (st.OptAnimation) {
+        const auto& gruppen = st.Vorhand == kMensch ? kVerdecktMensch : kVerdecktComputer;
+        for (const int erste : gruppen) {
+            for (int slot = erste; slot < erste + 4; ++slot) {
+                KarteWandernLassen(st.Geber, slot, false);
+                st.AnimationLaeuft = true;
+                KarteZeigen(slot, 1);
+            }
+        }
+    } else {
+        for (int slot = 1; slot <= 16; ++slot) {
+            KarteZeigen(slot, 1);
+        }
+    }
+    st.AnimationLaeuft = false;
+}
+
+void Spiel::VorhandKartenAufdecken() {
+    const int erste = st.Vorhand == kMensch ? 29 : 17;
+    for (int slot = erste; slot < erste + 4; ++slot) {
+        KarteWandernLassen(st.Geber, slot, true);
+        KarteZeigen(slot, 2);
+    }
+}
+
+void Spiel::RestlicheKartenAufdecken() {
+    if (st.OptAnimation) {
+        const auto& folge = st.Vorhand == kMensch ? kRestMensch : kRestComputer;
+        for (const int slot : folge) {
+            KarteWandernLassen(st.Geber, slot, true);
+            KarteZeigen(slot, 2);
+        }
+    } else if (st.Vorhand == kMensch) {
+        for (int slot = 28; slot >= 17; --slot) {
+            KarteZeigen(slot, 2);
+        }
+    } else {
+        for (int slot = 21; slot <= 32; ++slot) {
+            KarteZeigen(slot, 2);
+        }
+    }
+}
+
+void Spiel::TischKartenFreigeben() {
+    for (int slot = 1; slot <= kKarten; ++slot) {
+        ports_.tisch.karteFreigeben(slot, true);
+    }
+}
+
+void Spiel::TitelAktualisieren() {
+    if (st.SpielNr > 0) {
+        ports_.tisch.titel(st.TitelText + " [" + std::to_string(st.SpielNr) + ". Spiel]");
+    }
+}
+
+void Spiel::KarteZeigen(int slot, int art) {
+    if (art == 1) {
+        ports_.tisch.karteBild(slot, Bild::rueckseite(st.OptRueckseite));
+        st.KartenStatus[slot] = kVerdeckt;
+    } else {
+        ports_.tisch.karteBild(slot, Bild::karte(st.KartenWert[slot]));
+        st.KartenStatus[slot] = kOffen;
+    }
+    ports_.tisch.karteSichtbar(slot, true);
+    ports_.tisch.ereignisseVerarbeiten();
+}
+
+void Spiel::KarteWandernLassen(int startVonSpieler, int zurKarte, bool offen) {
+    st.AnimationLaeuft = true;
+    if (st.OptAnimation) {
+        const auto punkte = FlugGeben(ports_.tisch.ablagePosition(startVonSpieler), ports_.tisch.slotPosition(zurKarte),
+                                      offen, st.OptAnimationstempo);
+        ports_.tisch.fliegen(Bild::rueckseite(st.OptRueckseite), punkte);
+        ports_.tisch.wanderkarteVerstecken();
+        ports_.tisch.ereignisseVerarbeiten();
+    }
+    st.AnimationLaeuft = false;
+}
+
+} // namespace tarnolo

@@ -1,0 +1,170 @@
+// The flow's side of the menu entries and symbols, waiting, sound rules and
+// the failure report of the computer's card choice.
+
+#include "flow/spiel.h"
+#include "flow/zeiten.h"
+
+namespace tarnolo {
+
+Spiel::Spiel(Spielstand& stand, const Ports& ports, Zufall& zufall)
+    : st(stand), ports_(ports), zufall_(zufall), computer_(stand, zufall, *this) {
+    auto setze = [this](Menue m, bool aktiv, bool sichtbar, const char* text) {
+        menues_[static_cast<std::size_t>(m)] = {aktiv, sichtbar, text};
+    };
+    setze(Menue::m_aufgabe, false, true, "Spiel &abkürzen");
+    setze(Menue::m_neues_spiel, true, true, "&Neue Partie beginnen");
+    setze(Menue::m_karten_zeigen, true, false, "&Karten zeigen");
+    setze(Menue::m_einstellungen, true, true, "&Optionen...");
+    setze(Menue::m_ton, true, true, "&Ton aus");
+    setze(Menue::m_tarnolo_beenden, true, true, "Tarnolo &beenden");
+    setze(Menue::m_letzter_stich, true, true, "&Letzter Stich");
+    setze(Menue::m_allein_weiterspielen, false, true, "&Automatisch weiterspielen ");
+    setze(Menue::m_tip, false, true, "&Karte vorschlagen lassen");
+
+    symbole_[SymbolTon] = {1, true, "Ton (eingeschaltet)"};
+    symbole_[SymbolOptionen] = {1, true, "Optionen"};
+    symbole_[SymbolStop] = {0, true, "Alleinspiel abbrechen"};
+    symbole_[SymbolAuto] = {1, true, "Automatisch spielen"};
+    symbole_[SymbolLetzterStich] = {0, true, "Letzter Stich"};
+    symbole_[SymbolTip] = {0, true, "Kartenvorschlag"};
+    symbole_[SymbolSchenken] = {0, false, "Rest schenken"};
+}
+
+void Spiel::menueSenden(Menue m) {
+    ports_.tisch.menue(m, menueEintrag(m));
+}
+
+void Spiel::menueAktiv(Menue m, bool aktiv) {
+    menues_[static_cast<std::size_t>(m)].aktiv = aktiv;
+    menueSenden(m);
+}
+
+void Spiel::menueSichtbar(Menue m, bool sichtbar) {
+    menues_[static_cast<std::size_t>(m)].sichtbar = sichtbar;
+    menueSenden(m);
+}
+
+void Spiel::menueText(Menue m, const std::string& text) {
+    menues_[static_cast<std::size_t>(m)].text = text;
+    menueSenden(m);
+}
+
+void Spiel::symbolSetzen(int index, int bild, bool aktiv) {
+    auto& eintrag = symbole_[static_cast<std::size_t>(index)];
+    eintrag.bild = bild;
+    eintrag.aktiv = aktiv;
+    ports_.tisch.symbol(index, eintrag);
+}
+
+void Spiel::TipKnopfAktuallisieren() {
+    const bool aktiv = menueEintrag(Menue::m_tip).aktiv;
+    symbolSetzen(SymbolTip, aktiv ? 1 : 0, aktiv);
+}
+
+void Spiel::SchenkenAktuallisieren() {
+    const bool aktiv = menueEintrag(Menue::m_aufgabe).aktiv;
+    symbolSetzen(SymbolSchenken, aktiv ? 1 : 0, aktiv);
+}
+
+void Spiel::TonKnopfAktuallisieren() {
+    auto& eintrag = symbole_[SymbolTon];
+    eintrag.bild = st.TonAus ? 0 : 1;
+    eintrag.tooltip = st.TonAus ? "Ton (ausgeschaltet)" : "Ton (eingeschaltet)";
+    ports_.tisch.symbol(SymbolTon, eintrag);
+}
+
+void Spiel::TonKlick() {
+    st.TonAus = !st.TonAus;
+    menueText(Menue::m_ton, st.TonAus ? "&Ton an" : "&Ton aus");
+    TonKnopfAktuallisieren();
+}
+
+void Spiel::StimmeAbspielen(const std::string& name, bool abwarten) {
+    if (st.TonAus || !st.OptSprache) {
+        return;
+    }
+    ports_.klang.abspielen(name, abwarten);
+    if (abwarten) {
+        wennBeendetAbbrechen();
+    }
+}
+
+void Spiel::TrumpfSprechen(int trumpf) {
+    if (trumpf == kGrand) {
+        StimmeAbspielen(zufall_.zahl(2) == 1 ? "Grand" : "Buben", false);
+    } else {
+        StimmeAbspielen(st.StimmNamen[st.OptKartensatz == 2 ? trumpf + 5 : trumpf], false);
+    }
+}
+
+void Spiel::Piepsen() {
+    ports_.klang.piepsen();
+}
+
+void Spiel::Warten(double sekunden) {
+    ports_.uhr.warten(sekunden);
+    wennBeendetAbbrechen();
+}
+
+void Spiel::KurzWarten(int schritte) {
+    ports_.uhr.kurzWarten(schritte * zeiten::kKurzWartenSchritt);
+}
+
+void Spiel::wennBeendetAbbrechen() const {
+    if (ports_.tisch.programmEndet()) {
+        throw ProgrammEndet{};
+    }
+}
+
+void Spiel::Programmfehler(int nummer) {
+    Piepsen();
+    ports_.dialog.meldung("Programmfehler!", texte::Programmfehler1 + std::to_string(nummer) + texte::Programmfehler2,
+                          MeldungsArt::Information);
+    menueSichtbar(Menue::m_karten_zeigen, true);
+}
+
+namespace texte {
+
+const char* const Konsistenzfehler = "Fehler in Tarnolo\n\n"
+                                     "In Tarnolo ist eine Fehlbedienung aufgetreten!\n"
+                                     "Sie können\n"
+                                     "das Spiel fortsetzen.\n"
+                                     "\n"
+                                     "Wir (die Autoren) bitten Sie jedoch, uns über diesen Fehler\n"
+                                     "sofort zu verständigen. Je eher wir von diesen Fehler erfahren,\n"
+                                     "desto schneller können wir ihn beseitigen.\n"
+                                     "Fügen Sie Ihrer Nachricht bitte ein Bildschirmfoto der momentanen\n"
+                                     "Spielsituation bei.\n"
+                                     "Bitte klicken Sie anschließend auf den nunmehr im Menü >Spiel<\n"
+                                     "neu hinzugekommenen Menüpunkt >Alle Karten...<.   Es erscheint\n"
+                                     "dann eine Box, die Ihnen alle derzeit noch im Spiel befindlichen Karten\n"
+                                     "zeigen wird. Bitte schießen Sie auch hiervon ein Bildschirmfoto.\n"
+                                     "Nach Beseitigung des Fehlers werden wir Ihnen ein kostenloses Update\n"
+                                     "zukommen lassen.\n"
+                                     "Für Ihre Mühe bedanken wir uns!";
+
+const char* const PartieNichtGespeichert = "Die Partie konnte nicht gespeichert werden.\n"
+                                           "Du kannst weiterspielen, doch nach einem Neustart\n"
+                                           "lässt sie sich nicht fortsetzen.";
+
+const char* const Programmfehler1 = "In Tarnolo ist ein Fehler (Nr. ";
+
+const char* const Programmfehler2 = ") aufgetreten!\n"
+                                    "Ich werde diesen Fehler nun selbstständig beheben und Sie\n"
+                                    "werden das Spiel fortsetzen können.\n\n"
+                                    "Wir (die Autoren) bitten Sie jedoch, uns über diesen Fehler\n"
+                                    "sofort zu verständigen. Je eher wir von diesen Fehler erfahren,\n"
+                                    "desto schneller können wir ihn beseitigen.\n"
+                                    "Fügen Sie Ihrer Nachricht bitte ein Bildschirmfoto der momentanen\n"
+                                    "Spielsituation bei.\n"
+                                    "Bitte klicken Sie anschließend auf den nunmehr im Menü >Spiel<\n"
+                                    "neu hinzugekommenen Menüpunkt >Alle Karten...<.   Es erscheint\n"
+                                    "dann eine Box, die Ihnen alle derzeit noch im Spiel befindlichen Karten\n"
+                                    "zeigen wird. Bitte schießen Sie auch hiervon ein Bildschirmfoto.\n"
+                                    "Nach Beseitigung des Fehlers werden wir Ihnen ein kostenloses Update\n"
+                                    "zukommen lassen.\n"
+                                    "Für Ihre Mühe bedanken wir uns!";
+
+} // namespace texte
+
+} // namespace tarnolo

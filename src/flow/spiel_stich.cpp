@@ -1,0 +1,271 @@
+// Trick play: the human's click, the follow-suit rule, playing a card into
+// the trick, the trick winner, collecting the trick and the computer's turn.
+
+#include "flow/spiel.h"
+#include "flow/vorlesen.h"
+#include "flow/zeiten.h"
+#include "layout/flug.h"
+#include "model/regeln.h"
+
+namespace tarnolo {
+
+bool Spiel::KlickAngenommen(int slot) const {
+    return slot >= 1 && slot <= kKarten && st.KartenBesitzer[slot] == kMensch && st.SpielerAmZug == kMensch &&
+           st.KartenImStich != 2 && st.KartenStatus[slot] == kOffen;
+}
+
+void Spiel::KlickAufKarte(int slot) {
+    ports_.tisch.symbolZustaendeZuruecksetzen();
+    if (!KlickAngenommen(slot)) {
+        return;
+    }
+    TipRahmenVerstecken();
+    if (st.AutomatikSpiel) {
+        ports_.klang.piepsen();
+        return;
+    }
+    if (st.AnimationLaeuft) {
+        return;
+    }
+    MenschSpieltKarte(slot);
+    ComputerZug();
+}
+
+bool Spiel::MussBedienen(int slot) const {
+    return MussBedienenMit(st, slot);
+}
+
+namespace {
+
+const char* const kBedienSaetze[3] = {"Du musst*bedienen", "Du musst jetzt*bedienen", "Du musst*zugeben"};
+
+} // namespace
+
+void Spiel::MenschSpieltKarte(int slot) {
+    if (!MussBedienen(slot)) {
+        if (st.KartenStatus[slot] == kOffen) {
+            KarteAusspielen(slot);
+        }
+        return;
+    }
+    std::string satz = kBedienSaetze[zufall_.zahl(3) - 1];
+    const std::string farbe =
+        st.AngespielteFarbe == st.Trumpf ? std::string("Trumpf") : FarbName(st.AngespielteFarbe, st.OptKartensatz);
+    satz.replace(satz.find('*'), 1, " " + farbe + " ");
+    if (st.AngespielteFarbe == st.Trumpf && st.Trumpf != kGrand) {
+        satz += std::string("!") + NL + "Auch " + BubenName(st.OptKartensatz) + " sind Trumpf";
+    }
+    const int trumpf = st.Trumpf;
+    st.Trumpf = st.AngespielteFarbe;
+    st.TrumpfBoxHinweis = true;
+    TrumpfBoxZeigen(satz + "!");
+    st.TrumpfBoxHinweis = false;
+    st.Trumpf = trumpf;
+    if (st.OptTastatur) {
+        TipRahmenZeigen(tastaturStapel_);
+    }
+}
+
+void Spiel::mitSpielerAmZugMenues() {
+    if (st.SpielerAmZug == kMensch && !st.AutomatikSpiel) {
+        menueAktiv(Menue::m_neues_spiel, true);
+        menueAktiv(Menue::m_aufgabe, true);
+        SchenkenAktuallisieren();
+        if (st.OptTastatur) {
+            TipRahmenZeigen(tastaturStapel_);
+        }
+    }
+}
+
+void Spiel::KarteAusspielen(int s) {
+    if (beobachter_ != nullptr) {
+        beobachter_->karteGespielt(s);
+    }
+    st.AnimationLaeuft = true;
+    menueAktiv(Menue::m_neues_spiel, false);
+    menueAktiv(Menue::m_aufgabe, false);
+    SchenkenAktuallisieren();
+    menueAktiv(Menue::m_tip, false);
+    TipKnopfAktuallisieren();
+
+    const Bild karte = Bild::karte(st.KartenWert[s]);
+    if (st.OptAnimation) {
+        const auto punkte = FlugAusspielen(ports_.tisch.slotPosition(s), ports_.tisch.ablagePosition(st.SpielerAmZug),
+                                           st.OptAnimationstempo);
+        ports_.tisch.karteSichtbar(s, false);
+        ports_.tisch.fliegen(karte, punkte);
+        ports_.tisch.wanderkarteVerstecken();
+    } else {
+        ports_.tisch.karteSichtbar(s, false);
+    }
+    wennBeendetAbbrechen();
+    ports_.tisch.ablageBild(st.SpielerAmZug, karte);
+    ports_.tisch.ablageSichtbar(st.SpielerAmZug, true);
+    const std::string ansage = AnsageKarte(st.SpielerAmZug, st.KartenWert[s], st.BildKartensatz, st.SpielerName[2]);
+    if (s > 16) {
+        ports_.tisch.karteNeuZeichnen(s - 16);
+    }
+
+    st.AnimationLaeuft = false;
+    KarteInStichLegen(st, s);
+
+    if (st.KartenImStich == 1) {
+        ports_.tisch.RahmePanel(st.SpielerAmZug);
+        mitSpielerAmZugMenues();
+        // Said after the frame has come back: a screen reader reads the framed
+        // card first, and the card just led is not cut off by it.
+        ports_.tisch.ansagen(ansage);
+    } else if (st.KartenImStich == 2) {
+        ports_.tisch.ansagen(ansage);
+        stichAbschliessen();
+    }
+
+    SpielEnde();
+    if (st.WechselAnstehend) {
+        st.WechselAnstehend = false;
+        ComputerZug();
+    }
+}
+
+void Spiel::stichAbschliessen() {
+    const int w = StichGewinner();
+    StichEinsammeln(w);
+    AugenZaehlen(w);
+    AugenAnzeigen();
+    StichAbraeumen(st, w, [this](int unten) { KarteZeigen(unten, 2); });
+    menueAktiv(Menue::m_letzter_stich, true);
+    symbolSetzen(SymbolLetzterStich, 1, true);
+    if (st.StichZahl < 16) {
+        menueAktiv(Menue::m_tip, true);
+    }
+    TipKnopfAktuallisieren();
+    mitSpielerAmZugMenues();
+    if (beobachter_ != nullptr) {
+        beobachter_->stichBeendet();
+    }
+}
+
+int Spiel::StichGewinner() {
+    const int folger = st.SpielerAmZug;
+    // A follower who gave no trump to a trump lead while holding one broke
+    // the rules: the game reports it.
+    if (st.AngespielteFarbe == st.Trumpf && st.KartenFarbe[st.Stich[2]] != st.Trumpf) {
+        for (int s = 1; s <= kKarten; ++s) {
+            if (st.KartenBesitzer[s] == folger && st.KartenStatus[s] == kOffen && st.KartenFarbe[s] == st.Trumpf) {
+                Piepsen();
+                ports_.dialog.meldung(st.TitelText, texte::Konsistenzfehler, MeldungsArt::Fehler);
+                menueSichtbar(Menue::m_karten_zeigen, true);
+                break;
+            }
+        }
+    }
+    return StichSieger(st);
+}
+
+void Spiel::StichEinsammeln(int w) {
+    ports_.tisch.cursor(Cursor::PfeilSanduhr);
+    Warten(zeiten::kStichZeigen);
+    ports_.tisch.RahmePanel(w);
+    ports_.tisch.ansagen(StichGingAn(w, st.SpielerName[2]));
+    const int verlierer = anderer(w);
+    if (st.OptAnimation) {
+        st.AnimationLaeuft = true;
+        const int verliererKarte =
+            st.Stich[1] != 0 && st.KartenBesitzer[st.Stich[1]] == verlierer ? st.Stich[1] : st.Stich[2];
+        const auto punkte = FlugEinsammeln(ports_.tisch.ablagePosition(verlierer), ports_.tisch.ablagePosition(w),
+                                           st.OptAnimationstempo);
+        ports_.tisch.ablageBild(verlierer, Bild::leer());
+        ports_.tisch.fliegen(Bild::karte(st.KartenWert[verliererKarte]), punkte);
+        st.AnimationLaeuft = false;
+    }
+    ++st.Stiche[w];
+    AblageLeeren(1);
+    AblageLeeren(2);
+    ports_.tisch.wanderkarteVerstecken();
+    ports_.tisch.ereignisseVerarbeiten();
+    Warten(zeiten::kNachStich);
+    st.LetzterGewinner = w;
+    st.LetzterAusspieler = st.Ausspieler;
+    ports_.tisch.cursor(Cursor::Normal);
+}
+
+void Spiel::AugenZaehlen(int w) {
+    st.Augen[w] += st.KartenAugen[st.Stich[1]] + st.KartenAugen[st.Stich[2]];
+}
+
+void Spiel::AugenAnzeigen() {
+    for (int p = 1; p <= 2; ++p) {
+        ports_.tisch.augenAnzeigen(p, std::to_string(st.Augen[p]) + " Augen", st.OptAugen);
+    }
+}
+
+void Spiel::ComputerZug() {
+    for (;;) {
+        if (!st.AutomatikSpiel && !st.TipModus && st.SpielerAmZug == kMensch) {
+            return;
+        }
+        menueAktiv(Menue::m_tip, false);
+        TipKnopfAktuallisieren();
+        if (st.StichZahl > 15) {
+            return;
+        }
+        ports_.tisch.cursor(Cursor::Sanduhr);
+        int k = beobachter_ != nullptr && !st.TipModus ? beobachter_->karteVorgeben() : 0;
+        if (k == 0) {
+            k = computer_.KarteWaehlen();
+        }
+        if (st.TipModus) {
+            if (k > 16) {
+                k -= 16;
+            }
+            TipRahmenZeigen(k);
+            break;
+        }
+        KurzWarten(zeiten::kComputerPause);
+        KarteAusspielen(k);
+    }
+    menueAktiv(Menue::m_tip, true);
+    TipKnopfAktuallisieren();
+    ports_.tisch.cursor(Cursor::Normal);
+}
+
+void Spiel::TipKlick() {
+    if (st.AnimationLaeuft) {
+        return;
+    }
+    menueAktiv(Menue::m_tip, false);
+    TipKnopfAktuallisieren();
+    const int staerke = st.OptStaerke;
+    st.OptStaerke = 2;
+    st.TipModus = true;
+    ports_.tisch.cursor(Cursor::Sanduhr);
+    ComputerZug();
+    st.OptStaerke = staerke;
+    st.TipModus = false;
+}
+
+void Spiel::TipRahmenZeigen(int p) {
+    if (p == 0) {
+        p = 9;
+    }
+    letzterTastaturStapel_ = tastaturStapel_;
+    ports_.tisch.tipRahmen({}, false);
+    const Punkt unten = ports_.tisch.slotPosition(p);
+    Rechteck r{unten.x - 2, unten.y - 1, 96 * st.FaktorX, 139 * st.FaktorY};
+    if (st.KartenStatus[p] == kVerdeckt) {
+        const Punkt oben = ports_.tisch.slotPosition(p + 16);
+        r.breite = oben.x - unten.x + 96 * st.FaktorX;
+        r.hoehe = 140 * st.FaktorY + oben.y - unten.y;
+    }
+    ports_.tisch.tipRahmen(r, true);
+    tipRahmenSichtbar_ = true;
+    tastaturStapel_ = p;
+    ports_.tisch.vorleseFokus(p, ObersteKarte(st, p));
+}
+
+void Spiel::TipRahmenVerstecken() {
+    ports_.tisch.tipRahmen({}, false);
+    tipRahmenSichtbar_ = false;
+}
+
+} // namespace tarnolo

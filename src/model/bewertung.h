@@ -1,0 +1,55 @@
+#pragma once
+// Scoring a finished game: who won, by which stage, the game value by the
+// simple count or by Skat rules, and the German result texts. Pure functions
+// over the shared state; the texts go to ErgebnisText.
+
+#include "model/spielstand.h"
+
+#include <string>
+
+namespace tarnolo {
+
+/// The most points one game can bring: Kreuz with all eleven top trumps and
+/// Schwarz (12 x 14), or a Grand with all four jacks and Schwarz (24 x 7), by
+/// Skat rules; the simple count gives at most 5.
+inline constexpr int kHoechsterSpielwert = 168;
+
+/// Why the position is no finished game that can be scored (trump named, 16
+/// tricks, 120 card points taken); empty when it is one.
+std::string NichtBewertbar(const Spielstand& st);
+
+/// 1 or 2 for the player with more card points; at 60:60 a draw (0) only with
+/// OptRemis and simple scoring, otherwise the player who was not forehand.
+int Gewinner(const Spielstand& st);
+
+/// 0 plain, 2 Schneider (90 card points or more), 3 Schwarz (all 16 tricks
+/// and 120 card points).
+int GewinnStufe(const Spielstand& st, int spieler);
+
+/// Base value of the trump: 9, 10, 11, 12 for Karo .. Kreuz, 24 for Grand.
+int Grundwert(const Spielstand& st);
+
+/// True when the forehand's 16 cards hold the highest jack ("mit").
+bool MitOberstem(const Spielstand& st);
+
+/// The top trumps the forehand holds ("mit") or lacks ("ohne") in a row from
+/// the highest jack down: 1..11, in a Grand at most 4.
+int SpitzenZaehlen(const Spielstand& st, bool mit);
+
+/// The points of the game, by the scheme OptSkatregeln chooses; builds
+/// ErgebnisText. A draw gives 1 to each player.
+int SpielBewerten(Spielstand& st);
+
+/// The same points without the text, for a look ahead that plays games to
+/// their end many times.
+int SpielPunkte(const Spielstand& st);
+
+/// Builds ErgebnisText about the last game of a match; gives the points it
+/// brought (`punkte` from SpielBewerten with Skat rules, the simple count
+/// otherwise).
+int LetztesSpielText(Spielstand& st, int punkte);
+
+/// "Partie endet bei 30 Punkten" (" Punkt" for a match of one point).
+std::string PartieLaengeText(const Spielstand& st);
+
+} // namespace tarnolo

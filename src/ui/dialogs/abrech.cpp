@@ -1,0 +1,84 @@
+#include "ui/dialogs/abrech.h"
+
+#include "ui/dialogs/ergebnislayout.h"
+#include "ui/dialogs/systemmenue.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace tarnolo {
+
+namespace {
+
+constexpr int kMindestBreite = 320;
+constexpr int kKnopfBreite = 118;
+constexpr QPoint kFigurVersatz(7, 20); // 105 and 300 twips from the icon's corner
+
+QLabel* bildFeld(QWidget* eltern, const QPixmap& bild, QPoint ort) {
+    auto* feld = new QLabel(eltern);
+    feld->setPixmap(bild);
+    feld->setAttribute(Qt::WA_TranslucentBackground);
+    feld->move(ort);
+    feld->resize(bild.deviceIndependentSize().toSize().expandedTo(QSize(1, 1)));
+    return feld;
+}
+
+} // namespace
+
+abrech::abrech(const ErgebnisFenster& fenster, const QString& titel, const AbrechBilder& bilder,
+               std::function<void()> letzterStich, QWidget* eltern)
+    : QDialog(eltern), zeigeLetztenStich_(std::move(letzterStich)) {
+    namespace L = ergebnislayout;
+    setWindowTitle(titel);
+    SystemmenueKuerzen(this, true);
+
+    const QPoint iconOrt(L::kRand, L::kRand);
+    icon_ = bildFeld(this, bilder.icon, iconOrt);
+    figur1_ = bildFeld(this, bilder.figur1, iconOrt + kFigurVersatz);
+    figur2_ = bildFeld(this, bilder.figur2, iconOrt + kFigurVersatz);
+    figur1_->setVisible(fenster.figur == 1);
+    figur2_->setVisible(fenster.figur == 2);
+    icon_->setAccessibleName(QStringLiteral("Tarnolo"));
+    figur1_->setAccessibleName(QStringLiteral("weinende Figur"));
+    figur2_->setAccessibleName(QStringLiteral("jubelnde Figur"));
+    const int bildRechts =
+        std::max({icon_->geometry().right(), figur1_->geometry().right(), figur2_->geometry().right()}) + 1;
+
+    infofeld_ = new QLabel(QString::fromStdString(fenster.text), this);
+    const int textLinks = bildRechts + L::kTextAbstand;
+    L::textSetzen(infofeld_, textLinks);
+
+    letzterStich_ = new QPushButton(QStringLiteral("&Letzter Stich"), this);
+    letzterStich_->setAutoDefault(false);
+    letzterStich_->setVisible(fenster.letzterStich);
+    connect(letzterStich_, &QPushButton::clicked, this, [this] {
+        ergebnis_ = 3;
+        if (zeigeLetztenStich_) {
+            zeigeLetztenStich_();
+        }
+    });
+    weiter_ = new QPushButton(QStringLiteral("&Partie fortsetzen"), this);
+    weiter_->setAutoDefault(false);
+    weiter_->setDefault(true);
+    connect(weiter_, &QPushButton::clicked, this, &abrech::weiter);
+
+    const std::vector<QPushButton*> knoepfe{letzterStich_, weiter_};
+    const int knopfRechts = L::knopfReihe(infofeld_, knoepfe, textLinks, kKnopfBreite);
+    const int grundBreite = std::max(kMindestBreite, knopfRechts + L::kRechterRand);
+    setFixedSize(L::fensterGroesse(infofeld_, knoepfe, grundBreite, weiter_->geometry().right() + 1));
+    weiter_->setFocus();
+    FormZentrieren(this, 0);
+}
+
+void abrech::weiter() {
+    ergebnis_ = 1;
+    done(ergebnis_);
+}
+
+void abrech::reject() {
+    weiter();
+}
+
+} // namespace tarnolo

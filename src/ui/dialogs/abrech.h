@@ -1,0 +1,58 @@
+#pragma once
+// The game result window: the result text of the game with the new match
+// score, a figure that cheers or grieves when the human was forehand, and the
+// buttons "&Partie fortsetzen" and "&Letzter Stich".
+
+#include "flow/ports.h"
+
+#include <QDialog>
+#include <QPixmap>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace tarnolo {
+
+struct AbrechBilder {
+    QPixmap icon;   ///< the program icon picture
+    QPixmap figur1; ///< the grieving figure (game lost)
+    QPixmap figur2; ///< the cheering figure (game won)
+};
+
+class abrech : public QDialog {
+    Q_OBJECT
+public:
+    /// `letzterStich` shows the last trick while this window stays open.
+    abrech(const ErgebnisFenster& fenster, const QString& titel, const AbrechBilder& bilder,
+           std::function<void()> letzterStich, QWidget* eltern = nullptr);
+
+    /// The button taken: 1 continue the match, 3 the last trick was viewed.
+    int DialogErgebnis() const { return ergebnis_; }
+
+    // For tests and screenshots.
+    QLabel* infofeld() const { return infofeld_; }
+    QLabel* figur(int i) const { return i == 1 ? figur1_ : figur2_; }
+    QPushButton* cmdWeiter() const { return weiter_; }
+    QPushButton* cmdLetzterStich() const { return letzterStich_; }
+
+public slots:
+    /// Escape and a close request that still arrives count as the default
+    /// button.
+    void reject() override;
+
+private:
+    void weiter();
+
+    std::function<void()> zeigeLetztenStich_;
+    int ergebnis_ = 1;
+    QLabel* icon_ = nullptr;
+    QLabel* figur1_ = nullptr;
+    QLabel* figur2_ = nullptr;
+    QLabel* infofeld_ = nullptr;
+    QPushButton* weiter_ = nullptr;
+    QPushButton* letzterStich_ = nullptr;
+};
+
+} // namespace tarnolo

@@ -1,0 +1,120 @@
+#include "ui/dialogs/dialoge.h"
+
+#include "computer/computerspieler.h"
+#include "ui/dialogs/abrech.h"
+#include "ui/dialogs/beendenfrage.h"
+#include "ui/dialogs/endabrechnung.h"
+#include "ui/dialogs/frmatout.h"
+#include "ui/dialogs/frmoptionen.h"
+#include "ui/dialogs/frmtrumpf.h"
+#include "ui/dialogs/meldungen.h"
+#include "ui/dialogs/stichanz.h"
+
+#include <QApplication>
+
+namespace tarnolo {
+
+namespace {
+
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QMessageBox::Icon symbolFuer(MeldungsArt art) {
+    switch (art) {
+    case MeldungsArt::Warnung:
+        return QMessageBox::Warning;
+    case MeldungsArt::Fehler:
+        return QMessageBox::Critical;
+    case MeldungsArt::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+} // namespace
+
+Dialoge::Dialoge(QWidget* eltern, const Spielstand& st, Zufall& zufall, const DialogBilder& bilder, KlangPort* klang)
+    : eltern_(eltern), st_(st), zufall_(zufall), bilder_(bilder), klang_(klang) {}
+
+void Dialoge::meldung(const std::string& titel, const std::string& text, MeldungsArt art) {
+    Meldung(eltern_, q(titel), q(text), symbolFuer(art));
+}
+
+bool Dialoge::frage(const std::string& titel, const std::string& text) {
+    return JaNeinFrage(eltern_, q(titel), q(text));
+}
+
+int Dialoge::trumpfWahl() {
+    const int satz = st_.OptKartensatz == 2 ? 2 : 1;
+    const int versatz = satz == 2 ? 5 : 0;
+    AtoutInhalt inhalt;
+    inhalt.bilder[0] = bilder_.imgTrumpfHilfe(satz);
+    for (int t = 1; t <= 5; ++t) {
+        inhalt.bilder.at(static_cast<std::size_t>(t)) = bilder_.trumpffarbe(t + versatz);
+        inhalt.namen.at(static_cast<std::size_t>(t)) = q(TrumpfName(st_, t));
+    }
+    inhalt.grandAus = bilder_.imgGrandAus();
+    inhalt.grandErlaubt = st_.OptGrand;
+    const auto vorschlag = [this] { return TrumpfWaehlen(st_, zufall_, 29, 32); };
+
+    frmAtout fenster(inhalt, vorschlag, eltern_);
+    fenster.exec();
+    // Only the ending program closes the dialog without a choice; the flow
+    // unwinds then, but still gets a trump it could play.
+    return fenster.Trumpf() > 0 ? fenster.Trumpf() : vorschlag();
+}
+
+void Dialoge::trumpfBox(const TrumpfBox& box) {
+    frmTrumpf fenster(box, bilder_.trumpffarbe(box.bildIndex), eltern_);
+    fenster.exec();
+}
+
+int Dialoge::spielErgebnis(const ErgebnisFenster& fenster) {
+    const AbrechBilder bilder{bilder_.imgTarnIcon(), bilder_.figur(1), bilder_.figur(2)};
+    const QString titel = fenster.titel.empty() ? q(st_.TitelText) : q(fenster.titel);
+    abrech dialog(
+        fenster, titel, bilder, [this, &fenster] { letzterStich(fenster.stich); }, eltern_);
+    dialog.exec();
+    return dialog.DialogErgebnis();
+}
+
+int Dialoge::endabrechnung(const EndabrechnungFenster& fenster) {
+    EndabrechnungBilder bilder;
+    for (int i = 0; i < 6; ++i) {
+        bilder.Jumper.at(static_cast<std::size_t>(i)) = bilder_.Jumper(i);
+    }
+    for (int i : {1, 2, 5, 6}) {
+        bilder.bild.at(static_cast<std::size_t>(i)) = bilder_.bild(i);
+    }
+    const QString titel =
+        fenster.titel.empty() ? q(st_.TitelText) + QStringLiteral(" - Partie beendet") : q(fenster.titel);
+    Endabrechnung* offen = nullptr;
+    Endabrechnung dialog(
+        fenster, titel, bilder, [this, &fenster] { letzterStich(fenster.stich); },
+        [this, &offen] { return BeendenAbfrage(offen, q(st_.TitelText)); }, eltern_);
+    offen = &dialog;
+    dialog.exec();
+    return dialog.DialogErgebnis();
+}
+
+void Dialoge::letzterStich(const LetzterStichFenster& fenster) {
+    QWidget* ueber = QApplication::activeModalWidget() != nullptr ? QApplication::activeModalWidget() : eltern_;
+    stichanz dialog(fenster, bilder_.karte(fenster.links), bilder_.karte(fenster.rechts), ueber);
+    dialog.exec();
+}
+
+bool Dialoge::optionen(Spielstand& st) {
+    const auto rueckseite = [this](int nummer) { return bilder_.karte(Bild::rueckseite(nummer)); };
+    const auto piepsen = [this] {
+        if (klang_ != nullptr) {
+            klang_->piepsen();
+        } else {
+            QApplication::beep();
+        }
+    };
+    frmOptionen fenster(st, rueckseite, piepsen, eltern_);
+    return fenster.exec() == QDialog::Accepted && fenster.Geaendert();
+}
+
+} // namespace tarnolo

@@ -1,0 +1,168 @@
+// The main window's menu bar and the commands of its symbols. Every entry
+// carries its window name as object name, so it can be found by that name.
+
+#include "app/bauangaben.h"
+#include "media/frmcontainer.h"
+#include "ui/dialogs/frminfo.h"
+#include "ui/dialogs/frmkontakt.h"
+#include "ui/help/hilfe.h"
+#include "ui/table/boss.h"
+#include "ui/table/hfo.h"
+#include "ui/table/symbolleiste.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+
+namespace tarnolo {
+
+namespace {
+
+QAction* trenner(QMenu* menue, const char* name) {
+    QAction* linie = menue->addSeparator();
+    linie->setObjectName(QLatin1String(name));
+    return linie;
+}
+
+QAction* neuerEintrag(QMenu* menue, const char* name, const QString& text, const QKeySequence& taste = {}) {
+    QAction* a = menue->addAction(text);
+    a->setObjectName(QLatin1String(name));
+    a->setShortcut(taste);
+    return a;
+}
+
+const char* menueName(Menue m) {
+    switch (m) {
+    case Menue::m_aufgabe:
+        return "m_aufgabe";
+    case Menue::m_neues_spiel:
+        return "m_neues_spiel";
+    case Menue::m_karten_zeigen:
+        return "m_karten_zeigen";
+    case Menue::m_einstellungen:
+        return "m_einstellungen";
+    case Menue::m_ton:
+        return "m_ton";
+    case Menue::m_tarnolo_beenden:
+        return "m_tarnolo_beenden";
+    case Menue::m_letzter_stich:
+        return "m_letzter_stich";
+    case Menue::m_allein_weiterspielen:
+        return "m_allein_weiterspielen";
+    case Menue::m_tip:
+        return "m_tip";
+    case Menue::Anzahl:
+        break;
+    }
+    return "";
+}
+
+} // namespace
+
+QAction* hfo::eintrag(QMenu* menue, Menue m, const QString& text, const QKeySequence& taste) {
+    QAction* a = menue != nullptr ? menue->addAction(text) : menuBar()->addAction(text);
+    a->setObjectName(QLatin1String(menueName(m)));
+    a->setShortcut(taste);
+    aktionen_[m] = a;
+    return a;
+}
+
+void hfo::MenuesAnlegen() {
+    // The captions of the entries the game changes come from the game.
+    QMenu* spielMenue = menuBar()->addMenu(QStringLiteral("&Spiel"));
+    spielMenue->setObjectName(QStringLiteral("m_spiel"));
+    eintrag(spielMenue, Menue::m_aufgabe, {}, Qt::Key_F3);
+    eintrag(spielMenue, Menue::m_neues_spiel, {}, Qt::Key_F5);
+    eintrag(spielMenue, Menue::m_karten_zeigen, {}, {});
+    trenner(spielMenue, "mLine");
+    eintrag(spielMenue, Menue::m_einstellungen, {}, QKeySequence(Qt::CTRL | Qt::Key_O));
+    eintrag(spielMenue, Menue::m_ton, {}, {});
+    trenner(spielMenue, "m_trenn3");
+    eintrag(spielMenue, Menue::m_tarnolo_beenden, {}, Qt::Key_F4);
+
+    // Two commands sit on the menu bar itself.
+    eintrag(nullptr, Menue::m_letzter_stich, {}, {});
+    eintrag(nullptr, Menue::m_allein_weiterspielen, {}, {});
+
+    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&?"));
+    hilfe->setObjectName(QStringLiteral("m_hilfe"));
+    QAction* inhalt = neuerEintrag(hilfe, "m_inhalt", QStringLiteral("&Inhalt"));
+    trenner(hilfe, "m_trenn1");
+    QAction* suchen = neuerEintrag(hilfe, "m_suchen", QStringLiteral("&Suchen..."));
+    QAction* benutzen = neuerEintrag(hilfe, "m_hilfe_benutzen", QStringLiteral("&Hilfe benutzen"));
+    trenner(hilfe, "m_trenn");
+    eintrag(hilfe, Menue::m_tip, {}, QKeySequence(Qt::CTRL | Qt::Key_K));
+    trenner(hilfe, "m_trenn2");
+    QAction* autoren =
+        neuerEintrag(hilfe, "m_autoren", QStringLiteral("&Autorenkontakt"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    // The entry names the web page the build was configured with; a build
+    // without one has no page to open and shows no entry.
+    const Bauangaben& bau = BauangabenDesProgramms();
+    QAction* internet = neuerEintrag(hilfe, "m_internet", WebadresseImMenue(bau.webadresse));
+    internet->setVisible(!bau.webadresse.isEmpty());
+    trenner(hilfe, "m_trenn4");
+    QAction* boss = neuerEintrag(hilfe, "m_boss", QStringLiteral("&Boss kommt <ESC>"));
+    QAction* info = neuerEintrag(hilfe, "m_info", QStringLiteral("&Info... "), QKeySequence(Qt::CTRL | Qt::Key_I));
+
+    const auto verbinden = [this](Menue m, void (Spiel::*ausfuehren)()) {
+        connect(aktionen_[m], &QAction::triggered, this,
+                [this, ausfuehren] { befehl([this, ausfuehren] { (spiel_.get()->*ausfuehren)(); }); });
+    };
+    verbinden(Menue::m_aufgabe, &Spiel::AbkuerzenKlick);
+    verbinden(Menue::m_neues_spiel, &Spiel::NeuePartieKlick);
+    verbinden(Menue::m_ton, &Spiel::TonKlick);
+    verbinden(Menue::m_einstellungen, &Spiel::OptionenKlick);
+    verbinden(Menue::m_tarnolo_beenden, &Spiel::BeendenKlick);
+    verbinden(Menue::m_letzter_stich, &Spiel::LetzterStichKlick);
+    verbinden(Menue::m_allein_weiterspielen, &Spiel::AutomatikKlick);
+    verbinden(Menue::m_tip, &Spiel::TipKlick);
+    connect(boss, &QAction::triggered, boss_, &BossTaste::BossKommt);
+    connect(inhalt, &QAction::triggered, hilfe_, &Hilfe::Inhalt);
+    connect(suchen, &QAction::triggered, hilfe_, &Hilfe::Suchen);
+    connect(benutzen, &QAction::triggered, hilfe_, &Hilfe::HilfeBenutzen);
+    connect(autoren, &QAction::triggered, this, [this] {
+        const Bauangaben& b = BauangabenDesProgramms();
+        frmKontakt kontakt(QString::fromStdString(st_.TitelText), b.webadresse, b.kontakt, webOeffner_, this);
+        kontakt.exec();
+    });
+    connect(internet, &QAction::triggered, this, [this] {
+        WebseiteOeffnen(this, QString::fromStdString(st_.TitelText), BauangabenDesProgramms().webadresse, webOeffner_);
+    });
+    connect(info, &QAction::triggered, this, [this] {
+        frmInfo about(QString::fromStdString(st_.TitelText), BauangabenDesProgramms().version, this);
+        about.exec();
+    });
+    // F1 opens the contents too; the menu entry itself shows no shortcut.
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
+    connect(f1, &QShortcut::activated, inhalt, &QAction::trigger);
+
+    for (int i = 0; i < static_cast<int>(Menue::Anzahl); ++i) {
+        const auto m = static_cast<Menue>(i);
+        menue(m, spiel_->menueEintrag(m));
+    }
+}
+
+void hfo::symbolLeisteAnzeigen() {
+    for (int i = 0; i < SymbolAnzahl; ++i) {
+        symbol(i, spiel_->symbolEintrag(i));
+    }
+    // The options symbol runs the options entry and waits with it.
+    status_->imgSymbol(SymbolOptionen)->setEnabled(aktion(Menue::m_einstellungen)->isEnabled());
+}
+
+void hfo::symbolBefehl(int index) {
+    static const std::map<int, Menue> kBefehle = {{SymbolTon, Menue::m_ton},
+                                                  {SymbolOptionen, Menue::m_einstellungen},
+                                                  {SymbolStop, Menue::m_allein_weiterspielen},
+                                                  {SymbolAuto, Menue::m_allein_weiterspielen},
+                                                  {SymbolLetzterStich, Menue::m_letzter_stich},
+                                                  {SymbolTip, Menue::m_tip},
+                                                  {SymbolSchenken, Menue::m_aufgabe}};
+    const auto it = kBefehle.find(index);
+    if (it != kBefehle.end() && aktionen_[it->second]->isVisible()) {
+        aktionen_[it->second]->trigger();
+    }
+}
+
+} // namespace tarnolo

@@ -1,0 +1,490 @@
+#include "fixtures/position.h"
+#include "model/bewertung.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tarnolo {
+namespace {
+
+// In the empty table of the position helpers slot s holds card value s, so
+// the human (slots 9..16, 25..32) holds all four jacks; a case moves cards
+// into other slots to take them away or give them.
+struct Fall {
+    const char* name;
+    int trumpf;
+    bool skatregeln;
+    int vorhand;
+    std::vector<std::pair<int, const char*>> karten; // slot, card
+    int augen1, stiche1;
+    int punkte;
+    std::string text;
+    // options other than the defaults
+    bool remis = true, schneider = true, schwarz = true, sopu = false;
+    int kartensatz = 1;
+};
+
+/// In test output a case shows as its name.
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+Spielstand aufbauen(const Fall& f) {
+    Spielstand st;
+    test::leererTisch(st, f.trumpf);
+    for (const auto& [slot, karte] : f.karten) {
+        test::lege(st, slot, karte, kWeg);
+    }
+    st.Vorhand = f.vorhand;
+    st.Geber = anderer(f.vorhand);
+    st.StichZahl = 16;
+    st.Augen[1] = f.augen1;
+    st.Augen[2] = 120 - f.augen1;
+    st.Stiche[1] = f.stiche1;
+    st.Stiche[2] = 16 - f.stiche1;
+    st.OptSkatregeln = f.skatregeln;
+    st.OptRemis = f.remis;
+    st.OptSchneider = f.schneider;
+    st.OptSchwarz = f.schwarz;
+    st.OptSoPuGrand = f.sopu;
+    st.OptKartensatz = f.kartensatz;
+    return st;
+}
+
+class SpielBewerten_ : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(SpielBewerten_, PunkteUndText) {
+    const Fall& f = GetParam();
+    Spielstand st = aufbauen(f);
+    EXPECT_EQ(SpielBewerten(st), f.punkte);
+    EXPECT_EQ(st.ErgebnisText, f.text);
+}
+
+Fall mitOptionen(Fall f, bool remis, bool schneider, bool schwarz, bool sopu) {
+    f.remis = remis;
+    f.schneider = schneider;
+    f.schwarz = schwarz;
+    f.sopu = sopu;
+    return f;
+}
+
+Fall deutsch(Fall f) {
+    f.kartensatz = 2;
+    return f;
+}
+
+const int Karo = 1, Herz = 2, Pik = 3, Kreuz = 4, Grand = 5;
+
+INSTANTIATE_TEST_SUITE_P(
+    Skatregeln, SpielBewerten_,
+    ::testing::Values(
+        // Kreuz and Pik jacks but not Herz: mit zwei; 95 points: Schneider.
+        Fall{"MitZweiSchneider",
+             Kreuz,
+             true,
+             1,
+             {{1, "HeB"}},
+             95,
+             10,
+             48,
+             "Du hast dein Spiel gewonnen!\nKreuz mit zwei, Spiel drei, Schneider vier\n\n"
+             "Du erhältst somit\n4 mal 12(Kreuz) = 48 Punkte.\n\n"},
+        // Lacking Kreuz and Pik, holding Herz: ohne zwei, a plain win is worth three.
+        Fall{"OhneZwei",
+             Kreuz,
+             true,
+             1,
+             {{1, "KrB"}, {2, "PiB"}},
+             70,
+             9,
+             36,
+             "Du hast dein Spiel gewonnen!\nKreuz ohne zwei, Spiel drei\n\n"
+             "Du erhältst somit\n3 mal 12(Kreuz) = 36 Punkte.\n\n"},
+        Fall{"GrandMitVieren",
+             Grand,
+             true,
+             1,
+             {},
+             61,
+             8,
+             120,
+             "Du hast dein Spiel gewonnen!\nGrand mit vieren, Spiel fünf\n\n"
+             "Du erhältst somit\n5 mal 24(Buben) = 120 Punkte.\n\n"},
+        // The computer as forehand lacks all eleven; a Grand counts four.
+        Fall{"GrandOhneVierGekappt",
+             Grand,
+             true,
+             2,
+             {},
+             50,
+             8,
+             120,
+             "Computer hat gewonnen!\nGrand ohne vier, Spiel fünf\n\n"
+             "Computer erhält somit\n5 mal 24(Buben) = 120 Punkte.\n\n"},
+        Fall{"OhneEinenVerloren",
+             Herz,
+             true,
+             1,
+             {{1, "KrB"}},
+             40,
+             6,
+             20,
+             "Du hast dein Spiel verloren!\nHerz ohne einen, Spiel zwei\n\n"
+             "Computer erhält somit\n2 mal 10(Herz) = 20 Punkte.\n\n"},
+        deutsch(Fall{"MitEinemDeutsch",
+                     Pik,
+                     true,
+                     1,
+                     {{1, "PiB"}},
+                     61,
+                     8,
+                     22,
+                     "Du hast dein Spiel gewonnen!\nGrün mit einem, Spiel zwei\n\n"
+                     "Du erhältst somit\n2 mal 11(Grün) = 22 Punkte.\n\n"}),
+        deutsch(Fall{"GrandDeutsch",
+                     Grand,
+                     true,
+                     2,
+                     {},
+                     70,
+                     8,
+                     120,
+                     "Computer hat verloren!\nGrand ohne vier, Spiel fünf\n\n"
+                     "Du erhältst somit\n5 mal 24(Unter) = 120 Punkte.\n\n"}),
+        // The jacks and the Kreuz ace, ten, king and queen: mit acht.
+        deutsch(Fall{"EichelDeutsch",
+                     Kreuz,
+                     true,
+                     1,
+                     {},
+                     70,
+                     8,
+                     108,
+                     "Du hast dein Spiel gewonnen!\nEicheln mit acht, Spiel neun\n\n"
+                     "Du erhältst somit\n9 mal 12(Eichel) = 108 Punkte.\n\n"}),
+        Fall{"Schwarz",
+             Karo,
+             true,
+             1,
+             {},
+             120,
+             16,
+             63,
+             "Du hast dein Spiel gewonnen!\nKaro mit vieren, Spiel fünf, Schneider sechs, Schwarz sieben\n"
+             "Du erhältst somit\n7 mal 9(Karo) = 63 Punkte.\n\n"},
+        // 120 points in 15 tricks is Schneider, not Schwarz.
+        Fall{"Alle120InFuenfzehnStichen",
+             Karo,
+             true,
+             1,
+             {},
+             120,
+             15,
+             54,
+             "Du hast dein Spiel gewonnen!\nKaro mit vieren, Spiel fünf, Schneider sechs\n\n"
+             "Du erhältst somit\n6 mal 9(Karo) = 54 Punkte.\n\n"},
+        // At 60:60 the forehand loses, Remis or not.
+        Fall{"SechzigSechzigVorhandVerliert",
+             Herz,
+             true,
+             1,
+             {{1, "KrB"}},
+             60,
+             8,
+             20,
+             "Du hast dein Spiel verloren!\nHerz ohne einen, Spiel zwei\n\n"
+             "Computer erhält somit\n2 mal 10(Herz) = 20 Punkte.\n\n"},
+        // Eleven top trumps held and Schwarz: multiplier 14 reads "vierzehn".
+        Fall{"MitElfSchwarz",
+             Herz,
+             true,
+             1,
+             {{15, "He7"}},
+             120,
+             16,
+             140,
+             "Du hast dein Spiel gewonnen!\nHerz mit elf, Spiel zwölf, Schneider dreizehn, Schwarz vierzehn\n"
+             "Du erhältst somit\n14 mal 10(Herz) = 140 Punkte.\n\n"}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    EinfacheZaehlung, SpielBewerten_,
+    ::testing::Values(
+        Fall{"RemisMitOption",
+             Herz,
+             false,
+             1,
+             {},
+             60,
+             8,
+             1,
+             "Das Spiel endete REMIS! \nJeder Spieler erhielt einen Punkt.\n"},
+        Fall{"RemisImGrand",
+             Grand,
+             false,
+             2,
+             {},
+             60,
+             8,
+             1,
+             "Der Grand endete REMIS! \nJeder Spieler erhielt einen Punkt.\n"},
+        mitOptionen(Fall{"SechzigOhneRemisGewinntDerNichtVorhand",
+                         Herz,
+                         false,
+                         1,
+                         {},
+                         60,
+                         8,
+                         2,
+                         "Du hast verloren!\n\nComputer erhält 2 Punkte.\n"},
+                    false, true, true, false),
+        Fall{"Einfach", Herz, false, 2, {}, 61, 8, 2, "Du hast einfach gewonnen!\n\nDu erhältst 2 Punkte.\n"},
+        Fall{"Schneider",
+             Herz,
+             false,
+             1,
+             {},
+             90,
+             10,
+             3,
+             "Du hast die Gewinnstufe SCHNEIDER erreicht!\n\nDu erhältst 3 Punkte.\n"},
+        Fall{"Alle120InFuenfzehnStichenIstSchneider",
+             Herz,
+             false,
+             1,
+             {},
+             120,
+             15,
+             3,
+             "Du hast die Gewinnstufe SCHNEIDER erreicht!\n\nDu erhältst 3 Punkte.\n"},
+        Fall{"Schwarz",
+             Herz,
+             false,
+             1,
+             {},
+             120,
+             16,
+             4,
+             "Du hast die Gewinnstufe SCHWARZ erreicht!\n\nDu erhältst 4 Punkte.\n"},
+        mitOptionen(Fall{"SchwarzZaehltNichtDannSchneider",
+                         Herz,
+                         false,
+                         1,
+                         {},
+                         120,
+                         16,
+                         3,
+                         "Du hast die Gewinnstufe SCHNEIDER erreicht!\n\nDu erhältst 3 Punkte.\n"},
+                    true, true, false, false),
+        mitOptionen(Fall{"SchneiderZaehltNicht",
+                         Herz,
+                         false,
+                         1,
+                         {},
+                         100,
+                         12,
+                         2,
+                         "Du hast einfach gewonnen!\n\nDu erhältst 2 Punkte.\n"},
+                    true, false, true, false),
+        Fall{"ImSchneiderVerloren",
+             Herz,
+             false,
+             1,
+             {},
+             29,
+             3,
+             3,
+             "Du hast im SCHNEIDER verloren!\n\nComputer erhält 3 Punkte.\n"},
+        Fall{
+            "SchwarzVerloren", Karo, false, 1, {}, 0, 0, 4, "Du hast SCHWARZ verloren!\n\nComputer erhält 4 Punkte.\n"},
+        Fall{"Verloren", Karo, false, 1, {}, 59, 7, 2, "Du hast verloren!\n\nComputer erhält 2 Punkte.\n"},
+        mitOptionen(Fall{"GrandSchwarzVerlorenMitGrandPunkt",
+                         Grand,
+                         false,
+                         1,
+                         {},
+                         0,
+                         0,
+                         5,
+                         "Du hast den GRAND SCHWARZ verloren!\n\nComputer erhält 5 Punkte.\n"},
+                    true, true, true, true),
+        Fall{"GrandImSchneiderVerloren",
+             Grand,
+             false,
+             1,
+             {},
+             20,
+             2,
+             3,
+             "Du hast den GRAND im SCHNEIDER verloren!\n\nComputer erhält 3 Punkte.\n"},
+        Fall{"GrandVerloren",
+             Grand,
+             false,
+             1,
+             {},
+             50,
+             2,
+             2,
+             "Du hast den GRAND verloren!\n\nComputer erhält 2 Punkte.\n"},
+        mitOptionen(Fall{"GrandEinfachMitGrandPunkt",
+                         Grand,
+                         false,
+                         1,
+                         {},
+                         70,
+                         8,
+                         3,
+                         "Du hast den GRAND einfach gewonnen!\n\nDu erhältst 3 Punkte.\n"},
+                    true, true, true, true),
+        Fall{"GrandMitSchneider",
+             Grand,
+             false,
+             1,
+             {},
+             95,
+             8,
+             3,
+             "Du hast den GRAND mit SCHNEIDER gewonnen!\n\nDu erhältst 3 Punkte.\n"},
+        Fall{"GrandMitSchwarz",
+             Grand,
+             false,
+             2,
+             {},
+             120,
+             16,
+             4,
+             "Du hast den GRAND mit SCHWARZ gewonnen!\n\nDu erhältst 4 Punkte.\n"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Bewertung, GrundwertJeTrumpf) {
+    Spielstand st;
+    const int erwartet[6] = {0, 9, 10, 11, 12, 24};
+    for (int t = 1; t <= 5; ++t) {
+        st.Trumpf = t;
+        EXPECT_EQ(Grundwert(st), erwartet[t]) << t;
+    }
+}
+
+TEST(Bewertung, GewinnStufe) {
+    Spielstand st;
+    const struct {
+        int augen, stiche, stufe;
+    } faelle[] = {{89, 10, 0}, {90, 10, 2}, {120, 15, 2}, {120, 16, 3}, {0, 0, 0}};
+    for (const auto& f : faelle) {
+        st.Augen[1] = f.augen;
+        st.Stiche[1] = f.stiche;
+        EXPECT_EQ(GewinnStufe(st, 1), f.stufe) << f.augen << "/" << f.stiche;
+    }
+}
+
+TEST(Bewertung, SpitzenZaehlenIstVomLiegenDerKartenUnabhaengig) {
+    // Gone, open or covered: the forehand's 16 cards count in any state.
+    Spielstand st;
+    test::leererTisch(st, Kreuz);
+    st.Vorhand = 1;
+    st.KartenStatus[32] = kVerdeckt;
+    st.KartenStatus[31] = kOffen;
+    EXPECT_TRUE(MitOberstem(st));
+    // Jacks, then the Kreuz ace and ten (slots 28, 27) are the human's; the king too.
+    EXPECT_EQ(SpitzenZaehlen(st, true), 8);
+    EXPECT_EQ(SpitzenZaehlen(st, false), 0);
+}
+
+TEST(Bewertung, SpielWortUndSpitzenwortBeiVier) {
+    // "mit vieren" but "ohne vier", and a game with four lacking is "Spiel fünf".
+    Spielstand st;
+    test::leererTisch(st, Karo);
+    st.Vorhand = 2;
+    st.StichZahl = 16;
+    st.OptSkatregeln = true;
+    st.Augen[2] = 61;
+    st.Augen[1] = 59;
+    st.Stiche[2] = 8;
+    st.Stiche[1] = 8;
+    // The computer lacks the jacks; it holds the Karo ace (slot 7), which breaks "ohne" at four.
+    EXPECT_EQ(SpielBewerten(st), 45);
+    EXPECT_EQ(
+        st.ErgebnisText,
+        "Computer hat gewonnen!\nKaro ohne vier, Spiel fünf\n\nComputer erhält somit\n5 mal 9(Karo) = 45 Punkte.\n\n");
+}
+
+struct LetztesFall {
+    const char* name;
+    Fall spiel;
+    int wert; // from SpielBewerten
+    int punkte;
+    std::string text;
+};
+
+/// In test output a case shows as its name.
+void PrintTo(const LetztesFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class LetztesSpiel : public ::testing::TestWithParam<LetztesFall> {};
+
+TEST_P(LetztesSpiel, TextUndPunkte) {
+    const auto& f = GetParam();
+    Spielstand st = aufbauen(f.spiel);
+    EXPECT_EQ(LetztesSpielText(st, f.wert), f.punkte);
+    EXPECT_EQ(st.ErgebnisText, f.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Alle, LetztesSpiel,
+    ::testing::Values(
+        LetztesFall{"Schneider", Fall{"", Herz, false, 1, {}, 95, 10, 0, ""}, 3, 3,
+                    "Das letzte Spiel hattest Du SCHNEIDER gewonnen!\nDu hast dafür 3 Punkte erhalten.\n"},
+        LetztesFall{"Einfach", Fall{"", Herz, false, 1, {}, 61, 10, 0, ""}, 2, 2,
+                    "Das letzte Spiel hattest Du einfach gewonnen!\nDu hast dafür 2 Punkte erhalten.\n"},
+        LetztesFall{"Remis", Fall{"", Grand, false, 1, {}, 60, 8, 0, ""}, 1, 1,
+                    "Das letzte Spiel endete REMIS! \nJeder Spieler erhielt einen Punkt.\n"},
+        LetztesFall{"GrandSchwarzVerloren",
+                    mitOptionen(Fall{"", Grand, false, 1, {}, 0, 0, 0, ""}, true, true, true, true), 5, 5,
+                    "Den letzten Grand hattest Du SCHWARZ verloren!\nComputer hat dafür 5 Punkte erhalten.\n"},
+        LetztesFall{"SchneiderOhneOptionIstEinfach",
+                    mitOptionen(Fall{"", Karo, false, 1, {}, 10, 1, 0, ""}, true, false, true, false), 2, 2,
+                    "Das letzte Spiel hattest Du einfach verloren!\nComputer hat dafür 2 Punkte erhalten.\n"},
+        LetztesFall{"SkatregelnNehmenDenSpielwert", Fall{"", Kreuz, true, 1, {{1, "HeB"}}, 95, 10, 0, ""}, 48, 48,
+                    "Das letzte Spiel hattest Du SCHNEIDER gewonnen!\nDu hast dafür 48 Punkte erhalten.\n"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Bewertung, PartieLaengeText) {
+    Spielstand st;
+    st.OptPunkte = 1;
+    EXPECT_EQ(PartieLaengeText(st), "Partie endet bei 1 Punkt");
+    st.OptPunkte = 2;
+    EXPECT_EQ(PartieLaengeText(st), "Partie endet bei 2 Punkten");
+}
+
+TEST(Wortlisten, ZahlWortWaehlen) {
+    Spielstand st;
+    EXPECT_EQ(ZahlWortWaehlen(st, 1, false), "einen");
+    EXPECT_EQ(ZahlWortWaehlen(st, 1, true), "einem");
+    EXPECT_EQ(ZahlWortWaehlen(st, 4, true), "vieren");
+    EXPECT_EQ(ZahlWortWaehlen(st, 4, false), "vier");
+    EXPECT_EQ(ZahlWortWaehlen(st, 0, false), "einen");
+    EXPECT_EQ(ZahlWortWaehlen(st, 0, true), "einen");
+    EXPECT_EQ(ZahlWortWaehlen(st, 2, true), "zwei");
+    EXPECT_EQ(ZahlWortWaehlen(st, 13, false), "dreizehn");
+}
+
+TEST(Wortlisten, TrumpfNamenUndStimmen) {
+    Spielstand st;
+    const char* const namen[11] = {"",         "Karo", "Herz", "Pik",     "Kreuz", "Grand",
+                                   "Schellen", "Rot",  "Grün", "Eicheln", "Grand"};
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_EQ(st.TrumpfNamen[i], namen[i]) << i;
+    }
+    EXPECT_EQ(st.StimmNamen[8], "Gruen");
+    EXPECT_EQ(st.StimmNamen[7], "Rot");
+    EXPECT_EQ(st.StimmNamen[2], "Herz");
+    EXPECT_EQ(st.ZahlWorte[14], "vieren");
+    EXPECT_EQ(st.ZahlWorte[5], "fünf");
+}
+
+} // namespace
+} // namespace tarnolo

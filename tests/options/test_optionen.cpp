@@ -1,0 +1,331 @@
+#include "fixtures/fake_ports.h"
+#include "fixtures/testnamen.h"
+#include "options/optionen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace tarnolo {
+namespace {
+
+/// A store that remembers which keys were read, in order.
+class LeseProtokollSpeicher : public test::FakeSpeicher {
+public:
+    mutable std::vector<std::string> gelesen;
+    std::string lesen(const std::string& schluessel, const std::string& vorgabe) const override {
+        gelesen.push_back(schluessel);
+        return FakeSpeicher::lesen(schluessel, vorgabe);
+    }
+};
+
+TEST(Optionen, ErsterStartOhneGespeichertenSchluesselGibtDieVorgaben) {
+    Spielstand st;
+    // Spoil every field first, so that only the loader can have set them back.
+    st.SpielerName[1] = st.SpielerName[2] = "x";
+    st.OptAnfang = st.OptStaerke = st.OptPunkte = st.OptKartensatz = st.OptAnimationstempo = st.OptRueckseite = 5;
+    for (bool* f : {&st.OptSchneider, &st.OptSchwarz, &st.OptRemis, &st.OptGrand, &st.OptTon, &st.OptSprache,
+                    &st.OptAnimation, &st.OptAugen, &st.OptWillkommen, &st.OptRuecksZufall, &st.OptKartenGross}) {
+        *f = false;
+    }
+    for (bool* f : {&st.OptSkatregeln, &st.OptSoPuGrand, &st.OptOK, &st.OptTastatur, &st.TonAus}) {
+        *f = true;
+    }
+    st.Hintergrundfarbe = 0;
+    LeseProtokollSpeicher speicher;
+
+    EinstellungenLaden(st, speicher, true);
+
+    EXPECT_EQ(st.SpielerName[1], "Anwender");
+    EXPECT_EQ(st.SpielerName[2], "Computer");
+    EXPECT_EQ(st.OptAnfang, 3);
+    EXPECT_EQ(st.OptStaerke, 2);
+    EXPECT_EQ(st.OptPunkte, 30);
+    EXPECT_TRUE(st.OptTon);
+    EXPECT_TRUE(st.OptSprache);
+    EXPECT_TRUE(st.OptAnimation);
+    EXPECT_EQ(st.OptAnimationstempo, 1);
+    EXPECT_TRUE(st.OptSchneider);
+    EXPECT_TRUE(st.OptSchwarz);
+    EXPECT_TRUE(st.OptRemis);
+    EXPECT_FALSE(st.OptSkatregeln);
+    EXPECT_FALSE(st.OptSoPuGrand);
+    EXPECT_TRUE(st.OptGrand);
+    EXPECT_FALSE(st.OptOK);
+    EXPECT_TRUE(st.OptAugen);
+    EXPECT_FALSE(st.OptTastatur);
+    EXPECT_EQ(st.OptKartensatz, 1);
+    EXPECT_TRUE(st.OptWillkommen);
+    EXPECT_TRUE(st.OptRuecksZufall);
+    EXPECT_EQ(st.OptRueckseite, 2);
+    EXPECT_TRUE(st.OptKartenGross) << "new users get cards that grow with the window";
+    EXPECT_FALSE(st.TonAus);
+    EXPECT_EQ(st.Hintergrundfarbe, 0x008000u);
+    EXPECT_TRUE(speicher.schreibvorgaenge.empty()) << "loading writes nothing";
+}
+
+TEST(Optionen, LadenLiestInDerVorgeschriebenenFolge) {
+    Spielstand st;
+    LeseProtokollSpeicher speicher;
+    EinstellungenLaden(st, speicher, true);
+    const std::vector<std::string> erwartet = {
+        "Spieler1", "Spieler2",   "Anfang",     "Staerke",         "Punkte",     "RuecksZufall",
+        "Ton",      "Sprache",    "Animation",  "Animationstempo", "Schneider",  "Schwarz",
+        "Remis",    "Skatregeln", "SoPuGrand",  "Grand",           "Rueckseite", "OK",
+        "Augen",    "Tastatur",   "Kartensatz", "Willkommen",      "KartenGross"};
+    EXPECT_EQ(speicher.gelesen, erwartet);
+}
+
+TEST(Optionen, SpeichernSchreibtAlleSchluesselInTabellenfolgeUndIhrerForm) {
+    Spielstand st;
+    st.SpielerName[1] = "";
+    st.OptPunkte = 123456;
+    st.OptAnimation = false;
+    test::FakeSpeicher speicher;
+    EinstellungenSpeichern(st, speicher);
+    const std::vector<std::string> erwartet = {"Spieler1=",         "Spieler2=Computer",
+                                               "Anfang=3",          "Staerke=2",
+                                               "Punkte=123456",     "Ton=-1",
+                                               "Sprache=-1",        "Schneider=-1",
+                                               "Schwarz=-1",        "Remis=-1",
+                                               "Skatregeln=0",      "SoPuGrand=0",
+                                               "Grand=-1",          "OK=0",
+                                               "Augen=-1",          "Tastatur=0",
+                                               "Kartensatz=1",      "Animation=False",
+                                               "Animationstempo=1", "Willkommen=-1",
+                                               "RuecksZufall=True", "Rueckseite=2",
+                                               "KartenGross=True"};
+    EXPECT_EQ(speicher.schreibvorgaenge, erwartet);
+}
+
+TEST(Optionen, JederGeaenderteWertKommtUnveraendertZurueck) {
+    Spielstand st;
+    st.SpielerName[1] = "Jürgen";
+    st.SpielerName[2] = "Grün, Eichel";
+    st.OptAnfang = 2;
+    st.OptStaerke = 1;
+    st.OptPunkte = 999999;
+    st.OptSkatregeln = st.OptSoPuGrand = st.OptOK = st.OptTastatur = true;
+    st.OptSchneider = st.OptSchwarz = st.OptRemis = st.OptGrand = st.OptTon = st.OptSprache = false;
+    st.OptAnimation = st.OptAugen = st.OptWillkommen = st.OptRuecksZufall = st.OptKartenGross = false;
+    st.OptKartensatz = 2;
+    st.OptAnimationstempo = 9;
+    st.OptRueckseite = 8;
+    test::FakeSpeicher speicher;
+    EinstellungenSpeichern(st, speicher);
+
+    Spielstand geladen;
+    EinstellungenLaden(geladen, speicher, true);
+    for (const auto& option : kOptionen) {
+        EXPECT_EQ(OptionAlsText(geladen, option), OptionAlsText(st, option)) << option.schluessel;
+    }
+}
+
+struct LeseFall {
+    const char* schluessel;
+    const char* gespeichert;
+    const char* erwartet; // the field as it would be stored again
+};
+
+/// A case shows as its key and the stored text, quoted and escaped.
+void PrintTo(const LeseFall& f, std::ostream* os) {
+    *os << f.schluessel << " = " << ::testing::PrintToString(std::string(f.gespeichert));
+}
+
+std::string leseFallName(const ::testing::TestParamInfo<LeseFall>& info) {
+    return std::string(info.param.schluessel) + "_" + testnamen::bezeichner(info.param.gespeichert);
+}
+
+class OptionLesen : public ::testing::TestWithParam<LeseFall> {};
+
+TEST_P(OptionLesen, UnlesbaresGibtDieVorgabe) {
+    const auto& fall = GetParam();
+    Spielstand st;
+    test::FakeSpeicher speicher;
+    speicher.schreiben(fall.schluessel, fall.gespeichert);
+    EinstellungenLaden(st, speicher, true);
+    EXPECT_EQ(OptionAlsText(st, *OptionZuSchluessel(fall.schluessel)), fall.erwartet)
+        << fall.schluessel << " = \"" << fall.gespeichert << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formen, OptionLesen,
+    ::testing::Values(
+        // text: kept as it is, even empty, up to the 13 characters the options dialog allows
+        LeseFall{"Spieler1", "", ""}, LeseFall{"Spieler2", " Hal 9000 ", " Hal 9000 "},
+        LeseFall{"Spieler1", "Anna-Katharina", "Anna-Katharin"}, LeseFall{"Spieler2", "Dreizehn Zeic", "Dreizehn Zeic"},
+        LeseFall{"Spieler1", "ÄÖÜäöüßÄÖÜäöüß", "ÄÖÜäöüßÄÖÜäöü"},
+        // a character beyond the basic plane counts two, as the dialog counts it
+        LeseFall{"Spieler2", "\U0001F0A1\U0001F0B1\U0001F0C1\U0001F0D1\U0001F0A2\U0001F0B2\U0001F0C2",
+                 "\U0001F0A1\U0001F0B1\U0001F0C1\U0001F0D1\U0001F0A2\U0001F0B2"},
+        // bytes that are no UTF-8 are cut as characters of their own, never inside a sequence
+        LeseFall{"Spieler1", "\xFF\xFE\xFD\xFC\xFB\xFA\xF9\xF8\xF7\xF6\xF5\xF4\xF3\xF2",
+                 "\xFF\xFE\xFD\xFC\xFB\xFA\xF9\xF8\xF7\xF6\xF5\xF4\xF3"},
+        LeseFall{"Spieler2", "\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80",
+                 "\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80"},
+        LeseFall{"Spieler1", "Zwölf Zeiche\xC3", "Zwölf Zeiche\xC3"},
+        LeseFall{"Spieler1", "Zwölf Zeichen\xC3", "Zwölf Zeichen"},
+        // 16-bit
+        LeseFall{"Anfang", "2", "2"}, LeseFall{"Anfang", " 1 ", "1"}, LeseFall{"Anfang", "", "3"},
+        LeseFall{"Anfang", "zwei", "3"}, LeseFall{"Anfang", "2.5", "3"}, LeseFall{"Anfang", "7", "3"},
+        LeseFall{"Anfang", "65537", "3"}, LeseFall{"Staerke", "0", "2"}, LeseFall{"Staerke", "3", "3"},
+        LeseFall{"Staerke", "4", "2"}, LeseFall{"Kartensatz", "2", "2"}, LeseFall{"Kartensatz", "3", "1"},
+        LeseFall{"Animationstempo", "9", "9"}, LeseFall{"Animationstempo", "0", "1"},
+        LeseFall{"Animationstempo", "-3", "1"}, LeseFall{"Rueckseite", "8", "8"}, LeseFall{"Rueckseite", "9", "2"},
+        // 32-bit
+        LeseFall{"Punkte", "999999", "999999"}, LeseFall{"Punkte", "1", "1"}, LeseFall{"Punkte", "0", "30"},
+        LeseFall{"Punkte", "1000000", "30"}, LeseFall{"Punkte", "2147483648", "30"}, LeseFall{"Punkte", "3O", "30"},
+        // flags: -1 and 0 only
+        LeseFall{"Ton", "0", "0"}, LeseFall{"Skatregeln", "-1", "-1"}, LeseFall{"Skatregeln", "1", "0"},
+        LeseFall{"Ton", "True", "-1"}, LeseFall{"Schneider", "", "-1"}, LeseFall{"OK", "-70000", "0"},
+        // truth words: True/False in any case, or any number
+        LeseFall{"Animation", "false", "False"}, LeseFall{"Animation", "FALSE", "False"},
+        LeseFall{"Animation", "0", "False"}, LeseFall{"Animation", "-1", "True"},
+        LeseFall{"RuecksZufall", "0.0", "False"}, LeseFall{"RuecksZufall", "0.5", "True"},
+        LeseFall{"RuecksZufall", "99999999999999999999", "True"}, LeseFall{"RuecksZufall", "Falsch", "True"},
+        LeseFall{"RuecksZufall", "", "True"}, LeseFall{"Animation", "tRuE", "True"},
+        LeseFall{"KartenGross", "False", "False"}, LeseFall{"KartenGross", "0", "False"},
+        LeseFall{"KartenGross", "nein", "True"}),
+    leseFallName);
+
+TEST(Optionen, OhneWaveAusgabeIstDieSpracheAusDochDerSpeicherBehaeltSeinenWert) {
+    Spielstand st;
+    test::FakeSpeicher speicher;
+    speicher.schreiben("Sprache", "-1");
+    speicher.schreibvorgaenge.clear();
+    EinstellungenLaden(st, speicher, false);
+    EXPECT_FALSE(st.OptSprache);
+    EXPECT_EQ(speicher.lesen("Sprache", ""), "-1");
+    EXPECT_TRUE(speicher.schreibvorgaenge.empty());
+}
+
+TEST(Optionen, DieFormenDerTabellePassenZuIhrenFeldernUndVorgaben) {
+    for (const auto& option : kOptionen) {
+        const bool text = std::holds_alternative<std::string& (*)(Spielstand&)>(option.feld);
+        const bool zahl = std::holds_alternative<int& (*)(Spielstand&)>(option.feld);
+        switch (option.form) {
+        case Form::Text:
+            EXPECT_TRUE(text) << option.schluessel;
+            break;
+        case Form::Zahl16:
+        case Form::Zahl32:
+            EXPECT_TRUE(zahl) << option.schluessel;
+            break;
+        case Form::Flagge:
+        case Form::Wahrheitswort:
+            EXPECT_TRUE(!text && !zahl) << option.schluessel;
+            break;
+        }
+        // The default is stored exactly as it reads.
+        Spielstand st;
+        OptionSetzen(st, option, "garbled text");
+        if (!text) {
+            EXPECT_EQ(OptionAlsText(st, option), option.vorgabe) << option.schluessel;
+        }
+    }
+}
+
+TEST(Partiespeicher, VierSchluesselDannSofortAufDieFestplatte) {
+    test::FakeSpeicher speicher;
+    PartieSpeichern(speicher, {31, 26, 12, 2});
+    const std::vector<std::string> erwartet = {"Punkte1=31", "Punkte2=26", "SpielNr=12", "Vorhand=2", "sync"};
+    EXPECT_EQ(speicher.schreibvorgaenge, erwartet);
+    EXPECT_EQ(PartieLesen(speicher), (GespeichertePartie{31, 26, 12, 2}));
+}
+
+TEST(Partiespeicher, FehlendeOderUnlesbareSchluesselLesenNull) {
+    test::FakeSpeicher speicher;
+    EXPECT_EQ(PartieLesen(speicher), (GespeichertePartie{0, 0, 0, 0}));
+    speicher.schreiben("Punkte1", "elf");
+    speicher.schreiben("Punkte2", "4294967296");
+    speicher.schreiben("SpielNr", "7");
+    speicher.schreiben("Vorhand", "");
+    EXPECT_EQ(PartieLesen(speicher), (GespeichertePartie{0, 0, 7, 0}));
+}
+
+// One garbled key makes the whole stored match a new one; missing or empty
+// keys are the defaults of a store that never held a match.
+TEST(Partiespeicher, EinUnlesbarerSchluesselVerwirftDieGanzePartie) {
+    const struct {
+        const char* schluessel;
+        const char* wert;
+        bool lesbar;
+    } faelle[] = {{"Punkte1", "elf", false}, {"Punkte2", "4294967296", false},
+                  {"SpielNr", "8.5", false}, {"Vorhand", "70000", false},
+                  {"Vorhand", "", true},     {"Punkte1", " 3 ", true},
+                  {"SpielNr", "-1", true}};
+    for (const auto& f : faelle) {
+        test::FakeSpeicher speicher;
+        PartieSpeichern(speicher, {11, 4, 7, 2});
+        speicher.schreiben(f.schluessel, f.wert);
+        EXPECT_EQ(PartieLesbar(speicher), f.lesbar) << f.schluessel << "=" << f.wert;
+        if (!f.lesbar) {
+            EXPECT_EQ(FortzusetzendePartie(speicher, 30), GespeichertePartie{}) << f.schluessel << "=" << f.wert;
+        }
+    }
+    test::FakeSpeicher leer;
+    EXPECT_TRUE(PartieLesbar(leer));
+    leer.schreiben("SpielNr", "5");
+    EXPECT_EQ(FortzusetzendePartie(leer, 30), (GespeichertePartie{0, 0, 5, 0}));
+}
+
+struct PartieFall {
+    const char* name;
+    GespeichertePartie partie;
+    bool fortsetzbar;
+};
+
+/// In test output a case shows as its name.
+void PrintTo(const PartieFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class GespeichertePartieFortsetzen : public ::testing::TestWithParam<PartieFall> {};
+
+// In a match of 30 points.
+TEST_P(GespeichertePartieFortsetzen, NurEineLaufendePartieImBereich) {
+    const auto& fall = GetParam();
+    EXPECT_EQ(PartieFortsetzbar(fall.partie, 30), fall.fortsetzbar);
+    test::FakeSpeicher speicher;
+    PartieSpeichern(speicher, fall.partie);
+    EXPECT_EQ(FortzusetzendePartie(speicher, 30), fall.fortsetzbar ? fall.partie : GespeichertePartie{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bereiche, GespeichertePartieFortsetzen,
+    ::testing::Values(
+        PartieFall{"Laufend", {29, 28, 20, 1}, true}, PartieFall{"LeererSpeicher", {0, 0, 0, 0}, true},
+        PartieFall{"NachDemPartieende", {0, 0, 0, 2}, true},
+        // A tie at or beyond the length waits for its decision game.
+        PartieFall{"Entscheidungsspiel", {31, 31, 25, 2}, true},
+        PartieFall{"EntscheidungsspielNachHoechstemSpielwert", {197, 197, 40, 1}, true},
+        PartieFall{"GewonnenePartie", {31, 26, 12, 1}, false}, PartieFall{"GenauErreicht", {30, 0, 15, 2}, false},
+        PartieFall{"Gleichstand jenseits jedes Spielwerts", {198, 198, 40, 1}, false},
+        PartieFall{"NegativePunkte", {-5, 3, 4, 1}, false}, PartieFall{"NegativeZwei", {3, -1, 4, 1}, false},
+        PartieFall{"RiesigeGleichePunkte", {2147483647, 2147483647, 9, 1}, false},
+        PartieFall{"NegativeSpielNr", {2, 0, -1, 1}, false},
+        PartieFall{"SpielNrAmRand", {2, 0, kHoechsteSpielNr, 1}, true},
+        PartieFall{"RiesigeSpielNr", {2, 0, 2147483647, 1}, false}, PartieFall{"VorhandDrei", {2, 0, 1, 3}, false},
+        PartieFall{"VorhandNegativ", {2, 0, 1, -1}, false}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+        return name;
+    });
+
+TEST(Partiespeicher, DieLaengeUndDerStandSindVerschiedeneSchluessel) {
+    Spielstand st;
+    st.OptPunkte = 50;
+    test::FakeSpeicher speicher;
+    EinstellungenSpeichern(st, speicher);
+    PartieSpeichern(speicher, {7, 9, 3, 1});
+    Spielstand geladen;
+    EinstellungenLaden(geladen, speicher, true);
+    EXPECT_EQ(geladen.OptPunkte, 50);
+    EXPECT_EQ(PartieLesen(speicher).punkte1, 7);
+}
+
+} // namespace
+} // namespace tarnolo

@@ -1,0 +1,123 @@
+// The worked examples of the help pages against the program: each example
+// block names a position file in tests/ui/help/beispiele; tarnolo-sim scores
+// that finished position as the game end does, and the result text and the
+// points must be those the page prints. A block without a position file, or
+// a position file without its block, fails too.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+QString lesen(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? QString::fromUtf8(datei.readAll()) : QString();
+}
+
+QString seitenOrdner() {
+    return QStringLiteral(TARNOLO_HILFE_SEITEN);
+}
+
+QString beispielOrdner() {
+    return QStringLiteral(TARNOLO_HILFE_BEISPIELE);
+}
+
+QString entschluesseln(QString text) {
+    return text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+// The lines of a result text without blanks at their ends and without the
+// empty lines at its end.
+QStringList zeilen(const QString& text) {
+    QStringList liste;
+    for (const QString& zeile : text.split(QLatin1Char('\n'))) {
+        liste << zeile.trimmed();
+    }
+    while (!liste.isEmpty() && liste.last().isEmpty()) {
+        liste.removeLast();
+    }
+    return liste;
+}
+
+// Every example block of every page: id -> page.
+QMap<QString, QString> beispielBloecke() {
+    static const QRegularExpression block(QStringLiteral("<div class=\"beispiel\" id=\"([^\"]+)\">"));
+    QMap<QString, QString> bloecke;
+    for (const QString& seite : QDir(seitenOrdner()).entryList({QStringLiteral("*.html")}, QDir::Files)) {
+        const QString text = lesen(QDir(seitenOrdner()).filePath(seite));
+        for (const QRegularExpressionMatch& treffer : block.globalMatch(text)) {
+            bloecke.insert(treffer.captured(1), seite);
+        }
+    }
+    return bloecke;
+}
+
+} // namespace
+
+class TestHilfeBeispiele : public QObject {
+    Q_OBJECT
+
+private slots:
+    void jedesBeispielHatEineStellung() {
+        const QMap<QString, QString> bloecke = beispielBloecke();
+        QVERIFY(bloecke.size() >= 10);
+        QStringList stellungen;
+        for (const QString& datei : QDir(beispielOrdner()).entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+            stellungen << QFileInfo(datei).completeBaseName();
+        }
+        for (auto it = bloecke.cbegin(); it != bloecke.cend(); ++it) {
+            QVERIFY2(stellungen.contains(it.key()), qPrintable(it.value() + QStringLiteral(": ") + it.key()));
+        }
+        for (const QString& stellung : stellungen) {
+            QVERIFY2(bloecke.contains(stellung), qPrintable(QStringLiteral("kein Block für ") + stellung));
+        }
+    }
+
+    void seiteRechnetWieDasProgramm_data() {
+        QTest::addColumn<QString>("stellung");
+        for (const QString& datei : QDir(beispielOrdner()).entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+            QTest::newRow(qPrintable(datei)) << QDir(beispielOrdner()).filePath(datei);
+        }
+    }
+
+    void seiteRechnetWieDasProgramm() {
+        QFETCH(QString, stellung);
+        const QString id = QFileInfo(stellung).completeBaseName();
+        const QString kopf = lesen(stellung).section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(kopf.startsWith(QStringLiteral("# seite: ")), qPrintable(kopf));
+        const QString seite = lesen(QDir(seitenOrdner()).filePath(kopf.mid(9).trimmed()));
+        QVERIFY(!seite.isEmpty());
+
+        // The block of this example on its page: its result text and its points.
+        const QRegularExpression block(QStringLiteral("<div class=\"beispiel\" id=\"%1\">(.*?)</div>").arg(id),
+                                       QRegularExpression::DotMatchesEverythingOption);
+        const QString inhalt = block.match(seite).captured(1);
+        QVERIFY2(!inhalt.isEmpty(), qPrintable(id));
+        static const QRegularExpression ergebnis(QStringLiteral("<pre class=\"ergebnis\">(.*?)</pre>"),
+                                                 QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression punkte(QStringLiteral("<b class=\"punkte\">(\\d+)</b>"));
+        const QRegularExpressionMatch text = ergebnis.match(inhalt);
+        const QRegularExpressionMatch zahl = punkte.match(inhalt);
+        QVERIFY2(text.hasMatch() && zahl.hasMatch(), qPrintable(id));
+
+        QProcess sim;
+        sim.start(QStringLiteral(TARNOLO_SIM), {QStringLiteral("--stellung"), stellung, QStringLiteral("--bewerten")});
+        QVERIFY(sim.waitForFinished(30000));
+        QCOMPARE(sim.exitCode(), 0);
+        const QString antwort = QString::fromUtf8(sim.readAllStandardOutput()).trimmed();
+        const QString programmPunkte = antwort.section(QLatin1Char(' '), 0, 0);
+        const QString programmText = antwort.section(QLatin1Char(' '), 1).replace(QStringLiteral("\\n"), "\n");
+
+        QCOMPARE(zahl.captured(1), programmPunkte);
+        QCOMPARE(zeilen(entschluesseln(text.captured(1))), zeilen(programmText));
+    }
+};
+
+QTEST_MAIN(TestHilfeBeispiele)
+#include "test_hilfe_beispiele.moc"

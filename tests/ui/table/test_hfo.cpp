@@ -1,0 +1,369 @@
+// The main window: layout on screen, a click during a flight, and whole games
+// played through the real window with the mouse. With TARNOLO_BILDER set to a
+// folder, the test saves pictures of the table and its windows there.
+
+#include "cardcontrol/karte92136.h"
+#include "fixtures/position.h"
+#include "flow/kopflos.h"
+#include "media/frmcontainer.h"
+#include "media/klang.h"
+#include "ui/dialogs/atoutknopf.h"
+#include "ui/dialogs/frmatout.h"
+#include "ui/table/hfo.h"
+#include "ui/table/namepanel.h"
+#include "ui/table/symbolleiste.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tarnolo;
+
+namespace {
+
+// Answers every modal window as a player in a hurry would: a trump by the
+// first button, every other window by its default button.
+class Antworter : public QObject {
+public:
+    explicit Antworter(std::function<void(QWidget*)> vorher = {}) : vorher_(std::move(vorher)) {
+        connect(&takt_, &QTimer::timeout, this, [this] { antworten(); });
+        takt_.start(20);
+    }
+    int antworten_ = 0;
+
+private:
+    void antworten() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w == nullptr) {
+            return;
+        }
+        if (vorher_) {
+            vorher_(w);
+        }
+        ++antworten_;
+        if (auto* atout = qobject_cast<frmAtout*>(w)) {
+            QTest::mouseClick(static_cast<QWidget*>(atout->imgKnopf(1)), Qt::LeftButton, {}, QPoint(10, 10));
+            atout->cmdOK()->click();
+            return;
+        }
+        for (auto* knopf : w->findChildren<QPushButton*>()) {
+            if (knopf->isDefault() && knopf->isVisible()) {
+                knopf->click();
+                return;
+            }
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(w)) {
+            dialog->accept();
+        }
+    }
+    QTimer takt_;
+    std::function<void(QWidget*)> vorher_;
+};
+
+void bildSpeichern(QWidget* w, const QString& name) {
+    const QString ordner = qEnvironmentVariable("TARNOLO_BILDER");
+    if (ordner.isEmpty() || w == nullptr) {
+        return;
+    }
+    QDir().mkpath(ordner);
+    w->grab().save(ordner + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+} // namespace
+
+class TestHfo : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The numbers themselves are tested on the pure arrangement; here the
+    // window must put every element where the arrangement says for its size.
+    void elementeLiegenWoDieAnordnungSieHinlegt() {
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 1);
+        fenster.stand().OptKartenGross = false;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        for (const QSize groesse : {QSize(1000, 700), QSize(1200, 1000)}) {
+            fenster.resize(groesse);
+            QTRY_COMPARE(fenster.size(), groesse);
+            const auto a = tarnolo::TischAnordnen(fenster.tisch()->width(), fenster.tisch()->height());
+            const auto punkt = [](const Punkt& p) { return QPoint(static_cast<int>(p.x), static_cast<int>(p.y)); };
+            for (const int s : {1, 12, 16, 25, 32}) {
+                QCOMPARE(fenster.karten(s)->pos(), punkt(a.karten[s]));
+            }
+            QCOMPARE(fenster.ausgespielte_karte(1)->pos(), punkt(a.ablage[1]));
+            QCOMPARE(fenster.ausgespielte_karte(2)->pos(), punkt(a.ablage[2]));
+            QCOMPARE(fenster.picRahmen(2)->pos(), punkt(a.panel[2]));
+            QCOMPARE(fenster.karten(5)->size(), QSize(92, 136));
+        }
+    }
+
+    // The window plays its sounds from the "Stimmen" folder of the first
+    // system folder that holds one, like every other data lookup.
+    void stimmenAusDemErstenSystemordner() {
+        QTemporaryDir daten;
+        QVERIFY(QDir(daten.path()).mkdir("Stimmen"));
+        const QByteArray vorher = qgetenv("TARNOLO_DATEN_DIR");
+        qputenv("TARNOLO_DATEN_DIR", daten.path().toUtf8());
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 1);
+        qputenv("TARNOLO_DATEN_DIR", vorher);
+        QCOMPARE(fenster.klang().ordner(), daten.path() + "/Stimmen");
+    }
+
+    // Cards that grow with the window: the elements lie where the base table
+    // laid onto the window puts them, at the grown size, and a click lands
+    // on the card under the pointer, an upper card or the strip of the lower
+    // card beside it.
+    void gewachseneKartenNehmenIhreKlicks() {
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 1);
+        fenster.stand().OptKartenGross = true;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        for (int s = 1; s <= 32; ++s) {
+            fenster.karteBild(s, s <= 16 ? Bild::rueckseite(2) : Bild::karte(s - 16));
+            fenster.karteSichtbar(s, true);
+            fenster.karteFreigeben(s, true);
+        }
+        for (int i = 0; i < 7; ++i) {
+            fenster.symbol(i, SymbolEintrag{1, true, "Symbol"});
+        }
+        fenster.picStatus()->show();
+        for (const QSize groesse : {QSize(900, 640), QSize(1400, 900), QSize(2000, 1300)}) {
+            fenster.resize(groesse);
+            QTRY_COMPARE(fenster.size(), groesse);
+            const auto g = tarnolo::TischAnordnenGross(fenster.tisch()->width(), fenster.tisch()->height());
+            const double f = g.abbildung.faktor;
+            QVERIFY(f >= 1);
+            const auto punkt = [](const Punkt& p) { return QPoint(static_cast<int>(p.x), static_cast<int>(p.y)); };
+            const QSize karte(qRound(92 * f), qRound(136 * f));
+            for (const int s : {1, 12, 16, 25, 32}) {
+                QCOMPARE(fenster.karten(s)->pos(), punkt(g.fenster.karten[s]));
+                QCOMPARE(fenster.karten(s)->size(), karte);
+            }
+            QCOMPARE(fenster.ausgespielte_karte(1)->pos(), punkt(g.fenster.ablage[1]));
+            QCOMPARE(fenster.ausgespielte_karte(1)->size(), karte);
+            QCOMPARE(fenster.picRahmen(1)->pos(), punkt(g.fenster.panel[1]));
+            QCOMPARE(fenster.picRahmen(1)->width(), qRound(246 * f));
+            // The game still sees the base table.
+            QCOMPARE(fenster.slotPosition(25), g.basis.karten[25]);
+
+            for (const int s : {9, 14, 3}) {
+                QSignalSpy oben(fenster.karten(s + 16), &pikfeld::Karte92136::Click);
+                QSignalSpy unten(fenster.karten(s), &pikfeld::Karte92136::Click);
+                QSignalSpy nachbar(fenster.karten(s + 17), &pikfeld::Karte92136::Click);
+                const QPoint ecke = fenster.karten(s + 16)->mapTo(&fenster, QPoint(0, 0));
+                QTest::mouseClick(fenster.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                                  ecke + QPoint(karte.width() / 2, karte.height() / 2));
+                QCOMPARE(oben.count(), 1);
+                QCOMPARE(unten.count(), 0);
+                // The lower card shows left of the upper one.
+                const QPoint streifen = fenster.karten(s)->mapTo(&fenster, QPoint(qRound(1.5 * f), karte.height() / 3));
+                QTest::mouseClick(fenster.windowHandle(), Qt::LeftButton, Qt::NoModifier, streifen);
+                QCOMPARE(unten.count(), 1);
+                QCOMPARE(oben.count(), 1);
+                QCOMPARE(nachbar.count(), 0);
+            }
+            // The symbol bar grows along, with pictures drawn for its size,
+            // and a click in the middle of a grown symbol runs its command.
+            const SymbolLeiste* leiste = fenster.picStatus();
+            const double m = g.status.massstab;
+            QCOMPARE(leiste->Massstab(), m);
+            QCOMPARE(leiste->geometry(),
+                     QRect(static_cast<int>(g.status.leiste.x), static_cast<int>(g.status.leiste.y),
+                           static_cast<int>(g.status.leiste.breite), static_cast<int>(g.status.leiste.hoehe)));
+            for (int i = 0; i < 7; ++i) {
+                QCOMPARE(leiste->imgSymbol(i)->size(), QSize(32, 32) * m);
+            }
+            QCOMPARE(leiste->imgSymbol(SymbolTon)->bild().devicePixelRatio(), m * fenster.devicePixelRatioF());
+            QCOMPARE(leiste->imgTarnLogo()->size(), QSize(126, 27) * m);
+            std::vector<int> befehle;
+            fenster.picStatus()->befehl = [&befehle](int i) { befehle.push_back(i); };
+            const QPoint symbolMitte = leiste->imgSymbol(SymbolTip)->mapTo(&fenster, QPoint(16, 16) * m);
+            QTest::mouseClick(fenster.windowHandle(), Qt::LeftButton, Qt::NoModifier, symbolMitte);
+            QCOMPARE(befehle, std::vector<int>{SymbolTip});
+            bildSpeichern(&fenster, QStringLiteral("gross_%1x%2").arg(groesse.width()).arg(groesse.height()));
+        }
+    }
+
+    // Names are shown as typed: no markup, the ampersand and the quotes
+    // stay, on the panel and in the caption.
+    void namenAlsKlartext() {
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 1);
+        const QString name = QStringLiteral("<b>x</b> & \"y\"");
+        fenster.namenAnzeigen(name.toStdString(), "Computer");
+        fenster.titel(name.toStdString());
+        QLabel* feld = fenster.picRahmen(1)->spielerbez;
+        QCOMPARE(feld->textFormat(), Qt::PlainText);
+        QCOMPARE(feld->text(), name);
+        QCOMPARE(fenster.windowTitle(), name);
+        // The menu bar keeps the platform's font, not the table's bold one.
+        QVERIFY(!fenster.menuBar()->font().bold() || QApplication::font().bold());
+    }
+
+    // What lies on the table for a while (the pack on the dealer's place,
+    // the flying card at its last point, "Game over" in the middle) follows
+    // a resize, grown or not, and the pack takes the picture drawn for its
+    // new size.
+    // The pack is dealt from, so its top card shows the back this game's
+    // covered cards show, also when the back changes from game to game.
+    void packZeigtDieRueckseiteDesSpiels() {
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 1);
+        fenster.stand().OptKartenGross = false;
+        const frmContainer& bilder = frmContainer::instanz();
+        QVERIFY(bilder.imgPack1(5).toImage() != bilder.imgPack1(1).toImage());
+        for (const int rueckseite : {5, 7, 1}) {
+            fenster.stand().OptRueckseite = rueckseite;
+            fenster.packZeigen(1, 2, true);
+            fenster.packZeigen(2, 2, true);
+            QCOMPARE(fenster.imgPack(1)->pixmap().toImage(), bilder.imgPack1(rueckseite).toImage());
+            QCOMPARE(fenster.imgPack(2)->pixmap().toImage(), bilder.imgPack2(rueckseite).toImage());
+            fenster.packZeigen(1, 2, false);
+            fenster.packZeigen(2, 2, false);
+        }
+    }
+
+    void liegendesFolgtDerGroesse_data() {
+        QTest::addColumn<bool>("gross");
+        QTest::newRow("Karten wachsen") << true;
+        QTest::newRow("feste Karten") << false;
+    }
+    void liegendesFolgtDerGroesse() {
+        QFETCH(bool, gross);
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 1);
+        fenster.uhr().zeitfaktorSetzen(0.02);
+        fenster.stand().OptKartenGross = gross;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        fenster.resize(900, 640);
+        QTRY_COMPARE(fenster.size(), QSize(900, 640));
+        fenster.packZeigen(2, 1, true);
+        fenster.packZeigen(1, 2, true);
+        const Punkt flugZiel{300, 200};
+        fenster.fliegen(Bild::rueckseite(3), {Punkt{100, 100}, flugZiel});
+        fenster.gameOverText(30);
+        const auto punkt = [](const Punkt& p) { return QPoint(static_cast<int>(p.x), static_cast<int>(p.y)); };
+
+        for (const QSize groesse : {QSize(1500, 1000), QSize(820, 700), QSize(2100, 1200)}) {
+            fenster.resize(groesse);
+            QTRY_COMPARE(fenster.size(), groesse);
+            const Abbildung& b = fenster.abbildung();
+            QCOMPARE(b.faktor > 1, gross);
+            QCOMPARE(fenster.imgPack(1)->pos(), punkt(b.punkt(fenster.ablagePosition(2))));
+            QCOMPARE(fenster.imgPack(2)->pos(), punkt(b.punkt(fenster.ablagePosition(1))));
+            QCOMPARE(fenster.imgPack(1)->size(), QSize(96, 140) * b.faktor);
+            const QPixmap soll =
+                frmContainer(b.faktor * fenster.devicePixelRatioF()).imgPack1(fenster.stand().OptRueckseite);
+            QCOMPARE(fenster.imgPack(1)->pixmap().toImage(), soll.toImage());
+            QVERIFY(fenster.imgPack(1)->isVisible());
+
+            QCOMPARE(fenster.Wanderkarte()->pos(), punkt(b.punkt(flugZiel)));
+            QVERIFY(fenster.Wanderkarte()->isVisible());
+            // "Game over" grows with the cards and sits in the middle.
+            QCOMPARE(fenster.labGame()->font().pointSizeF(), 30 * b.faktor);
+            QVERIFY(fenster.labGame()->font().bold());
+            QCOMPARE(fenster.labGame()->text(), QStringLiteral("Game\nover"));
+            const QRect mitte = fenster.labGame()->geometry();
+            QVERIFY(qAbs(mitte.center().x() - fenster.tisch()->width() / 2) <= 1);
+            QVERIFY(qAbs(mitte.center().y() - fenster.tisch()->height() / 2) <= 1);
+        }
+    }
+
+    void mindestgroesseWirdGehalten() {
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 1);
+        fenster.show();
+        fenster.resize(500, 300);
+        QTRY_VERIFY(fenster.frameGeometry().width() >= 800);
+        QVERIFY(fenster.frameGeometry().height() >= 600);
+        // The plain table fits whole: nothing of the last row is cut.
+        QTRY_VERIFY(fenster.tisch()->height() >= 562);
+        QVERIFY(fenster.tisch()->width() >= 800);
+    }
+
+    void klickWaehrendDesFlugsWirdAbgelehnt() {
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 7);
+        fenster.show();
+        fenster.TischAnordnen();
+        Spielstand& st = fenster.stand();
+        test::leererTisch(st, 1);
+        test::lege(st, 25, "KrA", kOffen);
+        test::lege(st, 26, "Kr10", kOffen);
+        test::lege(st, 17, "Kr7", kOffen);
+        test::lege(st, 18, "Kr8", kOffen);
+        for (const int s : {25, 26, 17, 18}) {
+            fenster.spiel().KarteZeigen(s, 2);
+        }
+        st.SpielerAmZug = kMensch;
+        st.Vorhand = kMensch;
+        st.OptAnimation = true;
+        st.OptAnimationstempo = 3;
+        bool geklickt = false;
+        QTimer::singleShot(60, &fenster, [&] {
+            QVERIFY(st.AnimationLaeuft);
+            QTest::mouseClick(fenster.karten(26), Qt::LeftButton, {}, QPoint(40, 60));
+            geklickt = true;
+        });
+        QTest::mouseClick(fenster.karten(25), Qt::LeftButton, {}, QPoint(40, 60));
+        QVERIFY(geklickt);
+        QCOMPARE(st.KartenStatus[25], kWeg);
+        QCOMPARE(st.KartenStatus[26], kOffen);
+    }
+
+    // Three whole games with the mouse: every click goes to an open card of the
+    // human that may be played.
+    void dreiSpieleMitDerMaus() {
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 42);
+        fenster.uhr().zeitfaktorSetzen(0.02);
+        std::map<std::string, bool> gesehen;
+        Antworter antworter([&](QWidget* w) {
+            const std::string name = w->metaObject()->className();
+            if (!gesehen[name]) {
+                gesehen[name] = true;
+                bildSpeichern(w, QString::fromStdString("fenster_" + name));
+            }
+        });
+        Spielstand& st = fenster.stand();
+        QTimer::singleShot(0, &fenster, [&] { QVERIFY(fenster.starten()); });
+        QTRY_VERIFY_WITH_TIMEOUT(st.SpielNr >= 1 && st.SpielerAmZug == kMensch && !st.AnimationLaeuft, 20000);
+        bildSpeichern(&fenster, QStringLiteral("tisch_start"));
+        int runden = 0;
+        while (st.SpielNr < 4 && runden++ < 400) {
+            QTRY_VERIFY_WITH_TIMEOUT(st.SpielerAmZug == kMensch && !st.AnimationLaeuft, 20000);
+            int wahl = 0;
+            for (int s = 9; s <= 32 && wahl == 0; ++s) {
+                if (s > 16 && s < 25) {
+                    continue;
+                }
+                if (fenster.spiel().KlickAngenommen(s) && !fenster.spiel().MussBedienen(s)) {
+                    wahl = s;
+                }
+            }
+            QVERIFY(wahl != 0);
+            const int vorher = st.StichZahl * 2 + st.KartenImStich;
+            QTest::mouseClick(fenster.karten(wahl), Qt::LeftButton, {}, QPoint(46, 68));
+            QVERIFY(st.KartenStatus[wahl] != kOffen || st.StichZahl * 2 + st.KartenImStich != vorher);
+            if (runden == 6) {
+                bildSpeichern(&fenster, QStringLiteral("tisch_mitte"));
+            }
+        }
+        QVERIFY(st.SpielNr >= 4);
+        QVERIFY(antworter.antworten_ >= 3); // at least the three result windows
+        QVERIFY(st.Punkte[1] + st.Punkte[2] > 0);
+    }
+};
+
+QTEST_MAIN(TestHfo)
+#include "test_hfo.moc"
