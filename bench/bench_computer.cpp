@@ -22,12 +22,12 @@ namespace {
 /// A table without window, sound or waits, both sides played by the computer.
 class KopflosePartie : public SpielBeobachter {
 public:
-    explicit KopflosePartie(std::uint64_t saat) : zufall_(saat), tisch_(st_), dialoge_(st_, zufall_) {
-        st_.OptAnimation = false;
-        st_.OptSprache = false;
-        st_.OptTon = false;
-        st_.GeladenerKartensatz = st_.OptKartensatz;
-        spiel_ = std::make_unique<Spiel>(st_, Ports{tisch_, dialoge_, klang_, uhr_, speicher_}, zufall_);
+    explicit KopflosePartie(std::uint64_t saat) : zufall_(saat), tisch_(st_), dialoge_(st_, opt_, zufall_) {
+        opt_.OptAnimation = false;
+        opt_.OptSprache = false;
+        opt_.OptTon = false;
+        spiel_ = std::make_unique<Spiel>(st_, opt_, Ports{tisch_, dialoge_, klang_, uhr_, speicher_}, zufall_);
+        spiel_->ablauf.GeladenerKartensatz = opt_.OptKartensatz;
         spiel_->beobachten(this);
         spiel_->NeuePartieKlick();
     }
@@ -59,6 +59,7 @@ public:
 
 private:
     Spielstand st_;
+    Optionen opt_;
     Zufall zufall_;
     KopflosTisch tisch_;
     KopflosDialoge dialoge_;
@@ -90,14 +91,15 @@ struct Stellungen {
         for (const Spielstand& st : alle) {
             if (!nurAusspielen || st.KartenImStich == 0) {
                 tische.push_back(st);
-                tische.back().OptStaerke = staerke;
             }
         }
+        opt.OptStaerke = staerke;
         for (Spielstand& st : tische) {
-            spieler.push_back(std::make_unique<Computerspieler>(st, zufall, melder));
+            spieler.push_back(std::make_unique<Computerspieler>(st, opt, zufall, melder));
         }
     }
     std::deque<Spielstand> tische; // stable addresses for the players
+    Optionen opt;
     Zufall zufall{7};
     StummerMelder melder;
     std::vector<std::unique_ptr<Computerspieler>> spieler;
@@ -187,11 +189,12 @@ void BM_MeisterTrumpfwahl(benchmark::State& state) {
         }
         st.Vorhand = kComputer;
         st.SpielerAmZug = kComputer;
-        st.OptStaerke = kMeisterStaerke;
     }
+    Optionen opt;
+    opt.OptStaerke = kMeisterStaerke;
     std::size_t i = 0;
     einzelnGemessen(state, [&] {
-        benchmark::DoNotOptimize(TrumpfNachStaerke(tische[i], z, 17, 20));
+        benchmark::DoNotOptimize(TrumpfNachStaerke(tische[i], opt, z, 17, 20));
         i = i + 1 == tische.size() ? 0 : i + 1;
     });
 }

@@ -1,7 +1,7 @@
 #include "app/bauangaben.h"
 
-// The build passes these in (src/gui.cmake); a build without them, such as a
-// tool's, shows no address.
+// The build passes these in; a build without them, such as a tool's, shows
+// no address.
 #ifndef TARNOLO_VERSION
 #define TARNOLO_VERSION ""
 #endif
@@ -15,23 +15,12 @@
 #define TARNOLO_KONTAKT ""
 #endif
 
-#include <QRegularExpression>
-
 namespace tarnolo {
 
 const Bauangaben& BauangabenDesProgramms() {
     static const Bauangaben angaben{QStringLiteral(TARNOLO_VERSION), QStringLiteral(TARNOLO_APP_ID),
                                     QStringLiteral(TARNOLO_WEBADRESSE), QStringLiteral(TARNOLO_KONTAKT)};
     return angaben;
-}
-
-QString WebadresseImMenue(const QString& webadresse) {
-    QString text = webadresse;
-    text.remove(QRegularExpression(QStringLiteral("^https?://"), QRegularExpression::CaseInsensitiveOption));
-    if (text.endsWith(QLatin1Char('/'))) {
-        text.chop(1);
-    }
-    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 } // namespace tarnolo

@@ -1,25 +1,13 @@
 #pragma once
-// What the build knows about the program: its version, its menu entry's id,
-// and the web page and contact of its makers as the packager configured them
-// (TARNOLO_WEBADRESSE, TARNOLO_KONTAKT). The project has no public web page
-// or mail address of its own, so both may be empty.
+// The values this program was built with: its version, its menu entry's id,
+// and the web page and contact the packager configured (TARNOLO_WEBADRESSE,
+// TARNOLO_KONTAKT).
 
-#include <QString>
+#include "ui/table/programmangaben.h"
 
 namespace tarnolo {
 
-struct Bauangaben {
-    QString version;    ///< "1.0.0"
-    QString id;         ///< the desktop entry's name without ".desktop"
-    QString webadresse; ///< http(s) address, or empty
-    QString kontakt;    ///< mail address, or empty
-};
-
 /// The values this program was built with.
 const Bauangaben& BauangabenDesProgramms();
-
-/// The web address as a menu shows it: without its scheme and the slash at
-/// its end, with "&" doubled so that it marks no access key.
-QString WebadresseImMenue(const QString& webadresse);
 
 } // namespace tarnolo

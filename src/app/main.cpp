@@ -1,8 +1,10 @@
 // Tarnolo: a two-player Skat variant against the computer.
 
 #include "app/bauangaben.h"
+#include "app/programmstart.h"
 #include "app/pruefung.h"
 #include "app/startzeiten.h"
+#include "media/frmcontainer.h"
 #include "store/speicher.h"
 #include "ui/table/hfo.h"
 
@@ -29,10 +31,14 @@ int main(int argc, char** argv) {
     tarnolo::Einstellungsspeicher speicher;
     einstellungen.reset();
     std::optional<Abschnitt> aufbau(Phase::Fensteraufbau);
-    tarnolo::hfo fenster(speicher, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+    if (tarnolo::startzeiten::aktiv()) {
+        tarnolo::frmContainer::malMessungSetzen([] { return std::make_shared<Abschnitt>(Phase::Bildspeicher); });
+    }
+    tarnolo::hfo fenster(speicher, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()),
+                         tarnolo::BauangabenDesProgramms());
     aufbau.reset();
 
-    // "--pruefen" checks an installation: see table/pruefung.h.
+    // "--pruefen" checks an installation: see app/pruefung.h.
     QTextStream aus(stdout);
     std::unique_ptr<tarnolo::InstallationsPruefung> pruefung;
     if (QCoreApplication::arguments().contains(QStringLiteral("--pruefen"))) {
@@ -43,7 +49,7 @@ int main(int argc, char** argv) {
     // The start-up runs inside the event loop, so that quitting from inside
     // the first deal ends the loop as it does later.
     QTimer::singleShot(0, &fenster, [&] {
-        gestartet = fenster.starten();
+        gestartet = tarnolo::ProgrammStarten(fenster);
         if (!gestartet) {
             QCoreApplication::exit(1);
         }

@@ -548,7 +548,7 @@ bool Bewerter::SchwelleErreicht(int c, int art) const {
     int t = 0;
     if (g < 61) {
         t = 61;
-    } else if (g <= 89 && st_.OptSchneider) {
+    } else if (g <= 89 && opt_.OptSchneider) {
         t = 90;
     }
     const int augen = st_.KartenAugen[c];

@@ -27,6 +27,7 @@
 
 #include "model/spielstand.h"
 #include "model/tabelle.h"
+#include "options/optionen.h"
 
 #include <array>
 #include <cstdint>
@@ -39,7 +40,7 @@ using FarbTabelle = Tabelle<int, 5>;
 
 class Bewerter {
 public:
-    explicit Bewerter(Spielstand& st) : st_(st) {}
+    Bewerter(Spielstand& st, const Optionen& opt) : st_(st), opt_(opt) {}
 
     /// The opponent of the mover: SpielerAmZug + 1, wrapping to 1.
     int Gegner = 0;
@@ -169,6 +170,7 @@ protected:
     bool offenVon(int slot, int p, int f) const { return offenVon(slot, p) && st_.KartenFarbe[slot] == f; }
 
     Spielstand& st_;
+    const Optionen& opt_;
 
 private:
     friend class Beiseite;

@@ -5,7 +5,7 @@
 // moment and restores).
 //
 // Where things live:
-//   bewerten.{h,cpp}   the slot queries and the per-suit picture (Bewerter)
+//   abfragen.{h,cpp}   the slot queries and the per-suit picture (Bewerter)
 //   kartewaehlen.cpp   the driver: situation rows, chains, failure recovery
 //   abgeben.cpp        card giving: KarteAbgeben and its candidates,
 //                      TrumpfKarte, Aufdecken, TrumpfStattPunkte
@@ -44,8 +44,8 @@ struct WahlZaehler {
 
 class Computerspieler : public Bewerter {
 public:
-    Computerspieler(Spielstand& st, Zufall& zufall, FehlerMelder& melder)
-        : Bewerter(st), zufall_(zufall), melder_(melder) {}
+    Computerspieler(Spielstand& st, const Optionen& opt, Zufall& zufall, FehlerMelder& melder)
+        : Bewerter(st, opt), zufall_(zufall), melder_(melder) {}
 
     // --- The driver (kartewaehlen.cpp) ---------------------------------
     /// The slot (1..32) of the card the player to move plays next; at
@@ -243,10 +243,10 @@ private:
 
 /// The trump (1..4 a suit, 5 Grand) named from the open cards in slots
 /// von..bis, before the jacks are folded into the trump.
-int TrumpfWaehlen(const Spielstand& st, Zufall& zufall, int von, int bis);
+int TrumpfWaehlen(const Spielstand& st, const Optionen& opt, Zufall& zufall, int von, int bis);
 
 /// The trump choice of the strength in OptStaerke: the Meister's look-ahead
 /// at its strength (meister.h), TrumpfWaehlen at the others.
-int TrumpfNachStaerke(const Spielstand& st, Zufall& zufall, int von, int bis);
+int TrumpfNachStaerke(const Spielstand& st, const Optionen& opt, Zufall& zufall, int von, int bis);
 
 } // namespace tarnolo

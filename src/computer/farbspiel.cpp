@@ -93,7 +93,7 @@ int Computerspieler::besteFarbeKarte(int s) {
             r = stattAss;
         }
         const int lage = VerdecktLage();
-        if (st_.OptStaerke == 2 && ImSpiel[s] > 4 && !IstGefallen(kZehn, s) &&
+        if (opt_.OptStaerke == 2 && ImSpiel[s] > 4 && !IstGefallen(kZehn, s) &&
             (lage == 0 || lage == 2 || lage == 4 || KarteBei(Gegner, s, kZehn) > 0)) {
             r = stattAss;
         }
@@ -227,7 +227,7 @@ int Computerspieler::trumpfAnspielenGegenTrumpf(const TrumpfWerte& w) {
     const int seineAnzahl = GegnerAnzahl[t];
     const int meineAnzahl = EigeneAnzahl[t];
     // More trumps than the opponent (one more is enough for the stronger player).
-    if ((seineAnzahl < meineAnzahl && st_.OptStaerke == 2) || seineAnzahl + 1 < meineAnzahl) {
+    if ((seineAnzahl < meineAnzahl && opt_.OptStaerke == 2) || seineAnzahl + 1 < meineAnzahl) {
         if (punktKarte && w.T > 0) {
             return w.T;
         }

@@ -3,6 +3,7 @@
 #include "computer/computerspieler.h"
 #include "computer/vorausspiel.h"
 #include "model/bewertung.h"
+#include "options/kopplungen.h"
 
 #include <array>
 #include <utility>
@@ -84,29 +85,30 @@ std::uint64_t MeisterSaat(Zufall& zufall) {
     return static_cast<std::uint64_t>(zufall.r() * 9007199254740992.0); // 2^53
 }
 
-int TrumpfNachStaerke(const Spielstand& st, Zufall& zufall, int von, int bis) {
-    if (st.OptStaerke == kMeisterStaerke) {
-        return Meister(MeisterSaat(zufall)).TrumpfWaehlen(st, von, bis);
+int TrumpfNachStaerke(const Spielstand& st, const Optionen& opt, Zufall& zufall, int von, int bis) {
+    if (opt.OptStaerke == kMeisterStaerke) {
+        return Meister(MeisterSaat(zufall)).TrumpfWaehlen(st, opt, von, bis);
     }
-    return TrumpfWaehlen(st, zufall, von, bis);
+    return TrumpfWaehlen(st, opt, zufall, von, bis);
 }
 
-double SpielWertFuer(const Spielstand& st, int p) {
-    const int w = Gewinner(st);
-    const int punkte = SpielPunkte(st);
+double SpielWertFuer(const Spielstand& st, const Wertung& wertung, int p) {
+    const int w = Gewinner(st, wertung);
+    const int punkte = SpielPunkte(st, wertung);
     const double spiel = w == p ? punkte : (w == 0 ? 0.0 : -punkte);
     return spiel + kAugenGewicht * (st.Augen[p] - st.Augen[anderer(p)]);
 }
 
-int Meister::KarteWaehlen(const Spielstand& st) {
+int Meister::KarteWaehlen(const Spielstand& st, const Optionen& opt) {
     std::array<int, kKarten> erlaubt{};
     const int n = ErlaubteKarten(st, erlaubt);
     if (n <= 1) {
         return n == 1 ? erlaubt[0] : 0;
     }
     Sicht sicht = sichtNehmen(st, [&st](int slot) { return st.KartenStatus[slot] != kVerdeckt; });
-    Vorausspieler voraus(sicht.tisch, zufall_);
+    Vorausspieler voraus(sicht.tisch, opt, zufall_);
     Spielstand& tisch = voraus.tisch();
+    const Wertung wertung = WertungAus(opt);
     const Lage start = Lage::von(tisch);
     const int ich = st.SpielerAmZug;
     std::array<double, kKarten> summe{};
@@ -116,19 +118,20 @@ int Meister::KarteWaehlen(const Spielstand& st) {
             start.setzen(tisch);
             KarteLegen(tisch, erlaubt[static_cast<std::size_t>(i)]);
             voraus.zuEndeSpielen();
-            summe[static_cast<std::size_t>(i)] += SpielWertFuer(tisch, ich);
+            summe[static_cast<std::size_t>(i)] += SpielWertFuer(tisch, wertung, ich);
         }
     }
     return erlaubt[static_cast<std::size_t>(bester(summe, n))];
 }
 
-int Meister::TrumpfWaehlen(const Spielstand& st, int von, int bis) {
+int Meister::TrumpfWaehlen(const Spielstand& st, const Optionen& opt, int von, int bis) {
     const int ich = BesitzerVonSlot(von);
     Sicht sicht = sichtNehmen(st, [von, bis](int slot) { return slot >= von && slot <= bis; });
     sicht.tisch.Trumpf = 0;
     sicht.tisch.Vorhand = ich;
-    Vorausspieler voraus(sicht.tisch, zufall_);
+    Vorausspieler voraus(sicht.tisch, opt, zufall_);
     Spielstand& tisch = voraus.tisch();
+    const Wertung wertung = WertungAus(opt);
     // The game as it begins once trump is named: the lower cards covered, the
     // upper ones open, the forehand to lead.
     Lage start;
@@ -136,7 +139,7 @@ int Meister::TrumpfWaehlen(const Spielstand& st, int von, int bis) {
         start.KartenStatus[slot] = slot <= 16 ? kVerdeckt : kOffen;
     }
     start.SpielerAmZug = ich;
-    const int trumpfe = st.OptGrand ? kGrand : 4;
+    const int trumpfe = opt.OptGrand ? kGrand : 4;
     std::array<double, kGrand> summe{};
     for (int probe = 0; probe < kStichproben; ++probe) {
         tisch.Trumpf = 0;
@@ -147,7 +150,7 @@ int Meister::TrumpfWaehlen(const Spielstand& st, int von, int bis) {
             BubenZuTrumpf(tisch);
             start.setzen(tisch);
             voraus.zuEndeSpielen();
-            summe[static_cast<std::size_t>(t - 1)] += SpielWertFuer(tisch, ich);
+            summe[static_cast<std::size_t>(t - 1)] += SpielWertFuer(tisch, wertung, ich);
         }
     }
     return bester(summe, trumpfe) + 1;

@@ -11,8 +11,10 @@
 // covered cards: every arrangement of the unseen cards over the covered
 // slots is possible, and the deals are drawn from all of them alike.
 
+#include "model/bewertung.h"
 #include "model/spielstand.h"
 #include "model/zufall.h"
+#include "options/optionen.h"
 
 #include <cstdint>
 
@@ -32,10 +34,10 @@ public:
     explicit Meister(std::uint64_t saat) : zufall_(saat) {}
 
     /// The slot the player to move plays; 0 if he has no open card.
-    int KarteWaehlen(const Spielstand& st);
+    int KarteWaehlen(const Spielstand& st, const Optionen& opt);
     /// The trump (1..4, 5 Grand) for the forehand, who sees the open cards of
     /// slots von..bis; the table is as dealt, before the jacks are folded.
-    int TrumpfWaehlen(const Spielstand& st, int von, int bis);
+    int TrumpfWaehlen(const Spielstand& st, const Optionen& opt, int von, int bis);
 
 private:
     Zufall zufall_;
@@ -46,6 +48,6 @@ std::uint64_t MeisterSaat(Zufall& zufall);
 
 /// What a finished game is worth for player p: his match points minus the
 /// other's, and a small share of the card point difference.
-double SpielWertFuer(const Spielstand& st, int p);
+double SpielWertFuer(const Spielstand& st, const Wertung& wertung, int p);
 
 } // namespace tarnolo

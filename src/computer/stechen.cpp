@@ -329,7 +329,7 @@ int Computerspieler::stechenUnterDerHoechsten(int s) {
     if (f == 0 || 2 * StaerkeVon(f) == StaerkeVon(s)) {
         return s;
     }
-    if (st_.OptStaerke != kProfi || StaerkeVon(f) <= GegnerMaske[t]) {
+    if (opt_.OptStaerke != kProfi || StaerkeVon(f) <= GegnerMaske[t]) {
         return f;
     }
     Beiseite beiseite(*this);

@@ -58,11 +58,11 @@ bool grandLohnt(const Handzaehlung& h, int a, int wahl) {
 
 } // namespace
 
-int TrumpfWaehlen(const Spielstand& st, Zufall& zufall, int von, int bis) {
+int TrumpfWaehlen(const Spielstand& st, const Optionen& opt, Zufall& zufall, int von, int bis) {
     const int a = static_cast<int>(zufall.r() * 4);
     const Handzaehlung h = zaehlen(st, von, bis);
     const int wahl = farbeWaehlen(h, a + 1);
-    if (!st.OptGrand) {
+    if (!opt.OptGrand) {
         return wahl;
     }
     return grandLohnt(h, a, wahl) ? kGrand : wahl;

@@ -73,8 +73,9 @@ void Lage::setzen(Spielstand& st) const {
     st.Stiche = Stiche;
 }
 
-Vorausspieler::Vorausspieler(const Spielstand& st, Zufall& zufall) : tisch_(st), profi_(tisch_, zufall, *this) {
-    tisch_.OptStaerke = kProfi;
+Vorausspieler::Vorausspieler(const Spielstand& st, const Optionen& opt, Zufall& zufall)
+    : tisch_(st), opt_(opt), profi_(tisch_, opt_, zufall, *this) {
+    opt_.OptStaerke = kProfi;
 }
 
 void Vorausspieler::zuEndeSpielen() {

@@ -45,7 +45,7 @@ struct Lage {
 class Vorausspieler : private FehlerMelder {
 public:
     /// A copy of `st` becomes the table; the chain plays at strength 2.
-    Vorausspieler(const Spielstand& st, Zufall& zufall);
+    Vorausspieler(const Spielstand& st, const Optionen& opt, Zufall& zufall);
 
     Spielstand& tisch() { return tisch_; }
     /// Plays the current game of the table to its sixteenth trick.
@@ -56,6 +56,7 @@ private:
     void Programmfehler(int) override { ++fehler_; }
 
     Spielstand tisch_;
+    Optionen opt_;
     Computerspieler profi_;
     long fehler_ = 0;
 };

@@ -17,7 +17,7 @@ Punkt KopflosTisch::ablagePosition(int spieler) const {
 }
 
 int KopflosDialoge::trumpfWahl() {
-    return TrumpfWaehlen(st_, zufall_, 29, 32);
+    return TrumpfWaehlen(st_, opt_, zufall_, 29, 32);
 }
 
 std::string KopflosSpeicher::lesen(const std::string& schluessel, const std::string& vorgabe) const {

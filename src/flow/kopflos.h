@@ -6,6 +6,8 @@
 #include "flow/ports.h"
 #include "model/spielstand.h"
 #include "model/zufall.h"
+#include "options/optionen.h"
+#include "options/speicherport.h"
 
 #include <map>
 
@@ -18,7 +20,6 @@ public:
     void karteBild(int, const Bild&) override {}
     void karteSichtbar(int, bool) override {}
     void karteFreigeben(int, bool) override {}
-    void karteNeuZeichnen(int) override {}
     Punkt slotPosition(int slot) const override;
     void ablageBild(int, const Bild&) override {}
     void ablageSichtbar(int, bool) override {}
@@ -38,7 +39,7 @@ public:
     void titel(const std::string&) override {}
     void menue(Menue, const MenueEintrag&) override {}
     void symbol(int, const SymbolEintrag&) override {}
-    void symbolZustaendeZuruecksetzen() override {}
+    void tischKarteAngeklickt() override {}
     void cursor(Cursor) override {}
     void tipRahmen(const Rechteck&, bool) override {}
     void TischAnordnen() override {}
@@ -58,19 +59,20 @@ protected:
 
 class KopflosDialoge : public DialogPort {
 public:
-    KopflosDialoge(const Spielstand& st, Zufall& zufall) : st_(st), zufall_(zufall) {}
+    KopflosDialoge(const Spielstand& st, const Optionen& opt, Zufall& zufall) : st_(st), opt_(opt), zufall_(zufall) {}
 
     void meldung(const std::string&, const std::string&, MeldungsArt) override {}
     bool frage(const std::string&, const std::string&) override { return true; }
     int trumpfWahl() override;
     void trumpfBox(const TrumpfBox&) override {}
-    int spielErgebnis(const ErgebnisFenster&) override { return 1; }
-    int endabrechnung(const EndabrechnungFenster&) override { return 3; }
+    ErgebnisKnopf spielErgebnis(const ErgebnisFenster&) override { return ErgebnisKnopf::Fortsetzen; }
+    ErgebnisKnopf endabrechnung(const EndabrechnungFenster&) override { return ErgebnisKnopf::NeuePartie; }
     void letzterStich(const LetzterStichFenster&) override {}
-    bool optionen(Spielstand&) override { return false; }
+    bool optionen(Optionen&) override { return false; }
 
 protected:
     const Spielstand& st_;
+    const Optionen& opt_;
     Zufall& zufall_;
 };
 

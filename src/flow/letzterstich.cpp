@@ -7,19 +7,19 @@
 
 namespace tarnolo {
 
-LetzterStichFenster LetzterStichAnzeige(const Spielstand& st) {
+LetzterStichFenster LetzterStichAnzeige(const Spielstand& st, const std::string& computerName, int kartensatz) {
     LetzterStichFenster f;
     f.titel = "Tarnolo " + std::to_string(st.StichZahl) + ". Stich";
     const int mensch = st.KartenWert[st.LetzterStich[1]];
     const int computer = st.KartenWert[st.LetzterStich[2]];
-    const std::string& name = st.SpielerName[2];
+    const std::string& name = computerName;
     const bool menschKamRaus = st.LetzterAusspieler == kMensch;
     f.links = Bild::karte(menschKamRaus ? mensch : computer);
     f.rechts = Bild::karte(menschKamRaus ? computer : mensch);
     f.nameLinks = KarteVon(menschKamRaus ? kMensch : kComputer, name);
     f.nameRechts = KarteVon(menschKamRaus ? kComputer : kMensch, name);
-    f.karteLinks = KartenName(f.links.wert, st.BildKartensatz);
-    f.karteRechts = KartenName(f.rechts.wert, st.BildKartensatz);
+    f.karteLinks = KartenName(f.links.wert, kartensatz);
+    f.karteRechts = KartenName(f.rechts.wert, kartensatz);
     f.info = menschKamRaus ? "Du kamst raus." : name + " kam raus.";
     f.info += std::string(NL) + StichGingAn(st.LetzterGewinner, name);
     return f;
@@ -27,14 +27,14 @@ LetzterStichFenster LetzterStichAnzeige(const Spielstand& st) {
 
 void Spiel::LetzterStichKlick() {
     if (st.StichZahl == 0) {
-        if (st.OptTon) {
+        if (opt.OptTon) {
             Piepsen();
         }
-        ports_.dialog.meldung(st.TitelText, "Es wurde noch kein kompletter Stich gespielt", MeldungsArt::Information);
+        ports_.dialog.meldung(TitelText, "Es wurde noch kein kompletter Stich gespielt", MeldungsArt::Information);
         wennBeendetAbbrechen();
         return;
     }
-    ports_.dialog.letzterStich(LetzterStichAnzeige(st));
+    ports_.dialog.letzterStich(LetzterStichAnzeige(st, opt.SpielerName[2], ablauf.BildKartensatz));
     wennBeendetAbbrechen();
 }
 

@@ -5,9 +5,12 @@
 #include "flow/ports.h"
 #include "model/spielstand.h"
 
+#include <string>
+
 namespace tarnolo {
 
-/// The window's content for the last completed trick (LetzterStich).
-LetzterStichFenster LetzterStichAnzeige(const Spielstand& st);
+/// The window's content for the last completed trick (LetzterStich), the
+/// computer named `computerName`, the cards named as card set `kartensatz`.
+LetzterStichFenster LetzterStichAnzeige(const Spielstand& st, const std::string& computerName, int kartensatz);
 
 } // namespace tarnolo

@@ -1,28 +1,18 @@
 #pragma once
 // The ports through which the game flow reaches the outside world: the main
-// window (table), the dialogs, sound, the clock and the settings store. The
-// view implements them with Qt; tests replace them with a recording fake.
+// window (table), the dialogs, sound and the clock; the settings store's port
+// belongs to the options. The view implements them with Qt; tests replace
+// them with a recording fake.
+
+#include "layout/geometrie.h"
+#include "model/bewertung.h"
 
 #include <string>
 #include <vector>
 
 namespace tarnolo {
 
-struct Spielstand;
-
-struct Punkt {
-    double x = 0;
-    double y = 0;
-    bool operator==(const Punkt&) const = default;
-};
-
-struct Rechteck {
-    double x = 0;
-    double y = 0;
-    double breite = 0;
-    double hoehe = 0;
-    bool operator==(const Rechteck&) const = default;
-};
+struct Optionen;
 
 /// What a card control shows.
 struct Bild {
@@ -87,7 +77,6 @@ public:
     virtual void karteBild(int slot, const Bild& bild) = 0;
     virtual void karteSichtbar(int slot, bool sichtbar) = 0;
     virtual void karteFreigeben(int slot, bool frei) = 0;
-    virtual void karteNeuZeichnen(int slot) = 0;
     virtual Punkt slotPosition(int slot) const = 0;
 
     // The played-card places `ausgespielte_karte(p)`.
@@ -125,8 +114,9 @@ public:
     virtual void titel(const std::string& text) = 0;
     virtual void menue(Menue m, const MenueEintrag& eintrag) = 0;
     virtual void symbol(int index, const SymbolEintrag& eintrag) = 0;
-    /// Flattens every symbol's hover frame (a click on a table card does).
-    virtual void symbolZustaendeZuruecksetzen() = 0;
+    /// A card of the table was clicked, by mouse or by key, whether or not
+    /// the click plays it.
+    virtual void tischKarteAngeklickt() = 0;
     virtual void cursor(Cursor c) = 0;
 
     /// The tip frame `tiprahmen`: visible around the rectangle, or hidden.
@@ -174,17 +164,20 @@ struct LetzterStichFenster {
 struct ErgebnisFenster {
     std::string titel;
     std::string text;
-    int figur = 0;             ///< 0 none, 1 the losing figure, 2 the winning one
+    Figur figur = Figur::Keine;
     bool letzterStich = true;  ///< the "&Letzter Stich" button is offered
     LetzterStichFenster stich; ///< shown by "&Letzter Stich" while the window stays open
 };
+
+/// The match's outcome for the human, as the match result window animates it.
+enum class PartieAusgang { Gewonnen = 1, Unentschieden = 2, Verloren = 3 };
 
 /// What the match result window shows; decided by the flow.
 struct EndabrechnungFenster {
     std::string titel;
     std::string text;
-    int bildTag = 1;          ///< 1 won, 2 tie, 3 lost: which animation runs
-    bool letzterStich = true; ///< false: "&Beenden" takes the place of "&Letzter Stich"
+    PartieAusgang bildTag = PartieAusgang::Gewonnen; ///< which animation runs
+    bool letzterStich = true;                        ///< false: "&Beenden" takes the place of "&Letzter Stich"
     bool entscheidungsspiel = false;
     LetzterStichFenster stich; ///< shown by "&Letzter Stich" while the window stays open
 };
@@ -198,6 +191,24 @@ struct TrumpfBox {
     std::string bildName{};      ///< what the symbol shows: the suit's name, or "Grand"
 };
 
+/// The button that closed a result window (DialogErgebnis).
+enum class ErgebnisKnopf {
+    Keiner = 0,              ///< no result window has closed yet
+    Fortsetzen = 1,          ///< "&Partie fortsetzen"
+    Beenden = 2,             ///< "&Beenden", the quit question answered Yes
+    NeuePartie = 3,          ///< "&Neue Partie" (or the last trick was viewed)
+    NichtBeendet = 5,        ///< "&Beenden", the quit question answered No
+    Entscheidungsspiel = 99, ///< "&Entscheidungs-spiel"
+};
+
+/// The choice of the start screen (StartWahl).
+enum class StartKnopf {
+    Keiner = 0,         ///< the window was closed with its close box: the program ends
+    NeuePartie = 1,     ///< "&Neue Partie"
+    OptionenZuerst = 2, ///< "&Optionen", then a new match
+    Fortsetzen = 3,     ///< "&Fortsetzen": the stored match
+};
+
 /// Modal windows and message boxes.
 class DialogPort {
 public:
@@ -208,19 +219,18 @@ public:
     /// The human's trump choice window; returns 1..5.
     virtual int trumpfWahl() = 0;
     virtual void trumpfBox(const TrumpfBox& box) = 0;
-    /// Both result windows return the button that closed them (DialogErgebnis:
-    /// 1 "&Partie fortsetzen", 3 "&Neue Partie", 99 "&Entscheidungs-spiel",
-    /// 2 "&Beenden" once the quit question was answered Yes; No keeps the
-    /// window open). "&Letzter Stich" shows `fenster.stich` as the last-trick
-    /// window does, while the result window stays open.
-    virtual int spielErgebnis(const ErgebnisFenster& fenster) = 0;
-    virtual int endabrechnung(const EndabrechnungFenster& fenster) = 0;
+    /// Both result windows return the button that closed them ("&Beenden"
+    /// only once the quit question was answered Yes; No keeps the window
+    /// open). "&Letzter Stich" shows `fenster.stich` as the last-trick window
+    /// does, while the result window stays open.
+    virtual ErgebnisKnopf spielErgebnis(const ErgebnisFenster& fenster) = 0;
+    virtual ErgebnisKnopf endabrechnung(const EndabrechnungFenster& fenster) = 0;
     virtual void letzterStich(const LetzterStichFenster& fenster) = 0;
-    /// The options dialog. It shows the options of `st`; closed by "OK"
-    /// after a change it copies its controls back into `st` and answers
-    /// true. Any other way of closing leaves `st` as it was (apart from the
-    /// back chooser's working copies) and answers false.
-    virtual bool optionen(Spielstand& st) = 0;
+    /// The options dialog. It shows the options of `opt`; closed by "OK"
+    /// after a change it copies its controls back into `opt` and answers
+    /// true. Any other way of closing leaves `opt` as it was and answers
+    /// false.
+    virtual bool optionen(Optionen& opt) = 0;
 };
 
 /// Wave output.
@@ -239,18 +249,6 @@ public:
     virtual ~UhrPort() = default;
     virtual void warten(double sekunden) = 0;
     virtual void kurzWarten(double sekunden) = 0;
-};
-
-/// The per-user settings store: texts under keys of section "Settings".
-class SpeicherPort {
-public:
-    virtual ~SpeicherPort() = default;
-    virtual std::string lesen(const std::string& schluessel, const std::string& vorgabe) const = 0;
-    virtual void schreiben(const std::string& schluessel, const std::string& wert) = 0;
-    /// Puts what was written onto the disk now, waiting a bounded time at
-    /// most; false when that failed. A store that cannot be written is left
-    /// as it is, keeps the values in memory and the program goes on.
-    virtual bool synchronisieren() { return true; }
 };
 
 /// The ending program unwinds the flow with this exception; the top of each

@@ -1,12 +1,16 @@
 #pragma once
 // The game flow: dealing, trump naming, trick play, the computer's turn, the
-// tip, the game end and the match. It writes the shared state and reaches the
-// window, the dialogs, the sound and the clock only through the ports.
+// tip, the game end and the match. It writes the game state, reads the
+// options in force, keeps its own progress, and reaches the window, the
+// dialogs, the sound, the clock and the settings store only through the ports.
 
 #include "computer/computerspieler.h"
 #include "flow/ports.h"
 #include "model/spielstand.h"
+#include "model/woerter.h"
 #include "model/zufall.h"
+#include "options/optionen.h"
+#include "options/speicherport.h"
 
 #include <array>
 #include <string>
@@ -19,6 +23,23 @@ struct Ports {
     KlangPort& klang;
     UhrPort& uhr;
     SpeicherPort& speicher;
+};
+
+/// The flow's own progress: what runs, what the windows answered, which
+/// faces lie on the table.
+struct Ablauf {
+    bool AnimationLaeuft = false;  ///< a card flies or a trick is collected
+    bool AutomatikSpiel = false;   ///< the computer plays the human's cards too
+    bool WechselAnstehend = false; ///< automatic play ends once the trick is done
+    bool TipModus = false;         ///< the computer chooses for the human (the tip)
+    bool NeuesSpielLaeuft = false; ///< a new match is being started
+    bool BeendenBestaetigt = false;
+    bool TrumpfBoxHinweis = false; ///< the trump box shows the follow-suit hint
+    bool PartieFortsetzen = false; ///< the new match restores the stored one
+    bool TonAus = false;           ///< sounds are muted for this run
+    ErgebnisKnopf DialogErgebnis = ErgebnisKnopf::Keiner;
+    int GeladenerKartensatz = 0; ///< the card set whose faces were loaded last
+    int BildKartensatz = 1;      ///< the card set whose faces lie on the table: the set loaded last
 };
 
 /// Watches the course of the games (the simulator counts and prints with it).
@@ -42,9 +63,11 @@ public:
 
 class Spiel : public FehlerMelder {
 public:
-    Spiel(Spielstand& st, const Ports& ports, Zufall& zufall);
+    Spiel(Spielstand& st, Optionen& opt, const Ports& ports, Zufall& zufall);
 
     Spielstand& st;
+    Optionen& opt;
+    Ablauf ablauf;
 
     // Commands of the main window.
     void KlickAufKarte(int slot);
@@ -59,10 +82,9 @@ public:
     /// "&Optionen...": the options dialog, then the table shows what changed.
     void OptionenKlick();
     void BeendenKlick();
-    /// The end of start-up: what the start screen chose in `StartWahl` (1 a
-    /// new match, 2 the options first, 3 the stored match; anything else, the
-    /// start screen's close box, ends the program).
-    void StartWahlAusfuehren();
+    /// The end of start-up: what the start screen chose (a new match, the
+    /// options first, the stored match; its close box ends the program).
+    void StartWahlAusfuehren(StartKnopf StartWahl);
 
     // Deal and table set-up.
     void NeuesSpielGeben();

@@ -21,15 +21,14 @@ void Spiel::AbkuerzenKlick() {
     // The entry is enabled only while the human is to move between moves;
     // inside a move (a trick being collected) shortening would end the game
     // under the running move.
-    if (st.AnimationLaeuft || st.SpielerAmZug != kMensch || st.AutomatikSpiel ||
+    if (ablauf.AnimationLaeuft || st.SpielerAmZug != kMensch || ablauf.AutomatikSpiel ||
         !menueEintrag(Menue::m_aufgabe).aktiv) {
         return;
     }
-    if (st.OptTon) {
+    if (opt.OptTon) {
         Piepsen();
     }
-    const bool ja =
-        ports_.dialog.frage(st.TitelText, "Möchtest Du das laufende Spiel wirklich " + AbkuerzenFrageWort(st));
+    const bool ja = ports_.dialog.frage(TitelText, "Möchtest Du das laufende Spiel wirklich " + AbkuerzenFrageWort(st));
     wennBeendetAbbrechen();
     if (!ja) {
         return;

@@ -9,13 +9,13 @@ void Spiel::AutomatikKlick() {
     // The entry is disabled while a game is dealt and after its end: switched
     // on then, the computer would play for the human on a table whose cards
     // are not all dealt yet.
-    if (st.WechselAnstehend || !menueEintrag(Menue::m_allein_weiterspielen).aktiv) {
+    if (ablauf.WechselAnstehend || !menueEintrag(Menue::m_allein_weiterspielen).aktiv) {
         return;
     }
-    st.WechselAnstehend = true;
-    st.AutomatikSpiel = !st.AutomatikSpiel;
+    ablauf.WechselAnstehend = true;
+    ablauf.AutomatikSpiel = !ablauf.AutomatikSpiel;
     TipRahmenVerstecken();
-    if (st.AutomatikSpiel) {
+    if (ablauf.AutomatikSpiel) {
         menueAktiv(Menue::m_neues_spiel, false);
         menueAktiv(Menue::m_aufgabe, false);
         SchenkenAktuallisieren();
@@ -23,7 +23,7 @@ void Spiel::AutomatikKlick() {
         symbolSetzen(SymbolAuto, 0, false);
         symbolSetzen(SymbolStop, 1, true);
         if (st.SpielerAmZug == kMensch && st.KartenImStich < 2) {
-            st.WechselAnstehend = false;
+            ablauf.WechselAnstehend = false;
             ComputerZug();
         }
     } else {

@@ -7,8 +7,8 @@ namespace tarnolo {
 void Spiel::BeendenKlick() {
     // Nothing to lose before the first deal; in the match result window the
     // user has already said yes.
-    if (st.PartieStatus != 3 && !st.BeendenBestaetigt) {
-        const bool ja = ports_.dialog.frage(st.TitelText, texte::BeendenFrage);
+    if (st.PartieStatus != PartieZustand::Programmstart && !ablauf.BeendenBestaetigt) {
+        const bool ja = ports_.dialog.frage(TitelText, texte::BeendenFrage);
         wennBeendetAbbrechen();
         if (!ja) {
             return;

@@ -7,13 +7,14 @@
 namespace tarnolo {
 
 void Spiel::EinstellungenLaden() {
-    tarnolo::EinstellungenLaden(st, ports_.speicher, ports_.klang.waveAusgabeVorhanden());
+    tarnolo::EinstellungenLaden(opt, ports_.speicher, ports_.klang.waveAusgabeVorhanden());
+    ablauf.TonAus = false;
     menueText(Menue::m_ton, "&Ton aus");
-    ports_.tisch.namenAnzeigen(st.SpielerName[1], st.SpielerName[2]);
+    ports_.tisch.namenAnzeigen(opt.SpielerName[1], opt.SpielerName[2]);
 }
 
 void Spiel::EinstellungenSpeichern() {
-    tarnolo::EinstellungenSpeichern(st, ports_.speicher);
+    tarnolo::EinstellungenSpeichern(opt, ports_.speicher);
 }
 
 } // namespace tarnolo

@@ -5,15 +5,13 @@
 #include "flow/spiel.h"
 #include "flow/zeiten.h"
 #include "model/bewertung.h"
+#include "model/woerter.h"
+#include "options/kopplungen.h"
 #include "options/optionen.h"
 
 namespace tarnolo {
 
 namespace {
-
-bool enthaelt(const std::string& text, const char* teil) {
-    return text.find(teil) != std::string::npos;
-}
 
 std::string stand(const Spielstand& st) {
     return std::to_string(st.Punkte[1]) + ":" + std::to_string(st.Punkte[2]);
@@ -30,17 +28,18 @@ void Spiel::SpielEnde() {
     }
     // From here to the next deal a new match must not start in between (the
     // result windows, the voice and "Game over" all let events through).
-    const bool neuesSpielLief = st.NeuesSpielLaeuft;
-    st.NeuesSpielLaeuft = true;
+    const bool neuesSpielLief = ablauf.NeuesSpielLaeuft;
+    ablauf.NeuesSpielLaeuft = true;
 
     menueAktiv(Menue::m_aufgabe, false);
     SchenkenAktuallisieren();
-    st.AutomatikSpiel = false;
+    ablauf.AutomatikSpiel = false;
 
-    const int w = Gewinner(st);
-    const int v = SpielBewerten(st);
-    if (st.Augen[1] < st.Augen[2] && st.Augen[1] <= 30 && (st.OptSchneider || st.OptSkatregeln) && st.OptSprache &&
-        !st.TonAus && st.Stiche[2] < 16) {
+    const Wertung wertung = WertungAus(opt);
+    const int w = Gewinner(st, wertung);
+    const int v = SpielBewerten(st, wertung);
+    if (st.Augen[1] < st.Augen[2] && st.Augen[1] <= 30 && (opt.OptSchneider || opt.OptSkatregeln) && opt.OptSprache &&
+        !ablauf.TonAus && st.Stiche[2] < 16) {
         StimmeAbspielen("Schneider", true);
     }
     if (w == 0) {
@@ -49,7 +48,7 @@ void Spiel::SpielEnde() {
     } else {
         st.Punkte[w] += v;
     }
-    const bool partieEnde = st.Punkte[1] >= st.OptPunkte || st.Punkte[2] >= st.OptPunkte;
+    const bool partieEnde = st.Punkte[1] >= opt.OptPunkte || st.Punkte[2] >= opt.OptPunkte;
     const bool gleichstand = st.Punkte[1] == st.Punkte[2];
     // A match won outright is over whatever its window answers: it is stored
     // as ended in one step, so that no crash can bring it back. A tie stays
@@ -64,26 +63,26 @@ void Spiel::SpielEnde() {
         SpielErgebnisZeigen();
         PunkteAnzeigen();
     } else {
-        LetztesSpielText(st, v);
+        LetztesSpielText(st, wertung, v);
         PunkteAnzeigen();
         GameOver();
         EndabrechnungZeigen();
     }
 
-    const bool partieVorbei = partieEnde && st.DialogErgebnis != 99;
+    const bool partieVorbei = partieEnde && ablauf.DialogErgebnis != ErgebnisKnopf::Entscheidungsspiel;
     if (partieVorbei && gleichstand) {
         // A finished match is not to be continued after a restart: the store
         // forgets it before the program may end right below.
         PartieStandSpeichern(0, 0, 0);
     }
-    if (st.DialogErgebnis == 2) {
-        st.BeendenBestaetigt = true;
+    if (ablauf.DialogErgebnis == ErgebnisKnopf::Beenden) {
+        ablauf.BeendenBestaetigt = true;
         BeendenKlick();
     }
     if (partieVorbei) {
         st.SpielNr = 0;
         TitelAktualisieren();
-        st.PartieStatus = 1;
+        st.PartieStatus = PartieZustand::NeuePartie;
         st.Punkte[1] = 0;
         st.Punkte[2] = 0;
         PunkteAnzeigen();
@@ -97,7 +96,7 @@ void Spiel::SpielEnde() {
     AnzeigenEinblenden();
 
     NeuesSpielGeben();
-    st.NeuesSpielLaeuft = neuesSpielLief;
+    ablauf.NeuesSpielLaeuft = neuesSpielLief;
 }
 
 void Spiel::PartieStandSpeichern(int punkte1, int punkte2, int spielNr) {
@@ -107,82 +106,79 @@ void Spiel::PartieStandSpeichern(int punkte1, int punkte2, int spielNr) {
     // Once is enough: the game goes on in memory, and the same message after
     // every game would only be in the way.
     speicherfehlerGemeldet_ = true;
-    ports_.dialog.meldung(st.TitelText, texte::PartieNichtGespeichert, MeldungsArt::Warnung);
+    ports_.dialog.meldung(TitelText, texte::PartieNichtGespeichert, MeldungsArt::Warnung);
     wennBeendetAbbrechen();
 }
 
 void Spiel::SpielErgebnisZeigen() {
     st.ErgebnisText += std::string(NL) + "Neuer Zwischenstand: " + stand(st);
     ErgebnisFenster f;
-    f.titel = st.TitelText;
+    f.titel = TitelText;
     f.letzterStich = st.AbbruchStich != 0;
     st.AbbruchStich = 16;
-    f.text = st.ErgebnisText + NL2 + PartieLaengeText(st) + ".";
+    f.text = st.ErgebnisText + NL2 + PartieLaengeText(opt.OptPunkte) + ".";
 
     const bool menschVorhand = st.Geber == kComputer;
-    const bool toene = !st.TonAus && st.OptTon;
-    if (menschVorhand && enthaelt(st.ErgebnisText, "gewonnen")) {
-        f.figur = 2;
-        if (toene) {
-            StimmeAbspielen("Ding2", false);
-        }
-    } else if (menschVorhand && enthaelt(st.ErgebnisText, "verloren")) {
-        f.figur = 1;
-        if (toene) {
-            StimmeAbspielen("Troet2", false);
-        }
+    const bool toene = !ablauf.TonAus && opt.OptTon;
+    if (menschVorhand) {
+        f.figur = FigurDesErgebnisses(st, WertungAus(opt));
     }
-    if (f.figur == 0 && !st.TonAus) {
+    if (f.figur == Figur::Gewonnen && toene) {
+        StimmeAbspielen("Ding2", false);
+    } else if (f.figur == Figur::Verloren && toene) {
+        StimmeAbspielen("Troet2", false);
+    }
+    if (f.figur == Figur::Keine && !ablauf.TonAus) {
         Piepsen();
     }
-    f.stich = LetzterStichAnzeige(st);
+    f.stich = LetzterStichAnzeige(st, opt.SpielerName[2], ablauf.BildKartensatz);
     ports_.tisch.ansagen(f.text);
-    st.DialogErgebnis = ports_.dialog.spielErgebnis(f);
+    ablauf.DialogErgebnis = ports_.dialog.spielErgebnis(f);
     wennBeendetAbbrechen();
 }
 
 void Spiel::EndabrechnungZeigen() {
     EndabrechnungFenster f;
-    f.titel = st.TitelText + " - Partie beendet";
+    f.titel = TitelText + " - Partie beendet";
     f.letzterStich = st.AbbruchStich != 0;
     st.AbbruchStich = 16;
 
     const std::string letztesSpiel = st.ErgebnisText;
-    const bool toene = !st.TonAus && st.OptTon;
+    const bool toene = !ablauf.TonAus && opt.OptTon;
     if (st.Punkte[1] > st.Punkte[2]) {
         st.ErgebnisText =
             std::string("Gratulation!") + NL + "Diese Partie hast Du gewonnen!" + NL + "Endstand: " + stand(st);
-        f.bildTag = 1;
+        f.bildTag = PartieAusgang::Gewonnen;
         if (toene) {
             StimmeAbspielen("Ding1", false);
         }
     } else if (st.Punkte[1] == st.Punkte[2]) {
         st.ErgebnisText = "Diese Partie würde unentschieden enden!\nWie wär's mit einem Entscheidungsspiel?";
-        f.bildTag = 2;
+        f.bildTag = PartieAusgang::Unentschieden;
         f.entscheidungsspiel = true;
-        if (!st.TonAus) {
+        if (!ablauf.TonAus) {
             Piepsen();
         }
     } else {
         st.ErgebnisText = std::string("Diese Partie hast Du verloren!") + NL2 + "Endstand: " + stand(st);
-        f.bildTag = 3;
+        f.bildTag = PartieAusgang::Verloren;
         if (toene) {
             StimmeAbspielen("Troet1", false);
         }
     }
     f.text = st.ErgebnisText + NL2 + letztesSpiel;
-    f.stich = LetzterStichAnzeige(st);
+    f.stich = LetzterStichAnzeige(st, opt.SpielerName[2], ablauf.BildKartensatz);
     ports_.tisch.ansagen(f.text);
-    st.DialogErgebnis = ports_.dialog.endabrechnung(f);
+    ablauf.DialogErgebnis = ports_.dialog.endabrechnung(f);
     wennBeendetAbbrechen();
 }
 
 void Spiel::GameOver() {
-    st.AnimationLaeuft = true;
+    ablauf.AnimationLaeuft = true;
     ports_.tisch.ablageSichtbar(1, false);
     ports_.tisch.ablageSichtbar(2, false);
     ports_.tisch.ereignisseVerarbeiten();
-    if (st.OptAnimation) {
+    if (opt.OptAnimation) {
         for (int groesse = 2; groesse <= 48; ++groesse) {
             ports_.tisch.gameOverText(groesse);
             ports_.tisch.ereignisseVerarbeiten();
@@ -195,7 +191,7 @@ void Spiel::GameOver() {
     ports_.tisch.gameOverText(0);
     ports_.tisch.ablageSichtbar(1, true);
     ports_.tisch.ablageSichtbar(2, true);
-    st.AnimationLaeuft = false;
+    ablauf.AnimationLaeuft = false;
 }
 
 } // namespace tarnolo

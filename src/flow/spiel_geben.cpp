@@ -21,30 +21,30 @@ void Spiel::NeuesSpielGeben() {
     ports_.tisch.trumpfSymbol(0, 0, {});
 
     SpielZuruecksetzen();
-    if (st.OptKartensatz != st.GeladenerKartensatz) {
-        st.GeladenerKartensatz = st.OptKartensatz;
-        st.OptKartensatz = ports_.tisch.kartenbilderLaden(st.OptKartensatz);
-        st.BildKartensatz = st.OptKartensatz;
+    if (opt.OptKartensatz != ablauf.GeladenerKartensatz) {
+        ablauf.GeladenerKartensatz = opt.OptKartensatz;
+        opt.OptKartensatz = ports_.tisch.kartenbilderLaden(opt.OptKartensatz);
+        ablauf.BildKartensatz = opt.OptKartensatz;
     }
-    if (st.PartieStatus != 2) {
+    if (st.PartieStatus != PartieZustand::ErstesSpiel) {
         TischAbraeumen();
     }
-    if (!st.PartieFortsetzen) {
+    if (!ablauf.PartieFortsetzen) {
         VorhandBestimmen();
-        st.PartieStatus = 0;
+        st.PartieStatus = PartieZustand::Laeuft;
     }
     st.SpielerAmZug = st.Vorhand;
     st.Geber = 3 - st.Vorhand;
-    if (st.OptRuecksZufall) {
-        st.OptRueckseite = zufall_.zahl(8);
-        if (st.OptRueckseite == 6) {
-            st.OptRueckseite = 8;
+    if (opt.OptRuecksZufall) {
+        opt.OptRueckseite = zufall_.zahl(8);
+        if (opt.OptRueckseite == 6) {
+            opt.OptRueckseite = 8;
         }
     }
     information_anzeigen();
 
     ports_.tisch.packZeigen(1, st.Geber, true);
-    ports_.tisch.ablageBild(st.Geber, Bild::rueckseite(st.OptRueckseite));
+    ports_.tisch.ablageBild(st.Geber, Bild::rueckseite(opt.OptRueckseite));
     VerdeckteKartenGeben();
     ports_.tisch.packZeigen(2, st.Geber, true);
     ports_.tisch.packZeigen(1, st.Geber, false);
@@ -70,7 +70,7 @@ void Spiel::NeuesSpielGeben() {
     AblageLeeren(st.Geber);
 
     ComputerZug();
-    if (st.SpielerAmZug == kMensch && st.OptTastatur) {
+    if (st.SpielerAmZug == kMensch && opt.OptTastatur) {
         TipRahmenZeigen(9);
     }
 
@@ -96,7 +96,7 @@ void Spiel::SpielZuruecksetzen() {
         st.Augen[p] = 0;
     }
     st.SpielerAmZug = 0;
-    st.AutomatikSpiel = false;
+    ablauf.AutomatikSpiel = false;
     AugenAnzeigen();
     PunkteAnzeigen();
     st.KartenStatus.fuellen(kVerdeckt);
@@ -108,7 +108,7 @@ void Spiel::TischAbraeumen() {
     for (int slot = kKarten; slot >= 1; --slot) {
         ports_.tisch.karteSichtbar(slot, false);
         ports_.tisch.karteFreigeben(slot, false);
-        ports_.tisch.karteBild(slot, Bild::rueckseite(st.OptRueckseite));
+        ports_.tisch.karteBild(slot, Bild::rueckseite(opt.OptRueckseite));
         st.KartenStatus[slot] = kVerdeckt;
     }
     Warten(zeiten::kTischAbraeumen);
@@ -119,10 +119,10 @@ void Spiel::AblageLeeren(int spieler) {
 }
 
 void Spiel::VorhandBestimmen() {
-    if (st.PartieStatus == 0) {
+    if (st.PartieStatus == PartieZustand::Laeuft) {
         st.Vorhand = 3 - st.Vorhand;
     } else {
-        st.Vorhand = st.OptAnfang == 3 ? zufall_.zahl(2) : st.OptAnfang;
+        st.Vorhand = opt.OptAnfang == 3 ? zufall_.zahl(2) : opt.OptAnfang;
     }
     ports_.tisch.RahmePanel(st.Vorhand);
 }
@@ -152,13 +152,13 @@ constexpr std::array<int, 12> kRestComputer = {32, 31, 30, 29, 21, 22, 23, 24, 2
 } // namespace
 
 void Spiel::VerdeckteKartenGeben() {
-    st.AnimationLaeuft = true;
-    if (st.OptAnimation) {
+    ablauf.AnimationLaeuft = true;
+    if (opt.OptAnimation) {
         const auto& gruppen = st.Vorhand == kMensch ? kVerdecktMensch : kVerdecktComputer;
         for (const int erste : gruppen) {
             for (int slot = erste; slot < erste + 4; ++slot) {
                 KarteWandernLassen(st.Geber, slot, false);
-                st.AnimationLaeuft = true;
+                ablauf.AnimationLaeuft = true;
                 KarteZeigen(slot, 1);
             }
         }
@@ -167,7 +167,7 @@ void Spiel::VerdeckteKartenGeben() {
             KarteZeigen(slot, 1);
         }
     }
-    st.AnimationLaeuft = false;
+    ablauf.AnimationLaeuft = false;
 }
 
 void Spiel::VorhandKartenAufdecken() {
@@ -179,7 +179,7 @@ void Spiel::VorhandKartenAufdecken() {
 }
 
 void Spiel::RestlicheKartenAufdecken() {
-    if (st.OptAnimation) {
+    if (opt.OptAnimation) {
         const auto& folge = st.Vorhand == kMensch ? kRestMensch : kRestComputer;
         for (const int slot : folge) {
             KarteWandernLassen(st.Geber, slot, true);
@@ -204,13 +204,13 @@ void Spiel::TischKartenFreigeben() {
 
 void Spiel::TitelAktualisieren() {
     if (st.SpielNr > 0) {
-        ports_.tisch.titel(st.TitelText + " [" + std::to_string(st.SpielNr) + ". Spiel]");
+        ports_.tisch.titel(TitelText + " [" + std::to_string(st.SpielNr) + ". Spiel]");
     }
 }
 
 void Spiel::KarteZeigen(int slot, int art) {
     if (art == 1) {
-        ports_.tisch.karteBild(slot, Bild::rueckseite(st.OptRueckseite));
+        ports_.tisch.karteBild(slot, Bild::rueckseite(opt.OptRueckseite));
         st.KartenStatus[slot] = kVerdeckt;
     } else {
         ports_.tisch.karteBild(slot, Bild::karte(st.KartenWert[slot]));
@@ -221,15 +221,15 @@ void Spiel::KarteZeigen(int slot, int art) {
 }
 
 void Spiel::KarteWandernLassen(int startVonSpieler, int zurKarte, bool offen) {
-    st.AnimationLaeuft = true;
-    if (st.OptAnimation) {
+    ablauf.AnimationLaeuft = true;
+    if (opt.OptAnimation) {
         const auto punkte = FlugGeben(ports_.tisch.ablagePosition(startVonSpieler), ports_.tisch.slotPosition(zurKarte),
-                                      offen, st.OptAnimationstempo);
-        ports_.tisch.fliegen(Bild::rueckseite(st.OptRueckseite), punkte);
+                                      offen, opt.OptAnimationstempo);
+        ports_.tisch.fliegen(Bild::rueckseite(opt.OptRueckseite), punkte);
         ports_.tisch.wanderkarteVerstecken();
         ports_.tisch.ereignisseVerarbeiten();
     }
-    st.AnimationLaeuft = false;
+    ablauf.AnimationLaeuft = false;
 }
 
 } // namespace tarnolo

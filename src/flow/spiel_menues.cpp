@@ -6,8 +6,8 @@
 
 namespace tarnolo {
 
-Spiel::Spiel(Spielstand& stand, const Ports& ports, Zufall& zufall)
-    : st(stand), ports_(ports), zufall_(zufall), computer_(stand, zufall, *this) {
+Spiel::Spiel(Spielstand& stand, Optionen& optionen, const Ports& ports, Zufall& zufall)
+    : st(stand), opt(optionen), ports_(ports), zufall_(zufall), computer_(stand, optionen, zufall, *this) {
     auto setze = [this](Menue m, bool aktiv, bool sichtbar, const char* text) {
         menues_[static_cast<std::size_t>(m)] = {aktiv, sichtbar, text};
     };
@@ -68,19 +68,19 @@ void Spiel::SchenkenAktuallisieren() {
 
 void Spiel::TonKnopfAktuallisieren() {
     auto& eintrag = symbole_[SymbolTon];
-    eintrag.bild = st.TonAus ? 0 : 1;
-    eintrag.tooltip = st.TonAus ? "Ton (ausgeschaltet)" : "Ton (eingeschaltet)";
+    eintrag.bild = ablauf.TonAus ? 0 : 1;
+    eintrag.tooltip = ablauf.TonAus ? "Ton (ausgeschaltet)" : "Ton (eingeschaltet)";
     ports_.tisch.symbol(SymbolTon, eintrag);
 }
 
 void Spiel::TonKlick() {
-    st.TonAus = !st.TonAus;
-    menueText(Menue::m_ton, st.TonAus ? "&Ton an" : "&Ton aus");
+    ablauf.TonAus = !ablauf.TonAus;
+    menueText(Menue::m_ton, ablauf.TonAus ? "&Ton an" : "&Ton aus");
     TonKnopfAktuallisieren();
 }
 
 void Spiel::StimmeAbspielen(const std::string& name, bool abwarten) {
-    if (st.TonAus || !st.OptSprache) {
+    if (ablauf.TonAus || !opt.OptSprache) {
         return;
     }
     ports_.klang.abspielen(name, abwarten);
@@ -93,7 +93,7 @@ void Spiel::TrumpfSprechen(int trumpf) {
     if (trumpf == kGrand) {
         StimmeAbspielen(zufall_.zahl(2) == 1 ? "Grand" : "Buben", false);
     } else {
-        StimmeAbspielen(st.StimmNamen[st.OptKartensatz == 2 ? trumpf + 5 : trumpf], false);
+        StimmeAbspielen(StimmNamen[opt.OptKartensatz == 2 ? trumpf + 5 : trumpf], false);
     }
 }
 

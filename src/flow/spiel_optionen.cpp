@@ -8,8 +8,8 @@
 namespace tarnolo {
 
 void Spiel::OptionenKlick() {
-    const int rueckseite = st.OptRueckseite;
-    const bool geaendert = ports_.dialog.optionen(st);
+    const int rueckseite = opt.OptRueckseite;
+    const bool geaendert = ports_.dialog.optionen(opt);
     wennBeendetAbbrechen();
     if (geaendert) {
         ports_.tisch.cursor(Cursor::Sanduhr);
@@ -23,19 +23,19 @@ void Spiel::OptionenKlick() {
 void Spiel::OptionenNachbereiten(int rueckseiteVorher) {
     // The card set is left alone: the faces on the table stay those of the
     // loaded set until the next deal loads the new one.
-    if (st.OptRueckseite != rueckseiteVorher) {
+    if (opt.OptRueckseite != rueckseiteVorher) {
         for (int s = 1; s <= kKarten; ++s) {
             if (st.KartenStatus[s] == kVerdeckt) {
-                ports_.tisch.karteBild(s, Bild::rueckseite(st.OptRueckseite));
+                ports_.tisch.karteBild(s, Bild::rueckseite(opt.OptRueckseite));
             }
         }
     }
     // Whether the cards grow with the window shows at once.
     ports_.tisch.TischAnordnen();
-    ports_.tisch.namenAnzeigen(st.SpielerName[1], st.SpielerName[2]);
+    ports_.tisch.namenAnzeigen(opt.SpielerName[1], opt.SpielerName[2]);
     information_anzeigen();
     AnzeigenEinblenden();
-    if (!st.OptTastatur) {
+    if (!opt.OptTastatur) {
         TipRahmenVerstecken();
     } else if (!tipRahmenSichtbar_) {
         TipRahmenStart();

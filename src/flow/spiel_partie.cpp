@@ -11,18 +11,18 @@ void Spiel::NeuePartieKlick() {
     // A disabled entry means a card is being played or a trick collected; a
     // new deal in the middle of that would leave the old move to finish on
     // the new table.
-    if (st.NeuesSpielLaeuft || st.SpielerAmZug == kComputer || st.AutomatikSpiel || st.AnimationLaeuft ||
+    if (ablauf.NeuesSpielLaeuft || st.SpielerAmZug == kComputer || ablauf.AutomatikSpiel || ablauf.AnimationLaeuft ||
         !menueEintrag(Menue::m_neues_spiel).aktiv) {
         return;
     }
-    st.NeuesSpielLaeuft = true;
+    ablauf.NeuesSpielLaeuft = true;
     const bool etwasGeschehen =
         st.Augen[1] > 0 || st.Augen[2] > 0 || st.StichZahl > 0 || st.Punkte[1] > 0 || st.Punkte[2] > 0;
-    if (etwasGeschehen && st.Punkte[1] < st.OptPunkte && st.Punkte[2] < st.OptPunkte) {
-        const bool ja = ports_.dialog.frage(st.TitelText, "Möchtest Du die laufende Partie abbrechen?");
+    if (etwasGeschehen && st.Punkte[1] < opt.OptPunkte && st.Punkte[2] < opt.OptPunkte) {
+        const bool ja = ports_.dialog.frage(TitelText, "Möchtest Du die laufende Partie abbrechen?");
         wennBeendetAbbrechen();
         if (!ja) {
-            st.NeuesSpielLaeuft = false;
+            ablauf.NeuesSpielLaeuft = false;
             return;
         }
     }
@@ -34,10 +34,11 @@ void Spiel::NeuePartieKlick() {
         AnzeigenEinblenden();
     }
     st.SpielNr = 0;
-    st.PartieStatus = st.PartieStatus == 3 ? 2 : 1;
-    if (st.PartieFortsetzen) {
+    st.PartieStatus =
+        st.PartieStatus == PartieZustand::Programmstart ? PartieZustand::ErstesSpiel : PartieZustand::NeuePartie;
+    if (ablauf.PartieFortsetzen) {
         // A broken or finished match in the store gives a new one.
-        const GespeichertePartie partie = FortzusetzendePartie(ports_.speicher, st.OptPunkte);
+        const GespeichertePartie partie = FortzusetzendePartie(ports_.speicher, opt.OptPunkte);
         st.Punkte[1] = partie.punkte1;
         st.Punkte[2] = partie.punkte2;
         st.SpielNr = partie.spielNr;
@@ -45,22 +46,22 @@ void Spiel::NeuePartieKlick() {
     }
     TitelAktualisieren();
     NeuesSpielGeben();
-    if (st.PartieFortsetzen) {
+    if (ablauf.PartieFortsetzen) {
         // The restored game kept the forehand it was given; from the next
         // game on the forehand alternates as in any running match.
-        st.PartieStatus = 0;
+        st.PartieStatus = PartieZustand::Laeuft;
     }
-    st.NeuesSpielLaeuft = false;
+    ablauf.NeuesSpielLaeuft = false;
 }
 
 void Spiel::GespeichertePartieFortsetzen() {
-    st.PartieFortsetzen = true;
+    ablauf.PartieFortsetzen = true;
     NeuePartieKlick();
-    st.PartieFortsetzen = false;
+    ablauf.PartieFortsetzen = false;
 }
 
 void Spiel::information_anzeigen() {
-    ports_.tisch.punkteTooltip(PartieLaengeText(st));
+    ports_.tisch.punkteTooltip(PartieLaengeText(opt.OptPunkte));
 }
 
 void Spiel::PunkteAnzeigen() {
@@ -71,7 +72,7 @@ void Spiel::PunkteAnzeigen() {
 }
 
 void Spiel::AnzeigenEinblenden() {
-    ports_.tisch.anzeigenEinblenden(st.OptAugen);
+    ports_.tisch.anzeigenEinblenden(opt.OptAugen);
 }
 
 } // namespace tarnolo

@@ -5,21 +5,21 @@
 
 namespace tarnolo {
 
-void Spiel::StartWahlAusfuehren() {
-    st.PartieFortsetzen = false;
-    switch (st.StartWahl) {
-    case 1:
+void Spiel::StartWahlAusfuehren(StartKnopf StartWahl) {
+    ablauf.PartieFortsetzen = false;
+    switch (StartWahl) {
+    case StartKnopf::NeuePartie:
         AblageLeeren(1);
         AblageLeeren(2);
         NeuePartieKlick();
         break;
-    case 2:
+    case StartKnopf::OptionenZuerst:
         OptionenKlick();
         AblageLeeren(1);
         AblageLeeren(2);
         NeuePartieKlick();
         break;
-    case 3:
+    case StartKnopf::Fortsetzen:
         AblageLeeren(1);
         AblageLeeren(2);
         GespeichertePartieFortsetzen();

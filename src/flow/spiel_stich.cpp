@@ -4,6 +4,7 @@
 #include "flow/spiel.h"
 #include "flow/vorlesen.h"
 #include "flow/zeiten.h"
+#include "layout/anordnung.h"
 #include "layout/flug.h"
 #include "model/regeln.h"
 
@@ -15,16 +16,16 @@ bool Spiel::KlickAngenommen(int slot) const {
 }
 
 void Spiel::KlickAufKarte(int slot) {
-    ports_.tisch.symbolZustaendeZuruecksetzen();
+    ports_.tisch.tischKarteAngeklickt();
     if (!KlickAngenommen(slot)) {
         return;
     }
     TipRahmenVerstecken();
-    if (st.AutomatikSpiel) {
+    if (ablauf.AutomatikSpiel) {
         ports_.klang.piepsen();
         return;
     }
-    if (st.AnimationLaeuft) {
+    if (ablauf.AnimationLaeuft) {
         return;
     }
     MenschSpieltKarte(slot);
@@ -50,28 +51,28 @@ void Spiel::MenschSpieltKarte(int slot) {
     }
     std::string satz = kBedienSaetze[zufall_.zahl(3) - 1];
     const std::string farbe =
-        st.AngespielteFarbe == st.Trumpf ? std::string("Trumpf") : FarbName(st.AngespielteFarbe, st.OptKartensatz);
+        st.AngespielteFarbe == st.Trumpf ? std::string("Trumpf") : FarbName(st.AngespielteFarbe, opt.OptKartensatz);
     satz.replace(satz.find('*'), 1, " " + farbe + " ");
     if (st.AngespielteFarbe == st.Trumpf && st.Trumpf != kGrand) {
-        satz += std::string("!") + NL + "Auch " + BubenName(st.OptKartensatz) + " sind Trumpf";
+        satz += std::string("!") + NL + "Auch " + BubenName(opt.OptKartensatz) + " sind Trumpf";
     }
     const int trumpf = st.Trumpf;
     st.Trumpf = st.AngespielteFarbe;
-    st.TrumpfBoxHinweis = true;
+    ablauf.TrumpfBoxHinweis = true;
     TrumpfBoxZeigen(satz + "!");
-    st.TrumpfBoxHinweis = false;
+    ablauf.TrumpfBoxHinweis = false;
     st.Trumpf = trumpf;
-    if (st.OptTastatur) {
+    if (opt.OptTastatur) {
         TipRahmenZeigen(tastaturStapel_);
     }
 }
 
 void Spiel::mitSpielerAmZugMenues() {
-    if (st.SpielerAmZug == kMensch && !st.AutomatikSpiel) {
+    if (st.SpielerAmZug == kMensch && !ablauf.AutomatikSpiel) {
         menueAktiv(Menue::m_neues_spiel, true);
         menueAktiv(Menue::m_aufgabe, true);
         SchenkenAktuallisieren();
-        if (st.OptTastatur) {
+        if (opt.OptTastatur) {
             TipRahmenZeigen(tastaturStapel_);
         }
     }
@@ -81,7 +82,7 @@ void Spiel::KarteAusspielen(int s) {
     if (beobachter_ != nullptr) {
         beobachter_->karteGespielt(s);
     }
-    st.AnimationLaeuft = true;
+    ablauf.AnimationLaeuft = true;
     menueAktiv(Menue::m_neues_spiel, false);
     menueAktiv(Menue::m_aufgabe, false);
     SchenkenAktuallisieren();
@@ -89,9 +90,9 @@ void Spiel::KarteAusspielen(int s) {
     TipKnopfAktuallisieren();
 
     const Bild karte = Bild::karte(st.KartenWert[s]);
-    if (st.OptAnimation) {
+    if (opt.OptAnimation) {
         const auto punkte = FlugAusspielen(ports_.tisch.slotPosition(s), ports_.tisch.ablagePosition(st.SpielerAmZug),
-                                           st.OptAnimationstempo);
+                                           opt.OptAnimationstempo);
         ports_.tisch.karteSichtbar(s, false);
         ports_.tisch.fliegen(karte, punkte);
         ports_.tisch.wanderkarteVerstecken();
@@ -101,12 +102,10 @@ void Spiel::KarteAusspielen(int s) {
     wennBeendetAbbrechen();
     ports_.tisch.ablageBild(st.SpielerAmZug, karte);
     ports_.tisch.ablageSichtbar(st.SpielerAmZug, true);
-    const std::string ansage = AnsageKarte(st.SpielerAmZug, st.KartenWert[s], st.BildKartensatz, st.SpielerName[2]);
-    if (s > 16) {
-        ports_.tisch.karteNeuZeichnen(s - 16);
-    }
+    const std::string ansage =
+        AnsageKarte(st.SpielerAmZug, st.KartenWert[s], ablauf.BildKartensatz, opt.SpielerName[2]);
 
-    st.AnimationLaeuft = false;
+    ablauf.AnimationLaeuft = false;
     KarteInStichLegen(st, s);
 
     if (st.KartenImStich == 1) {
@@ -121,8 +120,8 @@ void Spiel::KarteAusspielen(int s) {
     }
 
     SpielEnde();
-    if (st.WechselAnstehend) {
-        st.WechselAnstehend = false;
+    if (ablauf.WechselAnstehend) {
+        ablauf.WechselAnstehend = false;
         ComputerZug();
     }
 }
@@ -153,7 +152,7 @@ int Spiel::StichGewinner() {
         for (int s = 1; s <= kKarten; ++s) {
             if (st.KartenBesitzer[s] == folger && st.KartenStatus[s] == kOffen && st.KartenFarbe[s] == st.Trumpf) {
                 Piepsen();
-                ports_.dialog.meldung(st.TitelText, texte::Konsistenzfehler, MeldungsArt::Fehler);
+                ports_.dialog.meldung(TitelText, texte::Konsistenzfehler, MeldungsArt::Fehler);
                 menueSichtbar(Menue::m_karten_zeigen, true);
                 break;
             }
@@ -166,17 +165,17 @@ void Spiel::StichEinsammeln(int w) {
     ports_.tisch.cursor(Cursor::PfeilSanduhr);
     Warten(zeiten::kStichZeigen);
     ports_.tisch.RahmePanel(w);
-    ports_.tisch.ansagen(StichGingAn(w, st.SpielerName[2]));
+    ports_.tisch.ansagen(StichGingAn(w, opt.SpielerName[2]));
     const int verlierer = anderer(w);
-    if (st.OptAnimation) {
-        st.AnimationLaeuft = true;
+    if (opt.OptAnimation) {
+        ablauf.AnimationLaeuft = true;
         const int verliererKarte =
             st.Stich[1] != 0 && st.KartenBesitzer[st.Stich[1]] == verlierer ? st.Stich[1] : st.Stich[2];
         const auto punkte = FlugEinsammeln(ports_.tisch.ablagePosition(verlierer), ports_.tisch.ablagePosition(w),
-                                           st.OptAnimationstempo);
+                                           opt.OptAnimationstempo);
         ports_.tisch.ablageBild(verlierer, Bild::leer());
         ports_.tisch.fliegen(Bild::karte(st.KartenWert[verliererKarte]), punkte);
-        st.AnimationLaeuft = false;
+        ablauf.AnimationLaeuft = false;
     }
     ++st.Stiche[w];
     AblageLeeren(1);
@@ -195,13 +194,13 @@ void Spiel::AugenZaehlen(int w) {
 
 void Spiel::AugenAnzeigen() {
     for (int p = 1; p <= 2; ++p) {
-        ports_.tisch.augenAnzeigen(p, std::to_string(st.Augen[p]) + " Augen", st.OptAugen);
+        ports_.tisch.augenAnzeigen(p, std::to_string(st.Augen[p]) + " Augen", opt.OptAugen);
     }
 }
 
 void Spiel::ComputerZug() {
     for (;;) {
-        if (!st.AutomatikSpiel && !st.TipModus && st.SpielerAmZug == kMensch) {
+        if (!ablauf.AutomatikSpiel && !ablauf.TipModus && st.SpielerAmZug == kMensch) {
             return;
         }
         menueAktiv(Menue::m_tip, false);
@@ -210,11 +209,11 @@ void Spiel::ComputerZug() {
             return;
         }
         ports_.tisch.cursor(Cursor::Sanduhr);
-        int k = beobachter_ != nullptr && !st.TipModus ? beobachter_->karteVorgeben() : 0;
+        int k = beobachter_ != nullptr && !ablauf.TipModus ? beobachter_->karteVorgeben() : 0;
         if (k == 0) {
             k = computer_.KarteWaehlen();
         }
-        if (st.TipModus) {
+        if (ablauf.TipModus) {
             if (k > 16) {
                 k -= 16;
             }
@@ -230,18 +229,18 @@ void Spiel::ComputerZug() {
 }
 
 void Spiel::TipKlick() {
-    if (st.AnimationLaeuft) {
+    if (ablauf.AnimationLaeuft) {
         return;
     }
     menueAktiv(Menue::m_tip, false);
     TipKnopfAktuallisieren();
-    const int staerke = st.OptStaerke;
-    st.OptStaerke = 2;
-    st.TipModus = true;
+    const int staerke = opt.OptStaerke;
+    opt.OptStaerke = 2;
+    ablauf.TipModus = true;
     ports_.tisch.cursor(Cursor::Sanduhr);
     ComputerZug();
-    st.OptStaerke = staerke;
-    st.TipModus = false;
+    opt.OptStaerke = staerke;
+    ablauf.TipModus = false;
 }
 
 void Spiel::TipRahmenZeigen(int p) {
@@ -251,13 +250,9 @@ void Spiel::TipRahmenZeigen(int p) {
     letzterTastaturStapel_ = tastaturStapel_;
     ports_.tisch.tipRahmen({}, false);
     const Punkt unten = ports_.tisch.slotPosition(p);
-    Rechteck r{unten.x - 2, unten.y - 1, 96 * st.FaktorX, 139 * st.FaktorY};
-    if (st.KartenStatus[p] == kVerdeckt) {
-        const Punkt oben = ports_.tisch.slotPosition(p + 16);
-        r.breite = oben.x - unten.x + 96 * st.FaktorX;
-        r.hoehe = 140 * st.FaktorY + oben.y - unten.y;
-    }
-    ports_.tisch.tipRahmen(r, true);
+    const Punkt oben = ports_.tisch.slotPosition(p + 16);
+    const bool verdeckt = st.KartenStatus[p] == kVerdeckt;
+    ports_.tisch.tipRahmen(TipRahmenRechteck(unten, verdeckt ? &oben : nullptr), true);
     tipRahmenSichtbar_ = true;
     tastaturStapel_ = p;
     ports_.tisch.vorleseFokus(p, ObersteKarte(st, p));

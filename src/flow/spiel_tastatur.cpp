@@ -39,7 +39,7 @@ int Zielstapel(int p, int taste) {
 } // namespace
 
 void Spiel::TasteGedrueckt(int taste) {
-    if (!st.OptTastatur) {
+    if (!opt.OptTastatur) {
         return;
     }
     const int ziel = Zielstapel(tastaturStapel_, taste);
@@ -52,7 +52,7 @@ bool Spiel::ZeichenGetippt(int zeichen) {
     if (zeichen != tasten::Leertaste && zeichen != tasten::Eingabe) {
         return false;
     }
-    if (!st.OptTastatur) {
+    if (!opt.OptTastatur) {
         return true;
     }
     // The open card is always the top of its pile: the upper card while the

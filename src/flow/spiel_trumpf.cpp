@@ -16,40 +16,41 @@ void Spiel::TrumpfBestimmen() {
         wennBeendetAbbrechen();
     } else {
         const int vorgabe = beobachter_ != nullptr ? beobachter_->trumpfVorgeben() : 0;
-        st.Trumpf = vorgabe != 0 ? vorgabe : TrumpfNachStaerke(st, zufall_, 17, 20);
+        st.Trumpf = vorgabe != 0 ? vorgabe : TrumpfNachStaerke(st, opt, zufall_, 17, 20);
     }
 }
 
 void Spiel::TrumpfAnsage() {
-    if (st.OptSprache && !st.TonAus) {
+    if (opt.OptSprache && !ablauf.TonAus) {
         const int wurf = zufall_.zahl(3);
         if (wurf < 3) {
             StimmeAbspielen(wurf == 1 ? "IchProbier" : "WirSpielen", true);
             Warten(zeiten::kNachAnsage);
         }
     }
-    st.TrumpfBoxHinweis = false;
+    ablauf.TrumpfBoxHinweis = false;
     TrumpfBoxZeigen();
 }
 
 void Spiel::TrumpfBoxZeigen() {
-    const std::string& name = st.SpielerName[st.Vorhand];
-    const std::string text = st.Trumpf == kGrand ? name + " spielt Grand!"
-                                                 : name + " bestimmt " + TrumpfName(st, st.Trumpf) + " zum Trumpf!";
+    const std::string& name = opt.SpielerName[st.Vorhand];
+    const std::string text = st.Trumpf == kGrand
+                                 ? name + " spielt Grand!"
+                                 : name + " bestimmt " + TrumpfName(opt.OptKartensatz, st.Trumpf) + " zum Trumpf!";
     TrumpfBoxZeigen(text);
 }
 
 void Spiel::TrumpfBoxZeigen(const std::string& text) {
     TrumpfBox box;
-    box.titel = st.TitelText;
+    box.titel = TitelText;
     box.text = text;
-    box.bildIndex = st.OptKartensatz == 2 ? st.Trumpf + 5 : st.Trumpf;
-    box.bildName = st.TrumpfNamen[box.bildIndex];
-    box.schliesstSelbst = !st.OptOK;
-    if (!st.TonAus) {
-        if (st.TrumpfBoxHinweis && st.OptTon) {
+    box.bildIndex = opt.OptKartensatz == 2 ? st.Trumpf + 5 : st.Trumpf;
+    box.bildName = TrumpfNamen[box.bildIndex];
+    box.schliesstSelbst = !opt.OptOK;
+    if (!ablauf.TonAus) {
+        if (ablauf.TrumpfBoxHinweis && opt.OptTon) {
             StimmeAbspielen("Fehlbedient", false);
-        } else if (!st.TrumpfBoxHinweis && st.OptSprache) {
+        } else if (!ablauf.TrumpfBoxHinweis && opt.OptSprache) {
             TrumpfSprechen(st.Trumpf);
         }
     }
@@ -59,8 +60,8 @@ void Spiel::TrumpfBoxZeigen(const std::string& text) {
 }
 
 void Spiel::TrumpfSymbolSetzen() {
-    const int index = st.OptKartensatz == 2 ? st.Trumpf + 5 : st.Trumpf;
-    ports_.tisch.trumpfSymbol(index, st.Vorhand, TrumpfName(st, st.Trumpf));
+    const int index = opt.OptKartensatz == 2 ? st.Trumpf + 5 : st.Trumpf;
+    ports_.tisch.trumpfSymbol(index, st.Vorhand, TrumpfName(opt.OptKartensatz, st.Trumpf));
 }
 
 } // namespace tarnolo

@@ -57,7 +57,7 @@ struct SlotZeile {
 class Leser {
 public:
     explicit Leser(const std::string& text) : text_(text) {}
-    Spielstand lesen();
+    Stellung lesen();
 
 private:
     void zeileLesen(const std::string& zeile);
@@ -90,6 +90,7 @@ private:
     std::array<int, 3> augen_{};
     std::array<int, 3> stiche_{};
     Spielstand st_;
+    Optionen opt_;
 };
 
 void Leser::einmal(const std::string& schluessel) {
@@ -165,22 +166,22 @@ void Leser::optionLesen(std::istringstream& in) {
     if (option == nullptr) {
         fehler("unknown option " + zitat(schluessel));
     }
-    if (const auto* schalter = std::get_if<bool& (*)(Spielstand&)>(&option->feld)) {
+    if (const auto* schalter = std::get_if<bool& (*)(Optionen&)>(&option->feld)) {
         const auto an = WahrheitswortLesen(wert);
         if (!an) {
             fehler("option " + schluessel + ": " + zitat(wert) + " is no flag");
         }
-        (*schalter)(st_) = *an;
-    } else if (std::holds_alternative<int& (*)(Spielstand&)>(option->feld)) {
+        (*schalter)(opt_) = *an;
+    } else if (std::holds_alternative<int& (*)(Optionen&)>(option->feld)) {
         std::istringstream zahlText(wert);
         const int n = optionsZahl(zahlText, schluessel, "option value");
-        OptionLesen(st_, *option, std::to_string(n));
+        OptionLesen(opt_, *option, std::to_string(n));
         std::string rest;
         if (zahlText >> rest) {
             fehler("unexpected " + zitat(rest));
         }
     } else {
-        OptionLesen(st_, *option, wert);
+        OptionLesen(opt_, *option, wert);
     }
 }
 
@@ -243,7 +244,7 @@ void Leser::zeileLesen(const std::string& roh) {
         }
         restWeg_ = true;
     } else if (wort == "staerke") {
-        st_.OptStaerke = optionsZahl(in, "Staerke", "strength");
+        opt_.OptStaerke = optionsZahl(in, "Staerke", "strength");
     } else {
         fehler("unknown keyword " + zitat(wort));
     }
@@ -376,12 +377,12 @@ void Leser::setzen() {
         amzug_ = stich_.size() == 1 ? anderer(s.Ausspieler) : vorhand_;
     }
     s.SpielerAmZug = amzug_;
-    s.PartieStatus = 0;
+    s.PartieStatus = PartieZustand::Laeuft;
     s.SpielNr = 1;
     OffeneKartenMerken(s);
 }
 
-Spielstand Leser::lesen() {
+Stellung Leser::lesen() {
     // An editor may put a byte order mark before the first line.
     const std::string_view bom = "\xEF\xBB\xBF";
     std::istringstream in(text_.rfind(bom, 0) == 0 ? text_.substr(bom.size()) : text_);
@@ -400,12 +401,12 @@ Spielstand Leser::lesen() {
     stichPruefen();
     zaehlerPruefen();
     setzen();
-    return st_;
+    return {st_, opt_};
 }
 
 } // namespace
 
-Spielstand StellungLesen(const std::string& text) {
+Stellung StellungLesen(const std::string& text) {
     return Leser(text).lesen();
 }
 

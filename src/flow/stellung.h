@@ -1,7 +1,7 @@
 #pragma once
-// A table position written as text, one fact per line, read into the whole
-// shared state. Tests lay their positions with it and the simulator reads
-// position files with it.
+// A table position written as text, one fact per line, read into the game
+// state and the options in force. Tests lay their positions with it and the
+// simulator reads position files with it.
 //
 //   trumpf Herz          Karo, Herz, Pik, Kreuz or Grand; no line: trump not named yet
 //   amzug 2              SpielerAmZug
@@ -24,6 +24,7 @@
 // naming the line; words quoted from the text show control characters as \xNN.
 
 #include "model/spielstand.h"
+#include "options/optionen.h"
 
 #include <stdexcept>
 #include <string>
@@ -40,8 +41,14 @@ private:
     int zeile_;
 };
 
-/// The shared state of the position text; throws StellungFehler.
-Spielstand StellungLesen(const std::string& text);
+/// A table position: the game state and the options it is played under.
+struct Stellung {
+    Spielstand st;
+    Optionen opt;
+};
+
+/// The position of the text; throws StellungFehler.
+Stellung StellungLesen(const std::string& text);
 
 /// Card value of a short name ("HeA", "Ka10", "PiD", "KrB"), 0 if it names no card.
 int KartenWertAusKuerzel(const std::string& kuerzel);

@@ -60,6 +60,15 @@ Groesse MindestFenster(const Rechteck& verfuegbar) {
     return {std::min(800.0, verfuegbar.breite), std::min(600.0, verfuegbar.hoehe)};
 }
 
+Rechteck TipRahmenRechteck(Punkt unten, const Punkt* oben) {
+    Rechteck r{unten.x - 2, unten.y - 1, 96 * FaktorX, 139 * FaktorY};
+    if (oben != nullptr) {
+        r.breite = oben->x - unten.x + 96 * FaktorX;
+        r.hoehe = 140 * FaktorY + oben->y - unten.y;
+    }
+    return r;
+}
+
 Abbildung TischAbbildung(double w, double h) {
     // Below half the base size (a window not laid out yet) the cards stay
     // at half their size.

@@ -2,7 +2,7 @@
 // Where every element of the table lies for a given inner window size, in
 // units of one pixel at 96 dpi. Pure arithmetic: the main window applies it.
 
-#include "flow/ports.h"
+#include "layout/geometrie.h"
 #include "model/tabelle.h"
 
 namespace tarnolo {
@@ -47,6 +47,16 @@ struct Abbildung {
     }
     bool operator==(const Abbildung&) const = default;
 };
+
+/// Window units per table unit. Qt's logical pixels are the table's units
+/// (Qt scales the whole window on high-DPI screens), so both are 1.
+inline constexpr double FaktorX = 1;
+inline constexpr double FaktorY = 1;
+
+/// The tip frame around the pile whose lower card lies at `unten`: around
+/// that card alone, or around both cards while the lower one is covered and
+/// the upper one lies on it at `oben`.
+Rechteck TipRahmenRechteck(Punkt unten, const Punkt* oben);
 
 /// The base size of the table whose arrangement grows with the window.
 inline constexpr double kBasisBreite = 800;

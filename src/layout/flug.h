@@ -3,7 +3,7 @@
 // for dealing, for playing a card and for collecting a trick. The window only
 // shows the points, one per display frame.
 
-#include "flow/ports.h"
+#include "layout/geometrie.h"
 
 #include <vector>
 

@@ -1,6 +1,5 @@
 #include "media/frmcontainer.h"
 
-#include "app/startzeiten.h"
 #include "media/bildmaler.h"
 
 #include <QGuiApplication>
@@ -65,6 +64,19 @@ const std::vector<frmContainer::Eintrag>& frmContainer::verzeichnis() {
     return eintraege;
 }
 
+namespace {
+
+frmContainer::MalMessung& malMessung() {
+    static frmContainer::MalMessung messung;
+    return messung;
+}
+
+} // namespace
+
+void frmContainer::malMessungSetzen(MalMessung messung) {
+    malMessung() = std::move(messung);
+}
+
 const frmContainer& frmContainer::instanz() {
     static const frmContainer store;
     return store;
@@ -88,7 +100,7 @@ QPixmap frmContainer::nachName(const QString& name, int index) const {
     if (vorhanden != vorrat_.constEnd()) {
         return *vorhanden;
     }
-    startzeiten::Abschnitt zeit(startzeiten::Phase::Bildspeicher);
+    const std::shared_ptr<void> messung = malMessung() ? malMessung()() : nullptr;
     QPixmap bild = QPixmap::fromImage(malen(name, index));
     bild.setDevicePixelRatio(verhaeltnis_);
     vorrat_.insert(schluessel, bild);

@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace tarnolo {
@@ -18,6 +20,11 @@ class frmContainer {
 public:
     /// The store, loaded on first use.
     static const frmContainer& instanz();
+
+    /// Lets the start-up time the drawing of the pictures: called before a
+    /// picture is drawn, and what it returns is let go once it is drawn.
+    using MalMessung = std::function<std::shared_ptr<void>()>;
+    static void malMessungSetzen(MalMessung messung);
 
     /// A store drawing for the given device pixel ratio; 0 means the
     /// application's.

@@ -1,5 +1,7 @@
 #include "model/bewertung.h"
 
+#include "model/woerter.h"
+
 #include <array>
 
 namespace tarnolo {
@@ -14,11 +16,11 @@ std::string NichtBewertbar(const Spielstand& st) {
     return {};
 }
 
-int Gewinner(const Spielstand& st) {
+int Gewinner(const Spielstand& st, const Wertung& w) {
     if (st.Augen[1] != st.Augen[2]) {
         return st.Augen[1] > st.Augen[2] ? kMensch : kComputer;
     }
-    if (st.OptRemis && !st.OptSkatregeln) {
+    if (w.remis) {
         return 0;
     }
     // The forehand needs more than half of the points.
@@ -73,20 +75,20 @@ bool istGrand(const Spielstand& st) {
 /// The word for a game multiplier 2..14. The word table ends with "vieren" at
 /// 14, which fits only the count "mit vieren"; Schwarz with eleven top trumps
 /// (multiplier 14) reads "vierzehn".
-std::string MultiplikatorWort(const Spielstand& st, int n) {
+std::string MultiplikatorWort(int n) {
     if (n == 14) {
         return "vierzehn";
     }
-    return st.ZahlWorte.at(static_cast<std::size_t>(n));
+    return ZahlWorte.at(static_cast<std::size_t>(n));
 }
 
 /// "12(Kreuz) = ": the base value with the trump's name as the result text writes it.
-std::string GrundStueck(const Spielstand& st) {
+std::string GrundStueck(const Spielstand& st, int kartensatz) {
     static const std::array<const char*, 5> franzoesisch = {
         "9(Karo) = ", "10(Herz) = ", "11(Pik) = ", "12(Kreuz) = ", "24(Buben) = "};
     static const std::array<const char*, 5> deutsch = {
         "9(Schellen) = ", "10(Rot) = ", "11(Grün) = ", "12(Eichel) = ", "24(Unter) = "};
-    const auto& stuecke = st.OptKartensatz == 2 ? deutsch : franzoesisch;
+    const auto& stuecke = kartensatz == 2 ? deutsch : franzoesisch;
     return stuecke[static_cast<std::size_t>(st.Trumpf - 1)];
 }
 
@@ -103,8 +105,8 @@ int SkatFaktor(int spitzen, int stufe) {
     return b;
 }
 
-int NachSkatregeln(Spielstand& st) {
-    const int w = Gewinner(st);
+int NachSkatregeln(Spielstand& st, const Wertung& wertung) {
+    const int w = Gewinner(st, wertung);
     const int g = Grundwert(st);
     const bool mit = MitOberstem(st);
     const int c = SpitzenZaehlen(st, mit);
@@ -113,55 +115,55 @@ int NachSkatregeln(Spielstand& st) {
     const bool menschGewann = w == kMensch;
     const std::string ausgang = w == st.Vorhand ? "gewonnen!" : "verloren!";
 
-    std::string t = st.Vorhand == kMensch ? "Du hast dein Spiel " + ausgang : st.SpielerName[2] + " hat " + ausgang;
-    t += NL + TrumpfName(st, st.Trumpf) + (mit ? " mit " : " ohne ") + ZahlWortWaehlen(st, c, mit) + ", Spiel " +
-         MultiplikatorWort(st, c + 1);
+    std::string t = st.Vorhand == kMensch ? "Du hast dein Spiel " + ausgang : wertung.computerName + " hat " + ausgang;
+    t += NL + TrumpfName(wertung.kartensatz, st.Trumpf) + (mit ? " mit " : " ohne ") + ZahlWortWaehlen(c, mit) +
+         ", Spiel " + MultiplikatorWort(c + 1);
     if (stufe >= 2) {
-        t += ", Schneider " + MultiplikatorWort(st, c + 2);
+        t += ", Schneider " + MultiplikatorWort(c + 2);
     }
     if (stufe < 3) {
         t += NL;
     }
     if (stufe == 3) {
-        t += ", Schwarz " + MultiplikatorWort(st, c + 3);
+        t += ", Schwarz " + MultiplikatorWort(c + 3);
     }
     t += NL;
-    t += menschGewann ? std::string("Du erhältst") : st.SpielerName[2] + " erhält";
+    t += menschGewann ? std::string("Du erhältst") : wertung.computerName + " erhält";
     t += std::string(" somit") + NL;
-    t += std::to_string(b) + " mal " + GrundStueck(st) + std::to_string(g * b) + " Punkte." + NL2;
+    t += std::to_string(b) + " mal " + GrundStueck(st, wertung.kartensatz) + std::to_string(g * b) + " Punkte." + NL2;
     st.ErgebnisText = t;
     return g * b;
 }
 
 /// The stage the simple count scores, as far as the options count it: 4 Schwarz,
 /// 3 Schneider, 2 a plain win.
-int EinfacheStufe(const Spielstand& st, int w) {
-    if (st.Stiche[w] == 16 && st.Augen[w] == 120 && st.OptSchwarz) {
+int EinfacheStufe(const Spielstand& st, const Wertung& wertung, int w) {
+    if (st.Stiche[w] == 16 && st.Augen[w] == 120 && wertung.schwarz) {
         return 4;
     }
-    if (st.Augen[w] >= 90 && st.OptSchneider) {
+    if (st.Augen[w] >= 90 && wertung.schneider) {
         return 3;
     }
     return 2;
 }
 
-int MitGrandPunkt(const Spielstand& st, int zahl) {
-    return istGrand(st) && st.OptSoPuGrand ? zahl + 1 : zahl;
+int MitGrandPunkt(const Spielstand& st, const Wertung& wertung, int zahl) {
+    return istGrand(st) && wertung.soPuGrand ? zahl + 1 : zahl;
 }
 
 std::string RemisText(const char* wer) {
     return std::string(wer) + " endete REMIS! " + NL + "Jeder Spieler erhielt einen Punkt.";
 }
 
-int EinfachGezaehlt(Spielstand& st) {
-    const int w = Gewinner(st);
+int EinfachGezaehlt(Spielstand& st, const Wertung& wertung) {
+    const int w = Gewinner(st, wertung);
     if (w == 0) {
         st.ErgebnisText = RemisText(istGrand(st) ? "Der Grand" : "Das Spiel") + NL;
         return 1;
     }
     const bool mensch = w == kMensch;
     const std::string grand = istGrand(st) ? "den GRAND " : "";
-    const int stufe = EinfacheStufe(st, w);
+    const int stufe = EinfacheStufe(st, wertung, w);
     std::string satz;
     if (stufe == 4) {
         satz = mensch ? (istGrand(st) ? "den GRAND mit SCHWARZ gewonnen!" : "die Gewinnstufe SCHWARZ erreicht!")
@@ -172,51 +174,63 @@ int EinfachGezaehlt(Spielstand& st) {
     } else {
         satz = grand + (mensch ? "einfach gewonnen!" : "verloren!");
     }
-    const int zahl = MitGrandPunkt(st, stufe);
-    st.ErgebnisText = "Du hast " + satz + NL + NL + (mensch ? "Du erhältst " : st.SpielerName[2] + " erhält ") +
+    const int zahl = MitGrandPunkt(st, wertung, stufe);
+    st.ErgebnisText = "Du hast " + satz + NL + NL + (mensch ? "Du erhältst " : wertung.computerName + " erhält ") +
                       std::to_string(zahl) + " Punkte." + NL;
     return zahl;
 }
 
 } // namespace
 
-int SpielBewerten(Spielstand& st) {
-    return st.OptSkatregeln ? NachSkatregeln(st) : EinfachGezaehlt(st);
+int SpielBewerten(Spielstand& st, const Wertung& w) {
+    return w.skatregeln ? NachSkatregeln(st, w) : EinfachGezaehlt(st, w);
 }
 
-int SpielPunkte(const Spielstand& st) {
-    const int w = Gewinner(st);
-    if (st.OptSkatregeln) {
+int SpielPunkte(const Spielstand& st, const Wertung& wertung) {
+    const int w = Gewinner(st, wertung);
+    if (wertung.skatregeln) {
         const int spitzen = SpitzenZaehlen(st, MitOberstem(st));
         return Grundwert(st) * SkatFaktor(spitzen, GewinnStufe(st, w));
     }
-    return w == 0 ? 1 : MitGrandPunkt(st, EinfacheStufe(st, w));
+    return w == 0 ? 1 : MitGrandPunkt(st, wertung, EinfacheStufe(st, wertung, w));
 }
 
-int LetztesSpielText(Spielstand& st, int punkte) {
-    const int w = Gewinner(st);
+Figur FigurDesErgebnisses(const Spielstand& st, const Wertung& wertung) {
+    const int w = Gewinner(st, wertung);
+    if (w == kComputer) {
+        return Figur::Verloren;
+    }
+    if (w == 0) {
+        return wertung.skatregeln ? Figur::Verloren : Figur::Keine;
+    }
+    const bool stufeErreicht = !wertung.skatregeln && !istGrand(st) && EinfacheStufe(st, wertung, w) > 2;
+    return stufeErreicht ? Figur::Keine : Figur::Gewonnen;
+}
+
+int LetztesSpielText(Spielstand& st, const Wertung& wertung, int punkte) {
+    const int w = Gewinner(st, wertung);
     int a = 1;
     if (w == 0) {
         st.ErgebnisText = RemisText("Das letzte Spiel");
     } else {
         const bool mensch = w == kMensch;
-        const int stufe = EinfacheStufe(st, w);
+        const int stufe = EinfacheStufe(st, wertung, w);
         const char* const stufenWort = stufe == 4 ? "SCHWARZ " : stufe == 3 ? "SCHNEIDER " : "einfach ";
         st.ErgebnisText = std::string(istGrand(st) ? "Den letzten Grand hattest Du " : "Das letzte Spiel hattest Du ") +
                           stufenWort + (mensch ? "gewonnen!" : "verloren!");
-        a = MitGrandPunkt(st, stufe);
+        a = MitGrandPunkt(st, wertung, stufe);
     }
     st.ErgebnisText += NL;
-    const int r = st.OptSkatregeln ? punkte : a;
+    const int r = wertung.skatregeln ? punkte : a;
     if (r != 1) {
-        st.ErgebnisText += (w == kComputer ? st.SpielerName[2] + " hat dafür " : std::string("Du hast dafür ")) +
+        st.ErgebnisText += (w == kComputer ? wertung.computerName + " hat dafür " : std::string("Du hast dafür ")) +
                            std::to_string(r) + " Punkte erhalten." + NL;
     }
     return r;
 }
 
-std::string PartieLaengeText(const Spielstand& st) {
-    return "Partie endet bei " + std::to_string(st.OptPunkte) + (st.OptPunkte == 1 ? " Punkt" : " Punkten");
+std::string PartieLaengeText(int partieLaenge) {
+    return "Partie endet bei " + std::to_string(partieLaenge) + (partieLaenge == 1 ? " Punkt" : " Punkten");
 }
 
 } // namespace tarnolo

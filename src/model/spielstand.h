@@ -1,12 +1,12 @@
 #pragma once
-// The one shared game state: the 32 table slots, the current and the last
-// trick, the game and match counters, the control flags of the table and the
-// option values. The flow writes it; the computer player reads it.
+// The game state: the 32 table slots, the current and the last trick, the
+// game and the match counters. The flow writes it; the computer player reads
+// it. The options in force, the flow's own progress and what only the view
+// needs are kept by their owners.
 
 #include "model/karten.h"
 #include "model/tabelle.h"
 
-#include <array>
 #include <string>
 
 namespace tarnolo {
@@ -14,6 +14,16 @@ namespace tarnolo {
 using SlotTabelle = Tabelle<int, kKarten>;
 using SpielerTabelle = Tabelle<int, 2>;
 
+/// How the next deal starts (PartieStatus).
+enum class PartieZustand {
+    Laeuft = 0,        ///< a match is running: the forehand alternates
+    NeuePartie = 1,    ///< a new match begins: the forehand follows OptAnfang
+    ErstesSpiel = 2,   ///< the first game after start: the table is already empty
+    Programmstart = 3, ///< the program has just started and nothing was dealt
+};
+
+/// The table and the match: the 32 table slots, the current and the last
+/// trick, the game and the match counters.
 struct Spielstand {
     // Per-slot tables (slots 1..32).
     SlotTabelle KartenWert;
@@ -50,68 +60,8 @@ struct Spielstand {
     // Match.
     SpielerTabelle Punkte;
     int SpielNr = 0;
-    int PartieStatus = 3;
-    bool PartieFortsetzen = false;
-    int StartWahl = 0;
-    int DialogErgebnis = 0;
-
-    // Control flags of the main window.
-    bool AnimationLaeuft = false;
-    bool AutomatikSpiel = false;
-    bool WechselAnstehend = false;
-    bool TipModus = false;
-    bool NeuesSpielLaeuft = false;
-    bool BeendenBestaetigt = false;
-    bool TrumpfBoxHinweis = false;
-
-    // Options (stored by the settings store under the key after "Opt").
-    Tabelle<std::string, 2> SpielerName;
-    int OptAnfang = 3;
-    int OptStaerke = 2;
-    int OptPunkte = 30;
-    bool OptSchneider = true;
-    bool OptSchwarz = true;
-    bool OptRemis = true;
-    bool OptSkatregeln = false;
-    bool OptSoPuGrand = false;
-    bool OptGrand = true;
-    bool OptTon = true;
-    bool OptSprache = true;
-    bool OptAnimation = true;
-    int OptAnimationstempo = 1;
-    bool OptAugen = true;
-    bool OptTastatur = false;
-    bool OptOK = false;
-    int OptKartensatz = 1;
-    int OptRueckseite = 2;
-    bool OptRuecksZufall = true;
-    bool OptWillkommen = true;
-    bool OptKartenGross = true; ///< cards grow with the window
-
-    // Working copies of the card back while the options dialog is open: the
-    // back chooser changes only these, the dialog's "OK" copies them back.
-    int WahlRueckseite = 2;
-    bool WahlRuecksZufall = true;
-
-    // Further shared values.
-    bool TonAus = false;
-    int GeladenerKartensatz = 0;
-    int BildKartensatz = 1; ///< the card set whose faces lie on the table: the set loaded last
-    std::string TitelText = "Karmin Tarnolo";
-    double FaktorX = 1.0;
-    double FaktorY = 1.0;
-    unsigned Hintergrundfarbe = 0x8000; ///< &H00BBGGRR
-
-    // Word tables, filled once by TexteFuellen.
-    Tabelle<std::string, 10> TrumpfNamen;
-    std::array<std::string, 15> ZahlWorte;
-    Tabelle<std::string, 9> StimmNamen;
-
-    Spielstand();
+    PartieZustand PartieStatus = PartieZustand::Programmstart;
 };
-
-inline const char* const NL = "\n";
-inline const char* const NL2 = "\n\n";
 
 /// Card attributes of every slot from KartenWert.
 void KartenwerteSetzen(Spielstand& s);
@@ -121,13 +71,6 @@ void BesitzerSetzen(Spielstand& s);
 void BubenZuTrumpf(Spielstand& s);
 /// Marks open lower slots with 1 and open upper slots with 2.
 void OffeneKartenMerken(Spielstand& s);
-/// Fills TrumpfNamen, ZahlWorte and StimmNamen.
-void TexteFuellen(Spielstand& s);
-/// The number word after " mit " / " ohne " in the Skat-rule result text.
-std::string ZahlWortWaehlen(const Spielstand& s, int n, bool mitSpitzen);
-
-/// Display name of trump t (1..5) in the current card set.
-std::string TrumpfName(const Spielstand& s, int t);
 
 /// Owner of slot s by the fixed table layout.
 inline constexpr int BesitzerVonSlot(int slot) {

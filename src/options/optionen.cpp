@@ -12,17 +12,22 @@ namespace tarnolo {
 
 namespace {
 
-template <auto Feld> int& zahl(Spielstand& s) {
-    return s.*Feld;
+template <auto Feld> int& zahl(Optionen& o) {
+    return o.*Feld;
 }
-template <auto Feld> bool& schalter(Spielstand& s) {
-    return s.*Feld;
+template <auto Feld> bool& schalter(Optionen& o) {
+    return o.*Feld;
 }
-template <int Spieler> std::string& name(Spielstand& s) {
-    return s.SpielerName[Spieler];
+template <int Spieler> std::string& name(Optionen& o) {
+    return o.SpielerName[Spieler];
 }
 
 } // namespace
+
+Optionen::Optionen() {
+    SpielerName[1] = "Anwender";
+    SpielerName[2] = "Computer";
+}
 
 // The save order. A number outside the range given last is as unusable as a
 // garbled one: a forehand 7 or a card back 0 would index outside the tables
@@ -32,27 +37,27 @@ template <int Spieler> std::string& name(Spielstand& s) {
 const std::array<Option, 23> kOptionen = {{
     {"Spieler1", Form::Text, "Anwender", name<1>, 0, kNamensLaenge},
     {"Spieler2", Form::Text, "Computer", name<2>, 0, kNamensLaenge},
-    {"Anfang", Form::Zahl16, "3", zahl<&Spielstand::OptAnfang>, 1, 3},
-    {"Staerke", Form::Zahl16, "2", zahl<&Spielstand::OptStaerke>, 1, 3},
-    {"Punkte", Form::Zahl32, "30", zahl<&Spielstand::OptPunkte>, 1, kHoechstePartielaenge},
-    {"Ton", Form::Flagge, "-1", schalter<&Spielstand::OptTon>},
-    {"Sprache", Form::Flagge, "-1", schalter<&Spielstand::OptSprache>},
-    {"Schneider", Form::Flagge, "-1", schalter<&Spielstand::OptSchneider>},
-    {"Schwarz", Form::Flagge, "-1", schalter<&Spielstand::OptSchwarz>},
-    {"Remis", Form::Flagge, "-1", schalter<&Spielstand::OptRemis>},
-    {"Skatregeln", Form::Flagge, "0", schalter<&Spielstand::OptSkatregeln>},
-    {"SoPuGrand", Form::Flagge, "0", schalter<&Spielstand::OptSoPuGrand>},
-    {"Grand", Form::Flagge, "-1", schalter<&Spielstand::OptGrand>},
-    {"OK", Form::Flagge, "0", schalter<&Spielstand::OptOK>},
-    {"Augen", Form::Flagge, "-1", schalter<&Spielstand::OptAugen>},
-    {"Tastatur", Form::Flagge, "0", schalter<&Spielstand::OptTastatur>},
-    {"Kartensatz", Form::Zahl16, "1", zahl<&Spielstand::OptKartensatz>, 1, 2},
-    {"Animation", Form::Wahrheitswort, "True", schalter<&Spielstand::OptAnimation>},
-    {"Animationstempo", Form::Zahl16, "1", zahl<&Spielstand::OptAnimationstempo>, 1, 9},
-    {"Willkommen", Form::Flagge, "-1", schalter<&Spielstand::OptWillkommen>},
-    {"RuecksZufall", Form::Wahrheitswort, "True", schalter<&Spielstand::OptRuecksZufall>},
-    {"Rueckseite", Form::Zahl16, "2", zahl<&Spielstand::OptRueckseite>, 1, 8},
-    {"KartenGross", Form::Wahrheitswort, "True", schalter<&Spielstand::OptKartenGross>},
+    {"Anfang", Form::Zahl16, "3", zahl<&Optionen::OptAnfang>, 1, 3},
+    {"Staerke", Form::Zahl16, "2", zahl<&Optionen::OptStaerke>, 1, 3},
+    {"Punkte", Form::Zahl32, "30", zahl<&Optionen::OptPunkte>, 1, kHoechstePartielaenge},
+    {"Ton", Form::Flagge, "-1", schalter<&Optionen::OptTon>},
+    {"Sprache", Form::Flagge, "-1", schalter<&Optionen::OptSprache>},
+    {"Schneider", Form::Flagge, "-1", schalter<&Optionen::OptSchneider>},
+    {"Schwarz", Form::Flagge, "-1", schalter<&Optionen::OptSchwarz>},
+    {"Remis", Form::Flagge, "-1", schalter<&Optionen::OptRemis>},
+    {"Skatregeln", Form::Flagge, "0", schalter<&Optionen::OptSkatregeln>},
+    {"SoPuGrand", Form::Flagge, "0", schalter<&Optionen::OptSoPuGrand>},
+    {"Grand", Form::Flagge, "-1", schalter<&Optionen::OptGrand>},
+    {"OK", Form::Flagge, "0", schalter<&Optionen::OptOK>},
+    {"Augen", Form::Flagge, "-1", schalter<&Optionen::OptAugen>},
+    {"Tastatur", Form::Flagge, "0", schalter<&Optionen::OptTastatur>},
+    {"Kartensatz", Form::Zahl16, "1", zahl<&Optionen::OptKartensatz>, 1, 2},
+    {"Animation", Form::Wahrheitswort, "True", schalter<&Optionen::OptAnimation>},
+    {"Animationstempo", Form::Zahl16, "1", zahl<&Optionen::OptAnimationstempo>, 1, 9},
+    {"Willkommen", Form::Flagge, "-1", schalter<&Optionen::OptWillkommen>},
+    {"RuecksZufall", Form::Wahrheitswort, "True", schalter<&Optionen::OptRuecksZufall>},
+    {"Rueckseite", Form::Zahl16, "2", zahl<&Optionen::OptRueckseite>, 1, 8},
+    {"KartenGross", Form::Wahrheitswort, "True", schalter<&Optionen::OptKartenGross>},
 }};
 
 const std::array<std::string_view, 10> kLadeFolge1 = {"Spieler1",  "Spieler2",       "Anfang", "Staerke",
@@ -215,87 +220,85 @@ std::string_view aufLaenge(std::string_view text, int laenge) {
 
 } // namespace
 
-bool OptionLesen(Spielstand& st, const Option& option, std::string_view text) {
+bool OptionLesen(Optionen& opt, const Option& option, std::string_view text) {
     struct Leser {
-        Spielstand& st;
+        Optionen& opt;
         const Option& option;
         std::string_view text;
-        bool operator()(std::string& (*feld)(Spielstand&)) const {
-            feld(st) = std::string(option.groesster > 0 ? aufLaenge(text, option.groesster) : text);
+        bool operator()(std::string& (*feld)(Optionen&)) const {
+            feld(opt) = std::string(option.groesster > 0 ? aufLaenge(text, option.groesster) : text);
             return true;
         }
-        bool operator()(int& (*feld)(Spielstand&)) const {
+        bool operator()(int& (*feld)(Optionen&)) const {
             const auto wert = zahlInForm(option, text);
             if (wert) {
-                feld(st) = *wert;
+                feld(opt) = *wert;
             }
             return wert.has_value();
         }
-        bool operator()(bool& (*feld)(Spielstand&)) const {
+        bool operator()(bool& (*feld)(Optionen&)) const {
             const auto wert = schalterInForm(option, text);
             if (wert) {
-                feld(st) = *wert;
+                feld(opt) = *wert;
             }
             return wert.has_value();
         }
     };
-    return std::visit(Leser{st, option, text}, option.feld);
+    return std::visit(Leser{opt, option, text}, option.feld);
 }
 
-void OptionSetzen(Spielstand& st, const Option& option, std::string_view text) {
-    if (!OptionLesen(st, option, text)) {
-        OptionLesen(st, option, option.vorgabe);
+void OptionSetzen(Optionen& opt, const Option& option, std::string_view text) {
+    if (!OptionLesen(opt, option, text)) {
+        OptionLesen(opt, option, option.vorgabe);
     }
 }
 
-std::string OptionAlsText(const Spielstand& st, const Option& option) {
+std::string OptionAlsText(const Optionen& opt, const Option& option) {
     // The field accessors hand out writable references; here they are only read.
     struct Schreiber {
-        Spielstand& st;
+        Optionen& opt;
         const Option& option;
-        std::string operator()(std::string& (*feld)(Spielstand&)) const { return feld(st); }
-        std::string operator()(int& (*feld)(Spielstand&)) const { return std::to_string(feld(st)); }
-        std::string operator()(bool& (*feld)(Spielstand&)) const {
+        std::string operator()(std::string& (*feld)(Optionen&)) const { return feld(opt); }
+        std::string operator()(int& (*feld)(Optionen&)) const { return std::to_string(feld(opt)); }
+        std::string operator()(bool& (*feld)(Optionen&)) const {
             if (option.form == Form::Wahrheitswort) {
-                return feld(st) ? "True" : "False";
+                return feld(opt) ? "True" : "False";
             }
-            return feld(st) ? "-1" : "0";
+            return feld(opt) ? "-1" : "0";
         }
     };
-    return std::visit(Schreiber{const_cast<Spielstand&>(st), option}, option.feld);
+    return std::visit(Schreiber{const_cast<Optionen&>(opt), option}, option.feld);
 }
 
 namespace {
 
-void lesen(Spielstand& st, const SpeicherPort& speicher, std::string_view schluessel) {
+void lesen(Optionen& opt, const SpeicherPort& speicher, std::string_view schluessel) {
     const Option& option = *OptionZuSchluessel(schluessel);
     const std::string text = speicher.lesen(std::string(option.schluessel), std::string(option.vorgabe));
-    OptionSetzen(st, option, text);
+    OptionSetzen(opt, option, text);
 }
 
 } // namespace
 
-void EinstellungenLaden(Spielstand& st, const SpeicherPort& speicher, bool waveAusgabe) {
+void EinstellungenLaden(Optionen& opt, const SpeicherPort& speicher, bool waveAusgabe) {
     for (const auto schluessel : kLadeFolge1) {
-        lesen(st, speicher, schluessel);
+        lesen(opt, speicher, schluessel);
     }
-    st.TonAus = false;
     for (const auto schluessel : kLadeFolge2) {
-        lesen(st, speicher, schluessel);
+        lesen(opt, speicher, schluessel);
     }
-    st.Hintergrundfarbe = 0x008000;
-    SpracheOhneWaveAusgabe(st, waveAusgabe);
+    SpracheOhneWaveAusgabe(opt, waveAusgabe);
 }
 
-void SpracheOhneWaveAusgabe(Spielstand& st, bool waveAusgabe) {
+void SpracheOhneWaveAusgabe(Optionen& opt, bool waveAusgabe) {
     if (!waveAusgabe) {
-        st.OptSprache = false;
+        opt.OptSprache = false;
     }
 }
 
-void EinstellungenSpeichern(const Spielstand& st, SpeicherPort& speicher) {
+void EinstellungenSpeichern(const Optionen& opt, SpeicherPort& speicher) {
     for (const auto& option : kOptionen) {
-        speicher.schreiben(std::string(option.schluessel), OptionAlsText(st, option));
+        speicher.schreiben(std::string(option.schluessel), OptionAlsText(opt, option));
     }
 }
 

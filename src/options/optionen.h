@@ -1,11 +1,11 @@
 #pragma once
-// The vocabulary of the per-user settings store: every option key with its
-// stored form, its default and the field of the shared state that holds it,
-// declared once. Loading and saving walk this one table; the four keys of
-// the running match stand beside it.
+// The options in force and the vocabulary of the per-user settings store:
+// every option key with its stored form, its default and the field of the
+// options that holds it, declared once. Loading and saving walk this one
+// table; the four keys of the running match stand beside it.
 
-#include "flow/ports.h"
-#include "model/spielstand.h"
+#include "model/tabelle.h"
+#include "options/speicherport.h"
 
 #include <array>
 #include <optional>
@@ -24,8 +24,36 @@ enum class Form {
     Wahrheitswort, ///< True / False; read also in any case and as a number
 };
 
-/// The field of the shared state that holds an option while the program runs.
-using OptionsFeld = std::variant<std::string& (*)(Spielstand&), int& (*)(Spielstand&), bool& (*)(Spielstand&)>;
+/// The options in force, each as the settings store names it after "Opt".
+struct Optionen {
+    Tabelle<std::string, 2> SpielerName;
+    int OptAnfang = 3;
+    int OptStaerke = 2;
+    int OptPunkte = 30;
+    bool OptSchneider = true;
+    bool OptSchwarz = true;
+    bool OptRemis = true;
+    bool OptSkatregeln = false;
+    bool OptSoPuGrand = false;
+    bool OptGrand = true;
+    bool OptTon = true;
+    bool OptSprache = true;
+    bool OptAnimation = true;
+    int OptAnimationstempo = 1;
+    bool OptAugen = true;
+    bool OptTastatur = false;
+    bool OptOK = false;
+    int OptKartensatz = 1;
+    int OptRueckseite = 2;
+    bool OptRuecksZufall = true;
+    bool OptWillkommen = true;
+    bool OptKartenGross = true; ///< cards grow with the window
+
+    Optionen();
+};
+
+/// The field of the options that holds an option while the program runs.
+using OptionsFeld = std::variant<std::string& (*)(Optionen&), int& (*)(Optionen&), bool& (*)(Optionen&)>;
 
 struct Option {
     std::string_view schluessel;
@@ -47,8 +75,8 @@ inline constexpr int kNamensLaenge = 13;
 /// game's first release, then "KartenGross".
 extern const std::array<Option, 23> kOptionen;
 
-/// The keys in the order in which they are loaded: the first run, then the
-/// second run after the sound has been unmuted.
+/// The keys in the order in which they are loaded, in two runs (the first
+/// release unmuted the sound between them).
 extern const std::array<std::string_view, 10> kLadeFolge1;
 extern const std::array<std::string_view, 13> kLadeFolge2;
 
@@ -72,23 +100,23 @@ std::optional<bool> WahrheitswortLesen(std::string_view text);
 /// Sets the option's field from a text in the key's form and range (a text
 /// that is too long is cut to its length); false, and the field is left as it
 /// was, when the text is no value of the option.
-bool OptionLesen(Spielstand& st, const Option& option, std::string_view text);
+bool OptionLesen(Optionen& opt, const Option& option, std::string_view text);
 /// Sets the option's field from a stored text; a text that cannot be read in
 /// the key's form, or a number outside the option's range, gives the default.
-void OptionSetzen(Spielstand& st, const Option& option, std::string_view text);
+void OptionSetzen(Optionen& opt, const Option& option, std::string_view text);
 /// The option's field as it is stored.
-std::string OptionAlsText(const Spielstand& st, const Option& option);
+std::string OptionAlsText(const Optionen& opt, const Option& option);
 
-/// Reads every option key in the load order, unmutes the sound, sets the
-/// table colour and, when the platform has no wave output, turns the voice
-/// off (the store keeps its value until the next save).
-void EinstellungenLaden(Spielstand& st, const SpeicherPort& speicher, bool waveAusgabe);
+/// Reads every option key in the load order and, when the platform has no
+/// wave output, turns the voice off (the store keeps its value until the
+/// next save).
+void EinstellungenLaden(Optionen& opt, const SpeicherPort& speicher, bool waveAusgabe);
 /// Turns the voice off when the platform has no wave output; the store keeps
 /// its value until the next save. Part of loading the options, and called
 /// again by a program that asks for the wave output only later.
-void SpracheOhneWaveAusgabe(Spielstand& st, bool waveAusgabe);
+void SpracheOhneWaveAusgabe(Optionen& opt, bool waveAusgabe);
 /// Writes all option keys, changed or not.
-void EinstellungenSpeichern(const Spielstand& st, SpeicherPort& speicher);
+void EinstellungenSpeichern(const Optionen& opt, SpeicherPort& speicher);
 
 /// The running match as stored after every game.
 struct GespeichertePartie {

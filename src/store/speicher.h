@@ -9,7 +9,7 @@
 // until a sync has made sure, within a bounded wait, that the lock can be
 // taken; only then does QSettings get the values and write them.
 
-#include "flow/ports.h"
+#include "options/speicherport.h"
 
 #include <QSettings>
 #include <QTimer>

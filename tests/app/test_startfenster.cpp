@@ -7,6 +7,7 @@
 #include "fixtures/dialog_hilfen.h"
 
 #include "app/bauangaben.h"
+#include "app/programmstart.h"
 #include "flow/kopflos.h"
 #include "ui/dialogs/atoutknopf.h"
 #include "ui/dialogs/frmatout.h"
@@ -94,6 +95,7 @@ struct Start {
         fenster->uhr().zeitfaktorSetzen(0.02);
     }
     Spielstand& st() const { return fenster->stand(); }
+    Optionen& opt() const { return fenster->optionen(); }
 
     /// Runs the start-up; `bedienen` is the user of the start screen (none
     /// when it must not appear). True once start-up has come to its end: a
@@ -105,11 +107,11 @@ struct Start {
                 bedienen(f);
             });
         }
-        QTimer::singleShot(0, fenster.get(), [this] { fenster->starten(); });
+        QTimer::singleShot(0, fenster.get(), [this] { ProgrammStarten(*fenster); });
         return QTest::qWaitFor(
             [this] {
-                return fenster->programmEndet() ||
-                       (st().SpielNr >= 1 && !st().AnimationLaeuft && QApplication::activeModalWidget() == nullptr);
+                return fenster->programmEndet() || (st().SpielNr >= 1 && !fenster->spiel().ablauf.AnimationLaeuft &&
+                                                    QApplication::activeModalWidget() == nullptr);
             },
             20000);
     }
@@ -163,9 +165,9 @@ private slots:
     // --- The start screen alone ------------------------------------------------
 
     void startbildschirmAufbau() {
-        Spielstand st;
+        Optionen opt;
         MerkSpeicher speicher;
-        frmStart f(st, speicher);
+        frmStart f(opt, speicher);
         f.show();
         QCOMPARE(f.windowTitle(), QStringLiteral("Karmin Tarnolo"));
         QCOMPARE(f.Command1()->text(), QStringLiteral("&Neue Partie"));
@@ -215,17 +217,17 @@ private slots:
         QFETCH(int, klicks);
         QFETCH(QString, schliessen);
         QFETCH(QString, gespeichert);
-        Spielstand st;
-        st.OptWillkommen = anfangs;
+        Optionen opt;
+        opt.OptWillkommen = anfangs;
         MerkSpeicher speicher;
-        frmStart f(st, speicher);
+        frmStart f(opt, speicher);
         f.show();
         QCOMPARE(f.chkWillkommen()->isChecked(), !anfangs);
         QCOMPARE(f.WillkommenBeimLaden(), anfangs);
         for (int i = 0; i < klicks; ++i) {
             QTest::mouseClick(f.chkWillkommen(), Qt::LeftButton, {}, QPoint(6, f.chkWillkommen()->height() / 2));
         }
-        QCOMPARE(st.OptWillkommen, klicks % 2 == 0 ? anfangs : !anfangs);
+        QCOMPARE(opt.OptWillkommen, klicks % 2 == 0 ? anfangs : !anfangs);
         QVERIFY(speicher.protokoll.empty()); // nothing before the window closes
         if (schliessen == QLatin1String("kreuz")) {
             QVERIFY(f.close());
@@ -240,7 +242,7 @@ private slots:
                          : schliessen == QLatin1String("optionen")   ? 2
                          : schliessen == QLatin1String("fortsetzen") ? 3
                                                                      : 0;
-        QCOMPARE(st.StartWahl, wahl);
+        QCOMPARE(static_cast<int>(f.StartWahl()), wahl);
         if (gespeichert.isEmpty()) {
             QVERIFY(speicher.protokoll.empty());
         } else {
@@ -252,16 +254,16 @@ private slots:
     }
 
     void escapeWaehltNichts() {
-        Spielstand st;
+        Optionen opt;
         MerkSpeicher speicher;
-        frmStart f(st, speicher);
+        frmStart f(opt, speicher);
         f.show();
         QTest::keyClick(&f, Qt::Key_Escape);
         QVERIFY(f.isVisible());
-        QCOMPARE(st.StartWahl, 0);
+        QCOMPARE(f.StartWahl(), StartKnopf::Keiner);
         QTest::keyClick(&f, Qt::Key_Return);
         QVERIFY(!f.isVisible());
-        QCOMPARE(st.StartWahl, 1);
+        QCOMPARE(f.StartWahl(), StartKnopf::NeuePartie);
     }
 
     // --- Start-up acting on the choice -------------------------------------------
@@ -289,7 +291,7 @@ private slots:
         }));
         QVERIFY(optionenGesehen);
         QCOMPARE(s.st().SpielNr, 1);
-        QCOMPARE(s.st().SpielerName[1], std::string("Grete"));
+        QCOMPARE(s.opt().SpielerName[1], std::string("Grete"));
         QCOMPARE(s.speicher.lesen("Spieler1", ""), std::string("Grete"));
     }
 
@@ -457,7 +459,7 @@ private slots:
         const QString web = QStringLiteral(ERWARTETE_WEBADRESSE);
         const QString kontakt = QStringLiteral(ERWARTETER_KONTAKT);
         KopflosSpeicher speicher;
-        hfo fenster(speicher, 1);
+        hfo fenster(speicher, 1, BauangabenDesProgramms());
         QList<QUrl> geoeffnet;
         fenster.webseitenOeffnerSetzen([&](const QUrl& u) {
             geoeffnet << u;

@@ -282,7 +282,7 @@ TEST(BewerterNotizen, AnswerAsPlainScansAtEveryChoiceAndWithCardsSetAside) {
     long gepruefte = 0;
     partie.vorDerKarte = [&](int) {
         Spielstand kopie = partie.st;
-        Computerspieler b(kopie, zufall, melder);
+        Computerspieler b(kopie, partie.opt, zufall, melder);
         b.Vorbereiten();
         abgleichen(b, kopie);
         // Two open cards set aside for a moment, then back again.

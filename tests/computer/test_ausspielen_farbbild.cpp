@@ -13,11 +13,11 @@ namespace {
 
 class BildPruefer : public SpielBeobachter {
 public:
-    explicit BildPruefer(const Spielstand& st) : st_(st) {}
+    BildPruefer(const Spielstand& st, const Optionen& opt) : st_(st), opt_(opt) {}
 
     void karteGespielt(int) override {
         Spielstand kopie = st_;
-        Bewerter b(kopie);
+        Bewerter b(kopie, opt_);
         b.GegnerSetzen();
         b.FarbBildErstellen();
         const int ich = kopie.SpielerAmZug;
@@ -40,18 +40,20 @@ public:
 
 private:
     const Spielstand& st_;
+    const Optionen& opt_;
 };
 
 TEST(FarbBildErstellen, AgreesWithTheQueriesAtEveryChoiceOfWholeGames) {
     Spielstand st;
-    st.OptAnimation = false;
-    st.OptSprache = false;
-    st.OptTon = false;
-    st.GeladenerKartensatz = st.OptKartensatz;
+    Optionen opt;
+    opt.OptAnimation = false;
+    opt.OptSprache = false;
+    opt.OptTon = false;
     Zufall zufall(99);
-    test::KopflosAufbau aufbau(st, zufall);
+    test::KopflosAufbau aufbau(st, opt, zufall);
     Spiel& spiel = aufbau.spiel;
-    BildPruefer pruefer(st);
+    spiel.ablauf.GeladenerKartensatz = opt.OptKartensatz;
+    BildPruefer pruefer(st, opt);
     spiel.beobachten(&pruefer);
     spiel.NeuePartieKlick();
     while (pruefer.spiele < 30 && !testing::Test::HasFailure()) {

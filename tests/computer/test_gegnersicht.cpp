@@ -20,7 +20,7 @@ TEST(GegnerGaebe, IsTheCardHisOwnTurnGivesWhenTheTrumpIsLed) {
         }
         Spielstand vorher = partie.st;
         Zufall zufallVorher(5);
-        Computerspieler ich(vorher, zufallVorher, melder);
+        Computerspieler ich(vorher, partie.opt, zufallVorher, melder);
         ich.Vorbereiten();
         const int t = vorher.Trumpf;
         const int trumpf = ich.StechKarte(vorher.SpielerAmZug, t, 0);
@@ -31,10 +31,10 @@ TEST(GegnerGaebe, IsTheCardHisOwnTurnGivesWhenTheTrumpIsLed) {
         // The lead is played through the flow; then it is his turn, with the
         // same random draws as the prediction had.
         Spielstand nachher = vorher;
-        test::ausspielenAuf(nachher, trumpf);
+        test::ausspielenAuf(nachher, trumpf, partie.opt);
         ASSERT_EQ(nachher.SpielerAmZug, ich.Gegner);
         Zufall zufallNachher(5);
-        Computerspieler er(nachher, zufallNachher, melder);
+        Computerspieler er(nachher, partie.opt, zufallNachher, melder);
         er.Vorbereiten();
         EXPECT_EQ(x, er.NiedrigAbgeben(nachher.SpielerAmZug, 2))
             << "game " << partie.spiele << ", trick " << vorher.StichZahl;

@@ -144,7 +144,7 @@ public:
 
 TEST(KarteWaehlen, AFailingStepIsReportedOnceRestoredAndTheChainGoesOn) {
     Computertisch t(kOhnePikMitTrumpf);
-    Kettenspieler cp(t.st, t.zufall, t.melder);
+    Kettenspieler cp(t.st, t.opt, t.zufall, t.melder);
     cp.Vorbereiten();
     const int he7 = t.slot("He7");
     const int kr7 = t.slot("Kr7");
@@ -171,7 +171,7 @@ TEST(KarteWaehlen, AFailingStepIsReportedOnceRestoredAndTheChainGoesOn) {
 
 TEST(KarteWaehlen, EveryFailureIsReportedAndAllFailingNamesNoCard) {
     Computertisch t(kOhnePikMitTrumpf);
-    Kettenspieler cp(t.st, t.zufall, t.melder);
+    Kettenspieler cp(t.st, t.opt, t.zufall, t.melder);
     const int ergebnis = cp.kette([&] { return t.st.Stich[3]; }, [&] { return t.st.KartenFarbe[-1]; });
     EXPECT_EQ(ergebnis, 0);
     EXPECT_EQ(t.melder.nummern, (std::vector<int>{kIndexFehler, kIndexFehler}));
@@ -180,7 +180,7 @@ TEST(KarteWaehlen, EveryFailureIsReportedAndAllFailingNamesNoCard) {
 TEST(KarteWaehlen, NoCardAndZeroReadsAreNoFailure) {
     // Element 0 of every table reads 0, so asking about "no card" is harmless.
     Computertisch t(kOhnePikMitTrumpf);
-    Kettenspieler cp(t.st, t.zufall, t.melder);
+    Kettenspieler cp(t.st, t.opt, t.zufall, t.melder);
     EXPECT_EQ(cp.kette([&] { return t.st.KartenAugen[0] + cp.EigeneMaske[0]; }), 0);
     EXPECT_TRUE(t.melder.nummern.empty());
 }

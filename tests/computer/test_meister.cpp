@@ -49,12 +49,19 @@ std::vector<int> verdeckteSlots(const Spielstand& st) {
     return slots;
 }
 
+/// The options with the Meister to play.
+Optionen meisterOptionen() {
+    Optionen opt;
+    opt.OptStaerke = kMeisterStaerke;
+    return opt;
+}
+
 /// The Meister's card through the computer player's driver, on a copy.
 int meisterKarte(Spielstand st, std::uint64_t saat) {
-    st.OptStaerke = kMeisterStaerke;
+    const Optionen opt = meisterOptionen();
     Zufall zufall(saat);
     test::MelderFake melder;
-    Computerspieler cp(st, zufall, melder);
+    Computerspieler cp(st, opt, zufall, melder);
     const int slot = cp.KarteWaehlen();
     EXPECT_TRUE(melder.nummern.empty());
     EXPECT_EQ(cp.zaehler().zufallskarten, 0);
@@ -115,7 +122,6 @@ Spielstand vorDerTrumpfwahl(std::uint64_t saat) {
     }
     st.Vorhand = kComputer;
     st.SpielerAmZug = kComputer;
-    st.OptStaerke = kMeisterStaerke;
     return st;
 }
 
@@ -130,8 +136,9 @@ TEST(Meister, TheUnseenCardsDoNotChangeTheTrumpChoice) {
     std::vector<int> gewaehlt;
     for (std::uint64_t blatt = 1; blatt <= 8; ++blatt) {
         const Spielstand st = vorDerTrumpfwahl(blatt);
+        const Optionen opt = meisterOptionen();
         Zufall z(7);
-        const int trumpf = TrumpfNachStaerke(st, z, 17, 20);
+        const int trumpf = TrumpfNachStaerke(st, opt, z, 17, 20);
         ASSERT_GE(trumpf, 1);
         ASSERT_LE(trumpf, kGrand);
         gewaehlt.push_back(trumpf);
@@ -139,7 +146,7 @@ TEST(Meister, TheUnseenCardsDoNotChangeTheTrumpChoice) {
             Spielstand anders = st;
             untereinanderMischen(anders, ungesehen, mischer);
             Zufall z2(7);
-            EXPECT_EQ(TrumpfNachStaerke(anders, z2, 17, 20), trumpf) << "deal " << blatt;
+            EXPECT_EQ(TrumpfNachStaerke(anders, opt, z2, 17, 20), trumpf) << "deal " << blatt;
         }
     }
     // The choice follows the open cards: eight deals do not all get one trump.
@@ -150,9 +157,10 @@ TEST(Meister, TheUnseenCardsDoNotChangeTheTrumpChoice) {
 TEST(Meister, NamesNoGrandWhenTheOptionForbidsIt) {
     for (std::uint64_t blatt = 1; blatt <= 8; ++blatt) {
         Spielstand st = vorDerTrumpfwahl(blatt);
-        st.OptGrand = false;
+        Optionen opt = meisterOptionen();
+        opt.OptGrand = false;
         Zufall z(3);
-        const int trumpf = TrumpfNachStaerke(st, z, 17, 20);
+        const int trumpf = TrumpfNachStaerke(st, opt, z, 17, 20);
         EXPECT_GE(trumpf, 1);
         EXPECT_LE(trumpf, 4);
     }
@@ -161,7 +169,7 @@ TEST(Meister, NamesNoGrandWhenTheOptionForbidsIt) {
 TEST(Meister, TheSameSeedGivesTheSameGames) {
     const auto spielen = [](std::uint64_t saat) {
         test::KopfloseSpiele spiele(saat);
-        spiele.st.OptStaerke = kMeisterStaerke;
+        spiele.opt.OptStaerke = kMeisterStaerke;
         std::vector<int> karten;
         spiele.vorDerKarte = [&](int slot) { karten.push_back(spiele.st.KartenWert[slot]); };
         spiele.spielen(2);
@@ -175,7 +183,7 @@ TEST(Meister, TheSameSeedGivesTheSameGames) {
 
 TEST(Meister, EveryCardItPlaysIsAllowedOverManyGames) {
     test::KopfloseSpiele spiele(41);
-    spiele.st.OptStaerke = kMeisterStaerke;
+    spiele.opt.OptStaerke = kMeisterStaerke;
     long karten = 0;
     spiele.vorDerKarte = [&](int slot) {
         ++karten;
@@ -258,7 +266,7 @@ TEST(Vorausspieler, PlaysAGameOnAsTheFlowDoes) {
         };
         spiele.spielen(1);
         ASSERT_NE(gemerkt, 0);
-        Vorausspieler voraus(anfang, zufallDanach);
+        Vorausspieler voraus(anfang, spiele.opt, zufallDanach);
         KarteLegen(voraus.tisch(), gemerkt);
         voraus.zuEndeSpielen();
         const Spielstand& v = voraus.tisch();

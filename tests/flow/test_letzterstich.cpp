@@ -12,7 +12,7 @@ using test::SpielAufbau;
 TEST(LetzterStich, VorDemErstenStichNurPiepserUndHinweis) {
     for (const bool ton : {true, false}) {
         SpielAufbau a;
-        a.st.OptTon = ton;
+        a.opt.OptTon = ton;
         a.spiel->LetzterStichKlick();
         EXPECT_EQ(a.klang.piepser, ton ? 1 : 0);
         ASSERT_EQ(a.dialog.meldungen.size(), 1u);
@@ -26,13 +26,12 @@ TEST(LetzterStich, VorDemErstenStichNurPiepserUndHinweis) {
 TEST(LetzterStich, DieKarteDesAusspielersLiegtLinks) {
     Spielstand st;
     test::leererTisch(st, 2);
-    st.SpielerName[2] = "Hal";
     st.StichZahl = 5;
     st.LetzterStich[1] = 26; // always the human's card
     st.LetzterStich[2] = 3;
     st.LetzterAusspieler = kComputer;
     st.LetzterGewinner = kMensch;
-    auto f = LetzterStichAnzeige(st);
+    auto f = LetzterStichAnzeige(st, "Hal", 1);
     EXPECT_EQ(f.titel, "Tarnolo 5. Stich");
     EXPECT_EQ(f.links, Bild::karte(3));
     EXPECT_EQ(f.rechts, Bild::karte(26));
@@ -43,7 +42,7 @@ TEST(LetzterStich, DieKarteDesAusspielersLiegtLinks) {
     st.LetzterAusspieler = kMensch;
     st.LetzterGewinner = kComputer;
     st.StichZahl = 16;
-    f = LetzterStichAnzeige(st);
+    f = LetzterStichAnzeige(st, "Hal", 1);
     EXPECT_EQ(f.titel, "Tarnolo 16. Stich");
     EXPECT_EQ(f.links, Bild::karte(26));
     EXPECT_EQ(f.rechts, Bild::karte(3));
@@ -54,7 +53,7 @@ TEST(LetzterStich, DieKarteDesAusspielersLiegtLinks) {
 
 TEST(LetzterStich, NachEinemGespieltenStichImFenster) {
     SpielAufbau a;
-    a.st.OptAnfang = 2; // the computer leads
+    a.opt.OptAnfang = 2; // the computer leads
     a.spiel->NeuePartieKlick();
     const int computerKarte = a.st.Stich[1];
     int meineKarte = 0;

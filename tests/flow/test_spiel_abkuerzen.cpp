@@ -13,7 +13,7 @@ using test::SpielAufbau;
 /// A game in which the computer has led and the human is to answer: the
 /// moment from which shortening is offered.
 void menschAmZug(SpielAufbau& a) {
-    a.st.OptAnfang = 2;
+    a.opt.OptAnfang = 2;
     a.spiel->NeuePartieKlick();
     ASSERT_EQ(a.st.SpielerAmZug, kMensch);
     ASSERT_TRUE(a.spiel->menueEintrag(Menue::m_aufgabe).aktiv);
@@ -57,8 +57,8 @@ TEST(Abkuerzen, PiepstVorDerFrageNurMitToenen) {
     for (const bool ton : {true, false}) {
         SpielAufbau a;
         menschAmZug(a);
-        a.st.OptTon = ton;
-        a.st.TonAus = true; // the beep here does not ask for the mute switch
+        a.opt.OptTon = ton;
+        a.spiel->ablauf.TonAus = true; // the beep here does not ask for the mute switch
         int piepserBeiFrage = -1;
         a.dialog.waehrendDialog = {1, [&] { piepserBeiFrage = a.klang.piepser; }};
         a.dialog.antworten = {false};
@@ -135,9 +135,9 @@ TEST(Abkuerzen, WirdAbgewiesenWennEsNichtSeinDarf) {
         const char* name;
         void (*stellen)(SpielAufbau&);
     } faelle[] = {
-        {"Animation", [](SpielAufbau& a) { a.st.AnimationLaeuft = true; }},
+        {"Animation", [](SpielAufbau& a) { a.spiel->ablauf.AnimationLaeuft = true; }},
         {"ComputerAmZug", [](SpielAufbau& a) { a.st.SpielerAmZug = kComputer; }},
-        {"Automatik", [](SpielAufbau& a) { a.st.AutomatikSpiel = true; }},
+        {"Automatik", [](SpielAufbau& a) { a.spiel->ablauf.AutomatikSpiel = true; }},
         {"EintragGesperrt", [](SpielAufbau& a) { a.spiel->menueAktiv(Menue::m_aufgabe, false); }},
     };
     for (const auto& f : faelle) {

@@ -8,7 +8,7 @@ namespace {
 using test::SpielAufbau;
 
 void menschBeginnt(SpielAufbau& a) {
-    a.st.OptAnfang = 1;
+    a.opt.OptAnfang = 1;
     a.spiel->NeuePartieKlick();
     ASSERT_EQ(a.st.SpielerAmZug, kMensch);
     ASSERT_EQ(a.st.StichZahl, 0);
@@ -20,8 +20,8 @@ TEST(Automatik, EingeschaltetSpieltDerComputerDasSpielZuEnde) {
     a.spiel->AutomatikKlick();
     ASSERT_EQ(a.dialog.ergebnisse.size(), 1u);
     EXPECT_EQ(a.st.SpielNr, 2);
-    EXPECT_FALSE(a.st.AutomatikSpiel) << "never carried into the next game";
-    EXPECT_FALSE(a.st.WechselAnstehend);
+    EXPECT_FALSE(a.spiel->ablauf.AutomatikSpiel) << "never carried into the next game";
+    EXPECT_FALSE(a.spiel->ablauf.WechselAnstehend);
     EXPECT_EQ(a.spiel->menueEintrag(Menue::m_allein_weiterspielen),
               (MenueEintrag{true, true, "&Automatisch weiterspielen "}));
 }
@@ -69,8 +69,8 @@ TEST(Automatik, AusgeschaltetHaeltDasSpielBeimMenschenAn) {
     EXPECT_TRUE(a.dialog.ergebnisse.empty());
     EXPECT_EQ(a.st.SpielerAmZug, kMensch);
     EXPECT_LT(a.st.StichZahl, 16);
-    EXPECT_FALSE(a.st.AutomatikSpiel);
-    EXPECT_FALSE(a.st.WechselAnstehend) << "cleared by the next card";
+    EXPECT_FALSE(a.spiel->ablauf.AutomatikSpiel);
+    EXPECT_FALSE(a.spiel->ablauf.WechselAnstehend) << "cleared by the next card";
     EXPECT_EQ(a.spiel->menueEintrag(Menue::m_allein_weiterspielen).text, "&Automatisch weiterspielen ");
     EXPECT_EQ(a.spiel->symbolEintrag(SymbolAuto).bild, 1);
     EXPECT_TRUE(a.spiel->symbolEintrag(SymbolAuto).aktiv);
@@ -88,7 +88,7 @@ TEST(Automatik, WaehrendDerComputerAmZugIstWirktEsNachSeinerKarte) {
         if (!geklickt && a.st.SpielerAmZug == kComputer && a.st.KartenImStich == 1) {
             geklickt = true;
             a.spiel->AutomatikKlick();
-            angestanden = a.st.WechselAnstehend;
+            angestanden = a.spiel->ablauf.WechselAnstehend;
             stichZahlBeimKlick = a.st.StichZahl;
         }
     };
@@ -103,21 +103,21 @@ TEST(Automatik, WaehrendDerComputerAmZugIstWirktEsNachSeinerKarte) {
     EXPECT_EQ(stichZahlBeimKlick, 0);
     // After the computer's card the game was played on to its end.
     EXPECT_EQ(a.dialog.ergebnisse.size(), 1u);
-    EXPECT_FALSE(a.st.WechselAnstehend);
+    EXPECT_FALSE(a.spiel->ablauf.WechselAnstehend);
 }
 
 TEST(Automatik, EinZweiterWechselWirdUebergangen) {
     SpielAufbau a;
     menschBeginnt(a);
-    a.st.WechselAnstehend = true;
+    a.spiel->ablauf.WechselAnstehend = true;
     a.spiel->AutomatikKlick();
-    EXPECT_FALSE(a.st.AutomatikSpiel);
+    EXPECT_FALSE(a.spiel->ablauf.AutomatikSpiel);
     EXPECT_EQ(a.st.StichZahl, 0);
 }
 
 TEST(Automatik, WaehrendDesGebensWirkungslos) {
     SpielAufbau a;
-    a.st.OptAnfang = 1;
+    a.opt.OptAnfang = 1;
     bool versucht = false;
     a.tisch.waehrendFlug = {1, [&] {
                                 versucht = true;
@@ -125,8 +125,8 @@ TEST(Automatik, WaehrendDesGebensWirkungslos) {
                             }};
     a.spiel->NeuePartieKlick();
     ASSERT_TRUE(versucht);
-    EXPECT_FALSE(a.st.AutomatikSpiel);
-    EXPECT_FALSE(a.st.WechselAnstehend);
+    EXPECT_FALSE(a.spiel->ablauf.AutomatikSpiel);
+    EXPECT_FALSE(a.spiel->ablauf.WechselAnstehend);
     EXPECT_EQ(a.st.KartenImStich, 0) << "no card was played for the human";
     EXPECT_EQ(a.st.SpielerAmZug, kMensch);
 }
@@ -134,7 +134,7 @@ TEST(Automatik, WaehrendDesGebensWirkungslos) {
 TEST(Automatik, EinKlickAufEineKartePiepstNur) {
     SpielAufbau a;
     menschBeginnt(a);
-    a.st.AutomatikSpiel = true;
+    a.spiel->ablauf.AutomatikSpiel = true;
     const int vorher = a.klang.piepser;
     for (int slot = 25; slot <= 32; ++slot) {
         if (a.spiel->KlickAngenommen(slot)) {

@@ -15,7 +15,7 @@ TEST(EinstellungenLaden, NamenTonUndSprachausgabe) {
     a.speicher.schreiben("Spieler1", "Ute");
     a.speicher.schreiben("Spieler2", "");
     a.speicher.schreiben("Sprache", "-1");
-    a.st.TonAus = true;
+    a.spiel->ablauf.TonAus = true;
     a.spiel->menueText(Menue::m_ton, "&Ton an");
     a.klang.ausgabe = false;
     a.speicher.schreibvorgaenge.clear();
@@ -24,9 +24,9 @@ TEST(EinstellungenLaden, NamenTonUndSprachausgabe) {
 
     EXPECT_EQ(a.tisch.namen[1], "Ute");
     EXPECT_EQ(a.tisch.namen[2], "");
-    EXPECT_FALSE(a.st.TonAus);
+    EXPECT_FALSE(a.spiel->ablauf.TonAus);
     EXPECT_EQ(a.tisch.menues[Menue::m_ton].text, "&Ton aus");
-    EXPECT_FALSE(a.st.OptSprache) << "no wave output";
+    EXPECT_FALSE(a.opt.OptSprache) << "no wave output";
     EXPECT_TRUE(a.speicher.schreibvorgaenge.empty());
 }
 
@@ -41,7 +41,7 @@ TEST(EinstellungenSpeichern, SchreibtAlleOptionenUndKeinenPartiestand) {
 
 TEST(EinstellungenSpeichern, EinGanzesSpielSchreibtNurDenPartiestand) {
     SpielAufbau a;
-    a.st.OptAnfang = 1;
+    a.opt.OptAnfang = 1;
     a.spiel->NeuePartieKlick();
     EXPECT_TRUE(a.speicher.schreibvorgaenge.empty()) << "a new match writes nothing";
     a.spiel->AutomatikKlick(); // plays the game to its end

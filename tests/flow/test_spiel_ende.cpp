@@ -24,7 +24,7 @@ void spielZuEnde(SpielAufbau& a, int augen1, int stiche1, int vorhand = kMensch,
     a.st.Stiche[2] = 16 - stiche1;
     a.st.StichZahl = 16;
     a.st.SpielerAmZug = kMensch;
-    a.st.PartieStatus = 0;
+    a.st.PartieStatus = PartieZustand::Laeuft;
     a.st.LetzterStich[1] = 25;
     a.st.LetzterStich[2] = 17;
     a.st.LetzterAusspieler = kMensch;
@@ -60,7 +60,7 @@ TEST(SpielEnde, ErgebnisFensterZwischenstandUndDasNaechsteSpiel) {
     EXPECT_EQ(f.stich.titel, "Tarnolo 16. Stich");
     EXPECT_EQ(a.st.Punkte[1], 2);
     EXPECT_EQ(a.st.Punkte[2], 0);
-    EXPECT_EQ(a.st.DialogErgebnis, 1);
+    EXPECT_EQ(a.spiel->ablauf.DialogErgebnis, ErgebnisKnopf::Fortsetzen);
     // The next game of the match is dealt, the computer now forehand.
     EXPECT_EQ(a.st.SpielNr, 4);
     EXPECT_EQ(a.st.Vorhand, kComputer);
@@ -87,7 +87,7 @@ struct FigurFall {
     int vorhand;
     int augen1;
     bool tonAus, optTon, optSprache;
-    int figur;
+    Figur figur;
     const char* klang; // "" for none
     int piepser;
 };
@@ -103,9 +103,9 @@ TEST_P(ErgebnisFigur, FigurKlangUndPiepser) {
     const auto& f = GetParam();
     SpielAufbau a;
     spielZuEnde(a, f.augen1, 8, f.vorhand);
-    a.st.TonAus = f.tonAus;
-    a.st.OptTon = f.optTon;
-    a.st.OptSprache = f.optSprache;
+    a.spiel->ablauf.TonAus = f.tonAus;
+    a.opt.OptTon = f.optTon;
+    a.opt.OptSprache = f.optSprache;
     std::vector<std::string> klaengeBeimFenster;
     int piepserBeimFenster = -1;
     a.dialog.waehrendDialog = {1, [&] {
@@ -126,18 +126,37 @@ TEST_P(ErgebnisFigur, FigurKlangUndPiepser) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Alle, ErgebnisFigur,
-                         ::testing::Values(FigurFall{"MenschVorhandGewinnt", 1, 61, false, true, true, 2, "Ding2", 0},
-                                           FigurFall{"MenschVorhandVerliert", 1, 40, false, true, true, 1, "Troet2", 0},
-                                           FigurFall{"ComputerVorhandPiepst", 2, 61, false, true, true, 0, "", 1},
-                                           // The Schneider text says "erreicht", not "gewonnen": no figure.
-                                           FigurFall{"SchneiderOhneFigur", 1, 95, false, true, true, 0, "", 1},
-                                           FigurFall{"OhneSpracheKeinKlangUndKeinPiepser", 1, 61, false, true, false, 2,
-                                                     "", 0},
-                                           FigurFall{"OhneToeneKeinKlang", 1, 40, false, false, true, 1, "", 0},
-                                           FigurFall{"StummKeinKlang", 1, 61, true, true, true, 2, "", 0},
-                                           FigurFall{"StummKeinPiepser", 2, 61, true, true, true, 0, "", 0}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Alle, ErgebnisFigur,
+    ::testing::Values(FigurFall{"MenschVorhandGewinnt", 1, 61, false, true, true, Figur::Gewonnen, "Ding2", 0},
+                      FigurFall{"MenschVorhandVerliert", 1, 40, false, true, true, Figur::Verloren, "Troet2", 0},
+                      FigurFall{"ComputerVorhandPiepst", 2, 61, false, true, true, Figur::Keine, "", 1},
+                      // The Schneider text says "erreicht", not "gewonnen": no figure.
+                      FigurFall{"SchneiderOhneFigur", 1, 95, false, true, true, Figur::Keine, "", 1},
+                      FigurFall{"OhneSpracheKeinKlangUndKeinPiepser", 1, 61, false, true, false, Figur::Gewonnen, "",
+                                0},
+                      FigurFall{"OhneToeneKeinKlang", 1, 40, false, false, true, Figur::Verloren, "", 0},
+                      FigurFall{"StummKeinKlang", 1, 61, true, true, true, Figur::Gewonnen, "", 0},
+                      FigurFall{"StummKeinPiepser", 2, 61, true, true, true, Figur::Keine, "", 0}),
+    [](const auto& info) { return info.param.name; });
+
+// The figure follows the game's outcome, whatever the computer is called: a
+// name with "gewonnen" in it once showed the winner's figure to a loser.
+TEST(SpielEnde, DieFigurFolgtDemAusgangNichtDemNamen) {
+    for (const bool skatregeln : {false, true}) {
+        SpielAufbau a;
+        a.opt.SpielerName[2] = "gewonnen";
+        a.opt.OptSkatregeln = skatregeln;
+        a.opt.OptPunkte = 1000;
+        spielZuEnde(a, 40, 8, kMensch);
+        a.spiel->SpielEnde();
+        ASSERT_EQ(a.dialog.ergebnisse.size(), 1u);
+        EXPECT_NE(a.dialog.ergebnisse[0].text.find("gewonnen erhält"), std::string::npos);
+        EXPECT_EQ(a.dialog.ergebnisse[0].figur, Figur::Verloren) << "Skat rules: " << skatregeln;
+        EXPECT_TRUE(gespielt(a, "Troet2"));
+        EXPECT_FALSE(gespielt(a, "Ding2"));
+    }
+}
 
 TEST(SpielEnde, SpeichertDiePartieSofortUndNurIhreVierSchluessel) {
     SpielAufbau a;
@@ -156,7 +175,7 @@ TEST(SpielEnde, SpeichertDiePartieSofortUndNurIhreVierSchluessel) {
 TEST(SpielEnde, WaehrendDesFenstersIstDasSpielAbgeschlossen) {
     SpielAufbau a;
     spielZuEnde(a, 61, 9);
-    a.st.AutomatikSpiel = true;
+    a.spiel->ablauf.AutomatikSpiel = true;
     a.spiel->menueAktiv(Menue::m_aufgabe, true);
     a.st.SpielNr = 5;
     bool automatik = true;
@@ -164,7 +183,7 @@ TEST(SpielEnde, WaehrendDesFenstersIstDasSpielAbgeschlossen) {
     SymbolEintrag schenken;
     int spielNrNachKlick = 0;
     a.dialog.waehrendDialog = {1, [&] {
-                                   automatik = a.st.AutomatikSpiel;
+                                   automatik = a.spiel->ablauf.AutomatikSpiel;
                                    abkuerzen = a.tisch.menues[Menue::m_aufgabe].aktiv;
                                    schenken = a.tisch.symbole[SymbolSchenken];
                                    a.spiel->NeuePartieKlick(); // must not start anything now
@@ -177,7 +196,7 @@ TEST(SpielEnde, WaehrendDesFenstersIstDasSpielAbgeschlossen) {
     EXPECT_FALSE(schenken.aktiv);
     EXPECT_EQ(spielNrNachKlick, 5);
     EXPECT_TRUE(a.dialog.fragen.empty());
-    EXPECT_FALSE(a.st.NeuesSpielLaeuft);
+    EXPECT_FALSE(a.spiel->ablauf.NeuesSpielLaeuft);
 }
 
 TEST(SpielEnde, NachDemFensterSindNeuePartieUndAnzeigenWiederDa) {
@@ -212,10 +231,10 @@ TEST_P(SchneiderAnsage, NurWennDerMenschImSchneiderIst) {
     const auto& f = GetParam();
     SpielAufbau a;
     spielZuEnde(a, f.augen1, f.stiche1);
-    a.st.OptSchneider = f.schneider;
-    a.st.OptSkatregeln = f.skatregeln;
-    a.st.OptSprache = f.sprache;
-    a.st.TonAus = f.tonAus;
+    a.opt.OptSchneider = f.schneider;
+    a.opt.OptSkatregeln = f.skatregeln;
+    a.opt.OptSprache = f.sprache;
+    a.spiel->ablauf.TonAus = f.tonAus;
     a.spiel->SpielEnde();
     const auto& p = a.tisch.protokoll;
     const auto ansage = std::find(p.begin(), p.end(), "klang Schneider warten");
@@ -257,7 +276,7 @@ TEST(SpielEnde, PartieEndetBei31Zu26) {
     EXPECT_EQ(f.titel, "Karmin Tarnolo - Partie beendet");
     EXPECT_EQ(f.text, "Gratulation!\nDiese Partie hast Du gewonnen!\nEndstand: 31:26\n\n"
                       "Das letzte Spiel hattest Du SCHNEIDER gewonnen!\nDu hast dafür 3 Punkte erhalten.\n");
-    EXPECT_EQ(f.bildTag, 1);
+    EXPECT_EQ(f.bildTag, PartieAusgang::Gewonnen);
     EXPECT_FALSE(f.entscheidungsspiel);
     EXPECT_TRUE(f.letzterStich);
     EXPECT_TRUE(gespielt(a, "Ding1"));
@@ -326,7 +345,7 @@ TEST(SpielEnde, ComputerGewinntDiePartie) {
     const auto& f = a.dialog.endabrechnungen[0];
     EXPECT_EQ(f.text, "Diese Partie hast Du verloren!\n\nEndstand: 26:31\n\n"
                       "Das letzte Spiel hattest Du SCHNEIDER verloren!\nComputer hat dafür 3 Punkte erhalten.\n");
-    EXPECT_EQ(f.bildTag, 3);
+    EXPECT_EQ(f.bildTag, PartieAusgang::Verloren);
     EXPECT_TRUE(gespielt(a, "Troet1"));
     EXPECT_FALSE(gespielt(a, "Ding1"));
 }
@@ -337,7 +356,7 @@ TEST(SpielEnde, GleichstandMitEntscheidungsspiel) {
     a.st.Punkte[2] = 29;
     a.st.SpielNr = 9;
     spielZuEnde(a, 60, 8);
-    a.dialog.ergebnisKnoepfe = {99};
+    a.dialog.ergebnisKnoepfe = {ErgebnisKnopf::Entscheidungsspiel};
     int piepserBeimFenster = -1;
     a.dialog.waehrendDialog = {1, [&] { piepserBeimFenster = a.klang.piepser; }};
     a.spiel->SpielEnde();
@@ -346,7 +365,7 @@ TEST(SpielEnde, GleichstandMitEntscheidungsspiel) {
     const auto& f = a.dialog.endabrechnungen[0];
     EXPECT_EQ(f.text, "Diese Partie würde unentschieden enden!\nWie wär's mit einem Entscheidungsspiel?\n\n"
                       "Das letzte Spiel endete REMIS! \nJeder Spieler erhielt einen Punkt.\n");
-    EXPECT_EQ(f.bildTag, 2);
+    EXPECT_EQ(f.bildTag, PartieAusgang::Unentschieden);
     EXPECT_TRUE(f.entscheidungsspiel);
     EXPECT_EQ(piepserBeimFenster, 1);
     // The decision game: same points, the match goes on.
@@ -380,10 +399,10 @@ TEST(SpielEnde, BeendenImPartieFensterFragtNichtNochEinmal) {
     SpielAufbau a;
     a.st.Punkte[2] = 29;
     spielZuEnde(a, 40, 5);
-    a.dialog.ergebnisKnoepfe = {2};
+    a.dialog.ergebnisKnoepfe = {ErgebnisKnopf::Beenden};
     EXPECT_THROW(a.spiel->SpielEnde(), ProgrammEndet);
     EXPECT_TRUE(a.tisch.programmEndet());
-    EXPECT_TRUE(a.st.BeendenBestaetigt);
+    EXPECT_TRUE(a.spiel->ablauf.BeendenBestaetigt);
     EXPECT_TRUE(a.dialog.fragen.empty());
     // The finished match is not offered for continuing.
     EXPECT_EQ(a.speicher.lesen("Punkte2", ""), "0");
@@ -421,13 +440,13 @@ TEST(SpielEnde, VorDemSechzehntenStichGeschiehtNichts) {
 
 TEST(GameOver, WaechstVon2Bis48UndVerschwindetNachEinerHalbenSekunde) {
     SpielAufbau a;
-    a.st.OptAnimation = true;
+    a.opt.OptAnimation = true;
     a.tisch.ablageSichtbar_[1] = a.tisch.ablageSichtbar_[2] = true;
     bool ablagenWaehrendDessen = true;
     bool animationWaehrendDessen = false;
     a.uhr.waehrendWarten = {1, [&] {
                                 ablagenWaehrendDessen = a.tisch.ablageSichtbar_[1] || a.tisch.ablageSichtbar_[2];
-                                animationWaehrendDessen = a.st.AnimationLaeuft;
+                                animationWaehrendDessen = a.spiel->ablauf.AnimationLaeuft;
                             }};
     a.spiel->GameOver();
     std::vector<int> erwartet;
@@ -440,10 +459,10 @@ TEST(GameOver, WaechstVon2Bis48UndVerschwindetNachEinerHalbenSekunde) {
     EXPECT_FALSE(ablagenWaehrendDessen);
     EXPECT_TRUE(animationWaehrendDessen);
     EXPECT_TRUE(a.tisch.ablageSichtbar_[1] && a.tisch.ablageSichtbar_[2]);
-    EXPECT_FALSE(a.st.AnimationLaeuft);
+    EXPECT_FALSE(a.spiel->ablauf.AnimationLaeuft);
 
     SpielAufbau b;
-    b.st.OptAnimation = false;
+    b.opt.OptAnimation = false;
     b.spiel->GameOver();
     EXPECT_EQ(b.tisch.gameOverGroessen, (std::vector<int>{48, 0}));
 }

@@ -45,9 +45,9 @@ TEST_P(GebeReihenfolge, KartenFliegenUndLiegenInDerRichtigenFolge) {
     const auto& fall = GetParam();
     SpielAufbau a;
     menschWaehltHerz(a);
-    a.st.OptAnfang = fall.vorhand;
-    a.st.OptAnimation = fall.animation;
-    a.st.PartieStatus = 1;
+    a.opt.OptAnfang = fall.vorhand;
+    a.opt.OptAnimation = fall.animation;
+    a.st.PartieStatus = PartieZustand::NeuePartie;
     a.spiel->NeuesSpielGeben();
 
     std::vector<int> verdeckt;
@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Alle, GebeReihenfolge,
 TEST(Geben, NachDemGebenAchtOffeneAufAchtVerdecktenJeSpieler) {
     SpielAufbau a;
     menschWaehltHerz(a);
-    a.st.OptAnfang = 1;
-    a.st.PartieStatus = 1;
+    a.opt.OptAnfang = 1;
+    a.st.PartieStatus = PartieZustand::NeuePartie;
     a.spiel->NeuesSpielGeben();
     for (int s = 1; s <= 16; ++s) {
         EXPECT_EQ(a.st.KartenStatus[s], kVerdeckt) << s;
@@ -92,7 +92,7 @@ TEST(Geben, NachDemGebenAchtOffeneAufAchtVerdecktenJeSpieler) {
     EXPECT_EQ(a.st.SpielerAmZug, kMensch);
     EXPECT_EQ(a.st.Geber, kComputer);
     EXPECT_EQ(a.st.Trumpf, 2);
-    EXPECT_FALSE(a.st.AnimationLaeuft);
+    EXPECT_FALSE(a.spiel->ablauf.AnimationLaeuft);
     EXPECT_TRUE(a.spiel->menueEintrag(Menue::m_tip).aktiv);
     EXPECT_EQ(a.spiel->menueEintrag(Menue::m_allein_weiterspielen).text, "&Automatisch weiterspielen ");
     EXPECT_EQ(a.tisch.titelText, "Karmin Tarnolo [1. Spiel]");
@@ -100,8 +100,8 @@ TEST(Geben, NachDemGebenAchtOffeneAufAchtVerdecktenJeSpieler) {
 
 TEST(Geben, DerMenschNenntTrumpfNachDenVierOffenenKarten) {
     SpielAufbau a;
-    a.st.OptAnfang = 1;
-    a.st.PartieStatus = 1;
+    a.opt.OptAnfang = 1;
+    a.st.PartieStatus = PartieZustand::NeuePartie;
     std::vector<int> offenBeiWahl;
     a.dialog.waehrendDialog = {1, [&] {
                                    for (int s = 1; s <= kKarten; ++s) {
@@ -133,15 +133,15 @@ TEST(Geben, MischenErgibtImmerEinePermutation) {
 
 TEST(Geben, ZufaelligeRueckseiteNieSechsUndAchtDoppeltSoOft) {
     SpielAufbau a;
-    a.st.OptRuecksZufall = true;
-    a.st.OptAnimation = false;
+    a.opt.OptRuecksZufall = true;
+    a.opt.OptAnimation = false;
     std::map<int, int> haeufigkeit;
     for (const double r : {0.0, 0.13, 0.26, 0.38, 0.51, 0.63, 0.64, 0.76, 0.88, 0.99}) {
         a.zufall.naechste = {r};
-        a.st.PartieStatus = 1;
-        a.st.OptAnfang = 2; // no draw for the forehand
+        a.st.PartieStatus = PartieZustand::NeuePartie;
+        a.opt.OptAnfang = 2; // no draw for the forehand
         a.spiel->NeuesSpielGeben();
-        ++haeufigkeit[a.st.OptRueckseite];
+        ++haeufigkeit[a.opt.OptRueckseite];
     }
     EXPECT_EQ(haeufigkeit.count(6), 0u);
     EXPECT_EQ(haeufigkeit[8], 4); // 0.63 and 0.64 draw 6, 0.88 and 0.99 draw 8
@@ -151,7 +151,7 @@ TEST(Geben, ZufaelligeRueckseiteNieSechsUndAchtDoppeltSoOft) {
 TEST(Geben, ErstesSpielNachDemStartRaeumtNichtAb) {
     SpielAufbau a;
     menschWaehltHerz(a);
-    a.st.PartieStatus = 2;
+    a.st.PartieStatus = PartieZustand::ErstesSpiel;
     a.spiel->NeuesSpielGeben();
     EXPECT_TRUE(a.tisch.eintraege("verstecken").empty());
     EXPECT_TRUE(a.uhr.wartezeiten.empty() || a.uhr.wartezeiten.front() != 0.3);
@@ -166,12 +166,12 @@ TEST(Geben, ErstesSpielNachDemStartRaeumtNichtAb) {
 
 TEST(Geben, VorhandWechseltImLaufendenMatch) {
     SpielAufbau a;
-    a.st.OptAnimation = false;
-    a.st.OptAnfang = 2;
-    a.st.PartieStatus = 1;
+    a.opt.OptAnimation = false;
+    a.opt.OptAnfang = 2;
+    a.st.PartieStatus = PartieZustand::NeuePartie;
     a.spiel->NeuesSpielGeben();
     EXPECT_EQ(a.st.Vorhand, 2);
-    EXPECT_EQ(a.st.PartieStatus, 0);
+    EXPECT_EQ(a.st.PartieStatus, PartieZustand::Laeuft);
     a.dialog.trumpfWahlen = {1};
     a.spiel->NeuesSpielGeben();
     EXPECT_EQ(a.st.Vorhand, 1);
@@ -181,14 +181,14 @@ TEST(Geben, VorhandWechseltImLaufendenMatch) {
 TEST(Geben, AndererKartensatzWirdVorDemGebenGeladen) {
     SpielAufbau a;
     menschWaehltHerz(a);
-    a.st.OptKartensatz = 2;
-    a.st.GeladenerKartensatz = 1;
+    a.opt.OptKartensatz = 2;
+    a.spiel->ablauf.GeladenerKartensatz = 1;
     a.tisch.verfuegbarerSatz = 1; // only the French pictures are installed
-    a.st.PartieStatus = 1;
+    a.st.PartieStatus = PartieZustand::NeuePartie;
     a.spiel->NeuesSpielGeben();
     EXPECT_EQ(a.tisch.eintraege("kartenbilder"), (std::vector<std::string>{"kartenbilder 1"}));
-    EXPECT_EQ(a.st.OptKartensatz, 1);
-    EXPECT_EQ(a.st.GeladenerKartensatz, 2);
+    EXPECT_EQ(a.opt.OptKartensatz, 1);
+    EXPECT_EQ(a.spiel->ablauf.GeladenerKartensatz, 2);
 }
 
 } // namespace

@@ -46,9 +46,9 @@ void PrintTo(const Schalter& s, std::ostream* os) {
 }
 
 void setzen(SpielAufbau& a, const Schalter& s) {
-    a.st.TonAus = s.tonAus;
-    a.st.OptTon = s.ton;
-    a.st.OptSprache = s.sprache;
+    a.spiel->ablauf.TonAus = s.tonAus;
+    a.opt.OptTon = s.ton;
+    a.opt.OptSprache = s.sprache;
 }
 
 // --- The remark before the computer's trump announcement -------------------
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 // followed by the pause, and comes before the announcement box.
 TEST(BemerkungImSpiel, EinDrittelDerSpieleOhneBemerkung) {
     SpielAufbau a(2024);
-    a.st.OptAnimation = false;
+    a.opt.OptAnimation = false;
     int ich = 0;
     int wir = 0;
     int keine = 0;
@@ -129,8 +129,8 @@ TEST(BemerkungImSpiel, EinDrittelDerSpieleOhneBemerkung) {
     for (int i = 0; i < kSpiele; ++i) {
         a.tisch.protokoll.clear();
         boxenProtokollieren(a);
-        a.st.PartieStatus = 1;
-        a.st.OptAnfang = kComputer;
+        a.st.PartieStatus = PartieZustand::NeuePartie;
+        a.opt.OptAnfang = kComputer;
         a.spiel->NeuesSpielGeben();
 
         const Liste l = ablauf(a);
@@ -162,9 +162,9 @@ TEST(BemerkungImSpiel, EinDrittelDerSpieleOhneBemerkung) {
 
 TEST(BemerkungImSpiel, MenschAlsVorhandHoertKeineBemerkungUndKeinenTrumpf) {
     SpielAufbau a(5);
-    a.st.OptAnimation = false;
-    a.st.OptAnfang = kMensch;
-    a.st.PartieStatus = 1;
+    a.opt.OptAnimation = false;
+    a.opt.OptAnfang = kMensch;
+    a.st.PartieStatus = PartieZustand::NeuePartie;
     a.dialog.trumpfWahlen = {3};
     a.spiel->NeuesSpielGeben();
     ASSERT_EQ(a.st.Trumpf, 3);
@@ -194,11 +194,11 @@ class TrumpfSprechen : public ::testing::TestWithParam<SprechFall> {};
 TEST_P(TrumpfSprechen, DieAnsageSprichtDenTrumpfImKartensatz) {
     const auto& f = GetParam();
     SpielAufbau a;
-    a.st.OptKartensatz = f.kartensatz;
+    a.opt.OptKartensatz = f.kartensatz;
     a.st.Vorhand = kComputer;
     a.st.Trumpf = f.trumpf;
     a.zufall.naechste = {f.wurf};
-    a.st.TrumpfBoxHinweis = false;
+    a.spiel->ablauf.TrumpfBoxHinweis = false;
 
     a.spiel->TrumpfBoxZeigen();
 
@@ -294,7 +294,7 @@ TEST_P(UnbedingtePiepser, KlickWaehrendDerComputerFuerDenMenschenSpielt) {
     SpielAufbau a;
     setzen(a, GetParam());
     mussPikBedienen(a);
-    a.st.AutomatikSpiel = true;
+    a.spiel->ablauf.AutomatikSpiel = true;
     a.spiel->KlickAufKarte(25);
     EXPECT_EQ(ablauf(a), Liste{"piep"});
     EXPECT_EQ(a.st.KartenStatus[25], kOffen);
@@ -342,7 +342,7 @@ void spielZuEnde(SpielAufbau& a, int augen1, int stiche1, int vorhand) {
     a.st.Stiche[2] = 16 - stiche1;
     a.st.StichZahl = 16;
     a.st.SpielerAmZug = kMensch;
-    a.st.PartieStatus = 0;
+    a.st.PartieStatus = PartieZustand::Laeuft;
     a.st.LetzterStich[1] = 25;
     a.st.LetzterStich[2] = 17;
 }
@@ -380,7 +380,7 @@ class EndeKlang : public ::testing::TestWithParam<EndeFall> {};
 TEST_P(EndeKlang, BisZumErgebnisfenster) {
     const auto& f = GetParam();
     SpielAufbau a;
-    a.st.OptAnimation = false;
+    a.opt.OptAnimation = false;
     setzen(a, f.schalter);
     a.st.Punkte[1] = f.punkte1;
     a.st.Punkte[2] = f.punkte2;
@@ -504,12 +504,12 @@ TEST(Stumm, EinGanzesSpielOhneKlang) {
     for (const bool tonAus : {false, true}) {
         SCOPED_TRACE(tonAus ? "stumm" : "mit Ton");
         SpielAufbau a(11);
-        a.st.OptAnimation = false;
-        a.st.TonAus = tonAus;
-        a.st.OptAnfang = kComputer;
-        a.st.PartieStatus = 1;
+        a.opt.OptAnimation = false;
+        a.spiel->ablauf.TonAus = tonAus;
+        a.opt.OptAnfang = kComputer;
+        a.st.PartieStatus = PartieZustand::NeuePartie;
         a.spiel->NeuesSpielGeben();
-        a.st.AutomatikSpiel = true;
+        a.spiel->ablauf.AutomatikSpiel = true;
         a.spiel->ComputerZug(); // plays the game out and deals the next one
         ASSERT_GE(a.st.SpielNr, 2);
         EXPECT_EQ(a.klang.gespielt.empty(), tonAus);

@@ -15,9 +15,9 @@ using test::SpielAufbau;
 
 /// A dealt game with the human to move, back 2, no random backs.
 void geben(SpielAufbau& a) {
-    a.st.OptAnfang = kMensch;
-    a.st.OptRuecksZufall = false;
-    a.st.OptRueckseite = 2;
+    a.opt.OptAnfang = kMensch;
+    a.opt.OptRuecksZufall = false;
+    a.opt.OptRueckseite = 2;
     a.spiel->NeuePartieKlick();
     ASSERT_EQ(a.st.SpielerAmZug, kMensch);
     a.speicher.schreibvorgaenge.clear();
@@ -27,7 +27,7 @@ void geben(SpielAufbau& a) {
 TEST(OptionenKlick, OhneAenderungWirdNichtsGespeichertAberDerTischAufgefrischt) {
     SpielAufbau a;
     geben(a);
-    a.st.SpielerName[1] = "Jörg"; // as if loaded, not yet shown
+    a.opt.SpielerName[1] = "Jörg"; // as if loaded, not yet shown
     a.tisch.namen[1].clear();
     a.tisch.tooltip.clear();
 
@@ -46,9 +46,9 @@ TEST(OptionenKlick, OhneAenderungWirdNichtsGespeichertAberDerTischAufgefrischt) 
 TEST(OptionenKlick, OkMitAenderungSpeichertAlleOptionenUndDannDenSpeicher) {
     SpielAufbau a;
     geben(a);
-    a.dialog.optionenAntwort = [](Spielstand& st) {
-        st.OptPunkte = 1;
-        st.SpielerName[2] = "Grünspan";
+    a.dialog.optionenAntwort = [](Optionen& opt) {
+        opt.OptPunkte = 1;
+        opt.SpielerName[2] = "Grünspan";
         return true;
     };
 
@@ -75,8 +75,8 @@ TEST(OptionenKlick, EineNeueRueckseiteGehtSofortAufDieVerdecktenKarten) {
     for (int s = 1; s <= kKarten; ++s) {
         vorher[s] = a.tisch.slots[s].bild;
     }
-    a.dialog.optionenAntwort = [](Spielstand& st) {
-        st.OptRueckseite = 5;
+    a.dialog.optionenAntwort = [](Optionen& opt) {
+        opt.OptRueckseite = 5;
         return true;
     };
 
@@ -95,21 +95,21 @@ TEST(OptionenKlick, EineNeueRueckseiteGehtSofortAufDieVerdecktenKarten) {
 TEST(OptionenKlick, DerKartensatzWechseltErstMitDemNaechstenSpiel) {
     SpielAufbau a;
     geben(a);
-    ASSERT_EQ(a.st.GeladenerKartensatz, 1);
+    ASSERT_EQ(a.spiel->ablauf.GeladenerKartensatz, 1);
     const Bild offen = a.tisch.slots[25].bild;
-    a.dialog.optionenAntwort = [](Spielstand& st) {
-        st.OptKartensatz = 2;
+    a.dialog.optionenAntwort = [](Optionen& opt) {
+        opt.OptKartensatz = 2;
         return true;
     };
 
     a.spiel->OptionenKlick();
 
-    EXPECT_EQ(a.st.GeladenerKartensatz, 1);
+    EXPECT_EQ(a.spiel->ablauf.GeladenerKartensatz, 1);
     EXPECT_TRUE(a.tisch.eintraege("kartenbilder").empty());
     EXPECT_EQ(a.tisch.slots[25].bild, offen);
 
     a.spiel->NeuesSpielGeben();
-    EXPECT_EQ(a.st.GeladenerKartensatz, 2);
+    EXPECT_EQ(a.spiel->ablauf.GeladenerKartensatz, 2);
     EXPECT_EQ(a.tisch.eintraege("kartenbilder"), std::vector<std::string>{"kartenbilder 2"});
 }
 
@@ -119,8 +119,8 @@ TEST_P(OptionenAugen, DieAugenzeileFolgtDerOption) {
     SpielAufbau a;
     geben(a);
     const bool augen = GetParam();
-    a.dialog.optionenAntwort = [augen](Spielstand& st) {
-        st.OptAugen = augen;
+    a.dialog.optionenAntwort = [augen](Optionen& opt) {
+        opt.OptAugen = augen;
         return true;
     };
     a.spiel->OptionenKlick();
@@ -151,15 +151,15 @@ TEST_P(OptionenRahmen, DerTastaturrahmenFolgtDerOption) {
     const auto& f = GetParam();
     SpielAufbau a;
     geben(a);
-    a.st.OptTastatur = f.tastaturVorher;
+    a.opt.OptTastatur = f.tastaturVorher;
     if (f.rahmenAuf != 0) {
         a.spiel->TipRahmenZeigen(f.rahmenAuf);
     } else {
         a.spiel->TipRahmenVerstecken();
     }
     a.st.SpielerAmZug = f.amZug;
-    a.dialog.optionenAntwort = [&f](Spielstand& st) {
-        st.OptTastatur = f.tastaturNachher;
+    a.dialog.optionenAntwort = [&f](Optionen& opt) {
+        opt.OptTastatur = f.tastaturNachher;
         return f.tastaturNachher != f.tastaturVorher;
     };
 
@@ -187,8 +187,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, OptionenRahmen,
 TEST(OptionenKlick, EndetDasProgrammImDialogWirdNichtsGespeichert) {
     SpielAufbau a;
     geben(a);
-    a.dialog.optionenAntwort = [&a](Spielstand& st) {
-        st.OptPunkte = 5;
+    a.dialog.optionenAntwort = [&a](Optionen& opt) {
+        opt.OptPunkte = 5;
         a.tisch.beenden();
         return true;
     };

@@ -21,15 +21,15 @@ int spielbareKarte(SpielAufbau& a) {
 
 TEST(NeuePartie, NachDemStartWirdOhneFrageGegeben) {
     SpielAufbau a;
-    a.st.OptAnfang = 1;
+    a.opt.OptAnfang = 1;
     a.spiel->NeuePartieKlick();
     EXPECT_TRUE(a.dialog.fragen.empty());
     EXPECT_EQ(a.st.SpielNr, 1);
-    EXPECT_EQ(a.st.PartieStatus, 0);
+    EXPECT_EQ(a.st.PartieStatus, PartieZustand::Laeuft);
     EXPECT_EQ(a.st.Vorhand, kMensch);
     EXPECT_EQ(a.tisch.titelText, "Karmin Tarnolo [1. Spiel]");
     EXPECT_TRUE(a.tisch.anzeigenSichtbar());
-    EXPECT_FALSE(a.st.NeuesSpielLaeuft);
+    EXPECT_FALSE(a.spiel->ablauf.NeuesSpielLaeuft);
     EXPECT_TRUE(a.tisch.eintraege("verstecken").empty()) << "the empty table is not cleared";
 }
 
@@ -49,7 +49,7 @@ class NeuePartieFrage : public ::testing::TestWithParam<FrageFall> {};
 TEST_P(NeuePartieFrage, NurWennSchonEtwasGeschahUndDiePartieLaeuft) {
     const auto& f = GetParam();
     SpielAufbau a;
-    a.st.OptAnfang = 1;
+    a.opt.OptAnfang = 1;
     a.spiel->NeuePartieKlick();
     a.st.Augen[1] = f.augen1;
     a.st.Augen[2] = f.augen2;
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Alle, NeuePartieFrage,
 
 TEST(NeuePartie, NeinLaesstAllesWieEsIst) {
     SpielAufbau a;
-    a.st.OptAnfang = 1;
+    a.opt.OptAnfang = 1;
     a.spiel->NeuePartieKlick();
     a.st.Punkte[1] = 8;
     a.st.SpielNr = 4;
@@ -88,7 +88,7 @@ TEST(NeuePartie, NeinLaesstAllesWieEsIst) {
     EXPECT_EQ(a.dialog.fragen.size(), 1u);
     EXPECT_EQ(a.st.Punkte[1], 8);
     EXPECT_EQ(a.st.SpielNr, 4);
-    EXPECT_FALSE(a.st.NeuesSpielLaeuft);
+    EXPECT_FALSE(a.spiel->ablauf.NeuesSpielLaeuft);
 }
 
 TEST(NeuePartie, WirdAbgewiesenWennEsNichtSeinDarf) {
@@ -97,9 +97,9 @@ TEST(NeuePartie, WirdAbgewiesenWennEsNichtSeinDarf) {
         void (*stellen)(SpielAufbau&);
     } faelle[] = {
         {"ComputerAmZug", [](SpielAufbau& a) { a.st.SpielerAmZug = kComputer; }},
-        {"Automatik", [](SpielAufbau& a) { a.st.AutomatikSpiel = true; }},
-        {"Animation", [](SpielAufbau& a) { a.st.AnimationLaeuft = true; }},
-        {"LaeuftSchon", [](SpielAufbau& a) { a.st.NeuesSpielLaeuft = true; }},
+        {"Automatik", [](SpielAufbau& a) { a.spiel->ablauf.AutomatikSpiel = true; }},
+        {"Animation", [](SpielAufbau& a) { a.spiel->ablauf.AnimationLaeuft = true; }},
+        {"LaeuftSchon", [](SpielAufbau& a) { a.spiel->ablauf.NeuesSpielLaeuft = true; }},
         {"EintragGesperrt", [](SpielAufbau& a) { a.spiel->menueAktiv(Menue::m_neues_spiel, false); }},
     };
     for (const auto& f : faelle) {
@@ -113,7 +113,7 @@ TEST(NeuePartie, WirdAbgewiesenWennEsNichtSeinDarf) {
 
 TEST(NeuePartie, WaehrendEinStichEingesammeltWirdKommtKeinNeuesSpiel) {
     SpielAufbau a;
-    a.st.OptAnfang = 2; // the computer leads in the deal, the human answers
+    a.opt.OptAnfang = 2; // the computer leads in the deal, the human answers
     a.spiel->NeuePartieKlick();
     ASSERT_EQ(a.st.SpielerAmZug, kMensch);
     a.uhr.waehrendWarten = {1, [&] {
@@ -134,7 +134,7 @@ TEST(PartieFortsetzen, DerAndereSpielerBeginntUndDieSpielnummerLaeuftWeiter) {
         a.speicher.schreiben("Punkte2", "9");
         a.speicher.schreiben("SpielNr", "5");
         a.speicher.schreiben("Vorhand", std::to_string(f.gespeicherteVorhand));
-        a.st.OptAnfang = 1; // must not decide the forehand of the restored game
+        a.opt.OptAnfang = 1; // must not decide the forehand of the restored game
         a.spiel->GespeichertePartieFortsetzen();
         EXPECT_EQ(a.st.Vorhand, f.vorhand) << f.gespeicherteVorhand;
         EXPECT_EQ(a.st.Punkte[1], 12);
@@ -142,7 +142,7 @@ TEST(PartieFortsetzen, DerAndereSpielerBeginntUndDieSpielnummerLaeuftWeiter) {
         EXPECT_EQ(a.st.SpielNr, 6);
         EXPECT_EQ(a.tisch.titelText, "Karmin Tarnolo [6. Spiel]");
         EXPECT_EQ(a.tisch.punkteText[1], "12 Pkt.");
-        EXPECT_FALSE(a.st.PartieFortsetzen);
+        EXPECT_FALSE(a.spiel->ablauf.PartieFortsetzen);
         EXPECT_TRUE(a.dialog.fragen.empty()) << "nothing has happened since start";
     }
 }
@@ -151,7 +151,7 @@ TEST(PartieFortsetzen, NachDemFortgesetztenSpielWechseltDieVorhand) {
     SpielAufbau a;
     a.speicher.schreiben("SpielNr", "5");
     a.speicher.schreiben("Vorhand", "2");
-    a.st.OptAnfang = 1;
+    a.opt.OptAnfang = 1;
     a.spiel->GespeichertePartieFortsetzen();
     ASSERT_EQ(a.st.Vorhand, kMensch);
     // Let the computer play the restored game to its end.
@@ -194,7 +194,7 @@ TEST_P(PartieFortsetzenKaputt, GibtEineNeuePartie) {
     a.speicher.schreiben("Punkte2", f.punkte2);
     a.speicher.schreiben("SpielNr", f.spielNr);
     a.speicher.schreiben("Vorhand", f.vorhand);
-    a.st.OptAnfang = 2;
+    a.opt.OptAnfang = 2;
     a.spiel->GespeichertePartieFortsetzen();
     EXPECT_EQ(a.st.Punkte[1], 0);
     EXPECT_EQ(a.st.Punkte[2], 0);
@@ -229,10 +229,10 @@ TEST(PartieFortsetzen, EinGleichstandAbDerLaengeGehtMitDemEntscheidungsspielWeit
 
 TEST(Partieanzeige, PartielaengeImTooltip) {
     SpielAufbau a;
-    a.st.OptPunkte = 1;
+    a.opt.OptPunkte = 1;
     a.spiel->information_anzeigen();
     EXPECT_EQ(a.tisch.tooltip, "Partie endet bei 1 Punkt");
-    a.st.OptPunkte = 2;
+    a.opt.OptPunkte = 2;
     a.spiel->information_anzeigen();
     EXPECT_EQ(a.tisch.tooltip, "Partie endet bei 2 Punkten");
 }
@@ -248,7 +248,7 @@ TEST(Partieanzeige, PunkteAb100OhneEinheit) {
 
 TEST(Beenden, VorDemErstenGebenOhneFrage) {
     SpielAufbau a;
-    ASSERT_EQ(a.st.PartieStatus, 3);
+    ASSERT_EQ(a.st.PartieStatus, PartieZustand::Programmstart);
     EXPECT_THROW(a.spiel->BeendenKlick(), ProgrammEndet);
     EXPECT_TRUE(a.dialog.fragen.empty());
     EXPECT_TRUE(a.tisch.programmEndet());

@@ -21,8 +21,7 @@ void gespeichert(SpielAufbau& a) {
 TEST(StartWahl, NeuePartieBeginntBeiNull) {
     SpielAufbau a;
     gespeichert(a);
-    a.st.StartWahl = 1;
-    a.spiel->StartWahlAusfuehren();
+    a.spiel->StartWahlAusfuehren(StartKnopf::NeuePartie);
     EXPECT_EQ(a.dialog.optionenAufrufe, 0);
     EXPECT_EQ(a.st.SpielNr, 1);
     EXPECT_EQ(a.st.Punkte[1], 0);
@@ -33,14 +32,13 @@ TEST(StartWahl, NeuePartieBeginntBeiNull) {
 TEST(StartWahl, OptionenVorDerNeuenPartieUndDerenAenderungGiltSchon) {
     SpielAufbau a;
     gespeichert(a);
-    a.st.StartWahl = 2;
     int spielNrImDialog = -1;
-    a.dialog.optionenAntwort = [&](Spielstand& st) {
-        spielNrImDialog = st.SpielNr;
-        st.SpielerName[1] = "Grete";
+    a.dialog.optionenAntwort = [&](Optionen& opt) {
+        spielNrImDialog = a.st.SpielNr;
+        opt.SpielerName[1] = "Grete";
         return true;
     };
-    a.spiel->StartWahlAusfuehren();
+    a.spiel->StartWahlAusfuehren(StartKnopf::OptionenZuerst);
     EXPECT_EQ(a.dialog.optionenAufrufe, 1);
     EXPECT_EQ(spielNrImDialog, 0) << "the options come before the first deal";
     EXPECT_EQ(a.speicher.lesen("Spieler1", ""), "Grete");
@@ -52,15 +50,14 @@ TEST(StartWahl, OptionenVorDerNeuenPartieUndDerenAenderungGiltSchon) {
 TEST(StartWahl, FortsetzenNimmtDenGespeichertenStand) {
     SpielAufbau a;
     gespeichert(a);
-    a.st.StartWahl = 3;
-    a.spiel->StartWahlAusfuehren();
+    a.spiel->StartWahlAusfuehren(StartKnopf::Fortsetzen);
     EXPECT_EQ(a.st.SpielNr, 8);
     EXPECT_EQ(a.tisch.titelText, "Karmin Tarnolo [8. Spiel]");
     EXPECT_EQ(a.st.Punkte[1], 11);
     EXPECT_EQ(a.st.Punkte[2], 4);
     EXPECT_EQ(a.tisch.punkteText[1], "11 Pkt.");
     EXPECT_EQ(a.st.Vorhand, kMensch);
-    EXPECT_FALSE(a.st.PartieFortsetzen);
+    EXPECT_FALSE(a.spiel->ablauf.PartieFortsetzen);
     EXPECT_TRUE(a.dialog.fragen.empty());
 }
 
@@ -82,8 +79,7 @@ TEST(StartWahl, FortsetzenOhneOderMitKaputtemSpeicherBeginntFrisch) {
         for (const auto& [schluessel, wert] : f.werte) {
             a.speicher.schreiben(schluessel, wert);
         }
-        a.st.StartWahl = 3;
-        a.spiel->StartWahlAusfuehren();
+        a.spiel->StartWahlAusfuehren(StartKnopf::Fortsetzen);
         EXPECT_EQ(a.st.SpielNr, 1) << f.name;
         EXPECT_EQ(a.st.Punkte[1], 0) << f.name;
         EXPECT_EQ(a.st.Punkte[2], 0) << f.name;
@@ -91,15 +87,14 @@ TEST(StartWahl, FortsetzenOhneOderMitKaputtemSpeicherBeginntFrisch) {
         EXPECT_EQ(a.tisch.punkteText[1], "0 Pkt.") << f.name;
         EXPECT_EQ(a.tisch.punkteText[2], "0 Pkt.") << f.name;
         EXPECT_EQ(a.st.StichZahl, 0) << f.name;
-        EXPECT_FALSE(a.st.PartieFortsetzen) << f.name;
+        EXPECT_FALSE(a.spiel->ablauf.PartieFortsetzen) << f.name;
     }
 }
 
 TEST(StartWahl, SchliessfeldBeendetOhneFrage) {
     for (const int wahl : {0, 4, -1}) {
         SpielAufbau a;
-        a.st.StartWahl = wahl;
-        EXPECT_THROW(a.spiel->StartWahlAusfuehren(), ProgrammEndet) << wahl;
+        EXPECT_THROW(a.spiel->StartWahlAusfuehren(static_cast<StartKnopf>(wahl)), ProgrammEndet) << wahl;
         EXPECT_TRUE(a.tisch.programmEndet()) << wahl;
         EXPECT_TRUE(a.dialog.fragen.empty()) << wahl;
         EXPECT_EQ(a.st.SpielNr, 0) << wahl;

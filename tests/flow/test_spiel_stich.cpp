@@ -15,8 +15,8 @@ using test::SpielAufbau;
 struct Mitte : SpielAufbau {
     explicit Mitte(int trumpf) {
         leererTisch(st, trumpf);
-        st.OptAnimation = false;
-        st.PartieStatus = 0;
+        opt.OptAnimation = false;
+        st.PartieStatus = PartieZustand::Laeuft;
         st.Vorhand = kComputer;
     }
 };
@@ -169,7 +169,7 @@ TEST(KarteAusspielen, LetzterStichHaeltDieKarteDesMenschenVorn) {
 
 TEST(KlickAufKarte, AbgelehntWaehrendFlugUndWarten) {
     MenschKommtRaus m;
-    m.st.OptAnimation = true;
+    m.opt.OptAnimation = true;
     // Second click arrives during the first card's flight, another during the trick wait.
     m.tisch.waehrendFlug = {2, [&] { m.spiel->KlickAufKarte(29); }};
     m.uhr.waehrendWarten = {1, [&] { m.spiel->KlickAufKarte(29); }};
@@ -190,7 +190,7 @@ TEST(KlickAufKarte, NurEigeneOffeneKarteAmZug) {
 
 TEST(KlickAufKarte, WaehrendAutomatikNurEinPiep) {
     MenschKommtRaus m;
-    m.st.AutomatikSpiel = true;
+    m.spiel->ablauf.AutomatikSpiel = true;
     m.spiel->KlickAufKarte(28);
     EXPECT_EQ(m.klang.piepser, 1);
     EXPECT_EQ(m.st.KartenStatus[28], kOffen);
@@ -209,7 +209,7 @@ TEST(MenschSpieltKarte, HinweisStattRegelwidrigerKarte) {
     };
     for (const auto& f : faelle) {
         Mitte m(2);
-        m.st.OptKartensatz = f.kartensatz;
+        m.opt.OptKartensatz = f.kartensatz;
         lege(m.st, 1, "He8", kOffen);
         lege(m.st, 25, "PiA", kOffen);
         lege(m.st, 26, "HeB", kOffen);
@@ -221,13 +221,13 @@ TEST(MenschSpieltKarte, HinweisStattRegelwidrigerKarte) {
         EXPECT_EQ(m.dialog.boxen[0].text, f.text);
         EXPECT_EQ(m.dialog.boxen[0].bildIndex, f.symbol);
         EXPECT_EQ(m.st.Trumpf, 2);
-        EXPECT_FALSE(m.st.TrumpfBoxHinweis);
+        EXPECT_FALSE(m.spiel->ablauf.TrumpfBoxHinweis);
     }
 }
 
 TEST(MenschSpieltKarte, HinweisNenntDieAngespielteFarbe) {
     Mitte m(kGrand);
-    m.st.OptKartensatz = 2;
+    m.opt.OptKartensatz = 2;
     lege(m.st, 1, "Pi8", kOffen);
     lege(m.st, 25, "HeA", kOffen);
     lege(m.st, 26, "PiK", kOffen);
@@ -244,13 +244,13 @@ TEST(Tip, RahmenUmBeideKartenUndStaerkeZwei) {
     lege(m.st, 12, "HeK", kVerdeckt);
     lege(m.st, 28, "Pi10", kOffen);
     m.st.SpielerAmZug = kMensch;
-    m.st.OptStaerke = 1;
+    m.opt.OptStaerke = 1;
     m.spiel->TipKlick();
     EXPECT_TRUE(m.tisch.rahmenSichtbar);
     // slot 12 lies at (299, 281), slot 28 at (302, 284)
     EXPECT_EQ(m.tisch.rahmen, (Rechteck{297, 280, 99, 143}));
-    EXPECT_EQ(m.st.OptStaerke, 1);
-    EXPECT_FALSE(m.st.TipModus);
+    EXPECT_EQ(m.opt.OptStaerke, 1);
+    EXPECT_FALSE(m.spiel->ablauf.TipModus);
     EXPECT_EQ(m.st.KartenStatus[28], kOffen); // the tip never plays
 
     m.st.KartenStatus[12] = kOffen;
@@ -273,18 +273,18 @@ TEST(Tip, BleibtBeimProfiWennDerComputerMeisterIst) {
     test::ausspielen(m.st, 2);
     // The two strengths differ here: the Meister trumps the Zehn, which
     // decides the game; the Profi gives the Sieben.
-    m.st.OptStaerke = 3;
+    m.opt.OptStaerke = 3;
     EXPECT_EQ(m.spiel->computer().KarteWaehlen(), 25);
-    m.st.OptStaerke = 2;
+    m.opt.OptStaerke = 2;
     EXPECT_EQ(m.spiel->computer().KarteWaehlen(), 10);
     m.spiel->TipKlick();
     const Rechteck profi = m.tisch.rahmen;
 
-    m.st.OptStaerke = 3;
+    m.opt.OptStaerke = 3;
     m.tisch.rahmen = {};
     m.spiel->TipKlick();
     EXPECT_EQ(m.tisch.rahmen, profi);
-    EXPECT_EQ(m.st.OptStaerke, 3);
+    EXPECT_EQ(m.opt.OptStaerke, 3);
     EXPECT_EQ(m.st.KartenStatus[10], kOffen); // the tip never plays
 }
 

@@ -28,7 +28,7 @@ struct Gespielt : SpielBeobachter {
 // The computer holds the open He7 and Pi7, so it follows and loses.
 struct Tastatur : SpielAufbau {
     Tastatur() {
-        test::tastaturTisch(st, 4);
+        test::tastaturTisch(st, opt, 4);
         lege(st, 9, "Ka7", kVerdeckt);
         lege(st, 25, "HeA", kOffen);
         lege(st, 10, "PiA", kOffen);
@@ -103,7 +103,7 @@ TEST(RahmenTasten, AndereTastenUndAusgeschalteteTastaturBewegenNichts) {
     EXPECT_FALSE(t.tisch.rahmenSichtbar);
     EXPECT_EQ(t.spiel->tastaturStapel(), 0);
 
-    t.st.OptTastatur = false;
+    t.opt.OptTastatur = false;
     t.spiel->TasteGedrueckt(tasten::Rechts);
     EXPECT_FALSE(t.tisch.rahmenSichtbar);
     EXPECT_EQ(t.spiel->tastaturStapel(), 0);
@@ -160,7 +160,7 @@ TEST(ZeichenGetippt, AndereZeichenGehenWeiter) {
 TEST(ZeichenGetippt, OhneTastaturWirdLeertasteVerschluckt) {
     Tastatur t;
     t.spiel->TipRahmenZeigen(9);
-    t.st.OptTastatur = false;
+    t.opt.OptTastatur = false;
     EXPECT_TRUE(t.spiel->ZeichenGetippt(tasten::Leertaste));
     EXPECT_TRUE(t.spiel->ZeichenGetippt(tasten::Eingabe));
     EXPECT_TRUE(t.gespielt.slots.empty());
@@ -181,7 +181,7 @@ TEST(ZeichenGetippt, DerKlickTestEntscheidet) {
     EXPECT_TRUE(t.gespielt.slots.empty());
 
     t.st.SpielerAmZug = kMensch;
-    t.st.AutomatikSpiel = true; // the computer plays for the human: a click only beeps
+    t.spiel->ablauf.AutomatikSpiel = true; // the computer plays for the human: a click only beeps
     EXPECT_TRUE(t.spiel->ZeichenGetippt(tasten::Leertaste));
     EXPECT_TRUE(t.gespielt.slots.empty());
     EXPECT_EQ(t.klang.piepser, 1);

@@ -9,22 +9,28 @@ namespace {
 
 using test::SkriptZufall;
 
-// Four open cards in slots 17..20, before trump is named.
-Spielstand hand(std::initializer_list<const char*> karten, bool grand = true) {
+/// Four open cards in slots 17..20, before trump is named, and whether a
+/// Grand is allowed.
+struct Hand {
     Spielstand st;
-    test::leererTisch(st, 0);
+    Optionen opt;
+};
+
+Hand hand(std::initializer_list<const char*> karten, bool grand = true) {
+    Hand h;
+    test::leererTisch(h.st, 0);
     int slot = 17;
     for (const char* k : karten) {
-        test::lege(st, slot++, k, kOffen);
+        test::lege(h.st, slot++, k, kOffen);
     }
-    st.OptGrand = grand;
-    return st;
+    h.opt.OptGrand = grand;
+    return h;
 }
 
-int waehle(const Spielstand& st, double wurf) {
+int waehle(const Hand& h, double wurf) {
     SkriptZufall z;
     z.naechste = {wurf};
-    return TrumpfWaehlen(st, z, 17, 20);
+    return TrumpfWaehlen(h.st, h.opt, z, 17, 20);
 }
 
 struct WahlFall {
@@ -44,14 +50,14 @@ class TrumpfWahl : public ::testing::TestWithParam<WahlFall> {};
 
 TEST_P(TrumpfWahl, Fall) {
     const auto& f = GetParam();
-    Spielstand st;
-    test::leererTisch(st, 0);
+    Hand h;
+    test::leererTisch(h.st, 0);
     int slot = 17;
     for (const char* k : f.karten) {
-        test::lege(st, slot++, k, kOffen);
+        test::lege(h.st, slot++, k, kOffen);
     }
-    st.OptGrand = f.grand;
-    EXPECT_EQ(waehle(st, f.wurf), f.trumpf);
+    h.opt.OptGrand = f.grand;
+    EXPECT_EQ(waehle(h, f.wurf), f.trumpf);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,17 +79,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TrumpfWahl, GleicheFarbenFolgenDerBesuchsreihenfolge) {
     // One seven in each suit would tie completely: the first visited suit wins.
     for (int start = 0; start < 4; ++start) {
-        const Spielstand st = hand({"Ka7", "He7", "Pi7", "Kr7"}, false);
-        EXPECT_EQ(waehle(st, start / 4.0 + 0.01), start + 1);
+        const Hand h = hand({"Ka7", "He7", "Pi7", "Kr7"}, false);
+        EXPECT_EQ(waehle(h, start / 4.0 + 0.01), start + 1);
     }
 }
 
 TEST(TrumpfWahl, BubeAssHalbeHalbeUeberVieleZiehungen) {
-    const Spielstand st = hand({"KaB", "HeA", "Pi7", "Kr8"});
+    const Hand h = hand({"KaB", "HeA", "Pi7", "Kr8"});
     Zufall z(123);
     int grand = 0;
     for (int i = 0; i < 4000; ++i) {
-        grand += TrumpfWaehlen(st, z, 17, 20) == kGrand ? 1 : 0;
+        grand += TrumpfWaehlen(h.st, h.opt, z, 17, 20) == kGrand ? 1 : 0;
     }
     EXPECT_NEAR(grand / 4000.0, 0.5, 0.05);
 }
@@ -105,12 +111,12 @@ TEST(TrumpfAnsage, TextSymbolUndTooltipNachKartensatz) {
     };
     for (const auto& f : faelle) {
         test::SpielAufbau a;
-        a.st.OptKartensatz = f.kartensatz;
-        a.st.GeladenerKartensatz = f.kartensatz;
+        a.opt.OptKartensatz = f.kartensatz;
+        a.spiel->ablauf.GeladenerKartensatz = f.kartensatz;
         a.st.Vorhand = kComputer;
         a.st.Geber = kMensch;
         a.st.Trumpf = f.trumpf;
-        a.st.OptSprache = false;
+        a.opt.OptSprache = false;
         a.spiel->TrumpfAnsage();
         a.spiel->TrumpfSymbolSetzen();
         ASSERT_EQ(a.dialog.boxen.size(), 1u);
@@ -128,8 +134,8 @@ TEST(TrumpfAnsage, OkOptionLaesstDieBoxStehen) {
         test::SpielAufbau a;
         a.st.Vorhand = kComputer;
         a.st.Trumpf = 3;
-        a.st.OptOK = ok;
-        a.st.OptSprache = false;
+        a.opt.OptOK = ok;
+        a.opt.OptSprache = false;
         a.spiel->TrumpfAnsage();
         ASSERT_EQ(a.dialog.boxen.size(), 1u);
         EXPECT_EQ(a.dialog.boxen[0].schliesstSelbst, !ok);

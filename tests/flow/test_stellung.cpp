@@ -28,7 +28,7 @@ rest weg
 )";
 
 TEST(Stellung, ReadsTheWholeState) {
-    const Spielstand st = StellungLesen(kMitte);
+    const auto [st, opt] = StellungLesen(kMitte);
     EXPECT_EQ(st.Trumpf, 2);
     EXPECT_EQ(st.StichZahl, 12);
     EXPECT_EQ(st.Vorhand, 2);
@@ -36,9 +36,9 @@ TEST(Stellung, ReadsTheWholeState) {
     EXPECT_EQ(st.Augen[1], 40);
     EXPECT_EQ(st.Augen[2], 50);
     EXPECT_EQ(st.Stiche[2], 7);
-    EXPECT_FALSE(st.OptSchneider);
-    EXPECT_EQ(st.SpielerName[1], "Anna Maria");
-    EXPECT_EQ(st.OptStaerke, 2);
+    EXPECT_FALSE(opt.OptSchneider);
+    EXPECT_EQ(opt.SpielerName[1], "Anna Maria");
+    EXPECT_EQ(opt.OptStaerke, 2);
 
     // The trick follows from the stich line; the mover is the other player.
     EXPECT_EQ(st.KartenImStich, 1);
@@ -69,16 +69,16 @@ TEST(Stellung, ReadsTheWholeState) {
 }
 
 TEST(Stellung, WithoutTrumpTheJacksKeepTheirGroup) {
-    const Spielstand st = StellungLesen("slot 21 KaB offen\nslot 5 Ka7 verdeckt\nrest weg\n"
-                                        "slot 29 KrB offen\nslot 13 Ka8 verdeckt\n");
+    const auto [st, opt] = StellungLesen("slot 21 KaB offen\nslot 5 Ka7 verdeckt\nrest weg\n"
+                                         "slot 29 KrB offen\nslot 13 Ka8 verdeckt\n");
     EXPECT_EQ(st.Trumpf, 0);
     EXPECT_EQ(st.KartenFarbe[21], 5);
     EXPECT_EQ(st.SpielerAmZug, 1); // the forehand by default
 }
 
 TEST(Stellung, GrandJacksStayGroupFive) {
-    const Spielstand st = StellungLesen("trumpf Grand\nslot 21 KaB offen\nslot 5 Ka7 verdeckt\n"
-                                        "slot 29 KrB offen\nslot 13 Ka8 verdeckt\nrest weg\n");
+    const auto [st, opt] = StellungLesen("trumpf Grand\nslot 21 KaB offen\nslot 5 Ka7 verdeckt\n"
+                                         "slot 29 KrB offen\nslot 13 Ka8 verdeckt\nrest weg\n");
     EXPECT_EQ(st.Trumpf, 5);
     EXPECT_EQ(st.KartenFarbe[21], 5);
     EXPECT_EQ(st.StichZahl, 14);
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Fehlstellung>& info) { return std::string(info.param.name); });
 
 TEST(Stellung, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
-    const Spielstand st = StellungLesen("\xEF\xBB\xBFtrumpf Pik\n" + kFuss);
+    const auto [st, opt] = StellungLesen("\xEF\xBB\xBFtrumpf Pik\n" + kFuss);
     EXPECT_EQ(st.Trumpf, 3);
     // Anywhere else it is part of a word.
     EXPECT_THROW(StellungLesen("trumpf Pik\n\xEF\xBB\xBF"
@@ -181,21 +181,21 @@ TEST(Stellung, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
 }
 
 TEST(Stellung, NamesAreCutAsTheStoreCutsThem) {
-    const Spielstand st = StellungLesen("option Spieler1 Anna-Katharina Müller\noption Spieler2 Hal\n" + kFuss);
-    EXPECT_EQ(st.SpielerName[1], "Anna-Katharin");
-    EXPECT_EQ(st.SpielerName[2], "Hal");
+    const auto [st, opt] = StellungLesen("option Spieler1 Anna-Katharina Müller\noption Spieler2 Hal\n" + kFuss);
+    EXPECT_EQ(opt.SpielerName[1], "Anna-Katharin");
+    EXPECT_EQ(opt.SpielerName[2], "Hal");
 }
 
 TEST(Stellung, OptionsTakeTheirStoredForms) {
-    const Spielstand st = StellungLesen("option Grand False\noption Ton 0\noption Remis -1\noption Punkte 50\n"
-                                        "option Kartensatz 2\nstaerke 1\n" +
-                                        kFuss);
-    EXPECT_FALSE(st.OptGrand);
-    EXPECT_FALSE(st.OptTon);
-    EXPECT_TRUE(st.OptRemis);
-    EXPECT_EQ(st.OptPunkte, 50);
-    EXPECT_EQ(st.OptKartensatz, 2);
-    EXPECT_EQ(st.OptStaerke, 1);
+    const auto [st, opt] = StellungLesen("option Grand False\noption Ton 0\noption Remis -1\noption Punkte 50\n"
+                                         "option Kartensatz 2\nstaerke 1\n" +
+                                         kFuss);
+    EXPECT_FALSE(opt.OptGrand);
+    EXPECT_FALSE(opt.OptTon);
+    EXPECT_TRUE(opt.OptRemis);
+    EXPECT_EQ(opt.OptPunkte, 50);
+    EXPECT_EQ(opt.OptKartensatz, 2);
+    EXPECT_EQ(opt.OptStaerke, 1);
 }
 
 } // namespace

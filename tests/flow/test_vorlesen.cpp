@@ -95,9 +95,9 @@ TEST(Vorlesen, DieObersteKarteEinesStapels) {
 // The computer holds the open He7 and Pi7.
 struct Tisch : test::SpielAufbau {
     explicit Tisch(int kartensatz = 1) {
-        test::tastaturTisch(st, 1);
-        st.OptKartensatz = kartensatz;
-        st.BildKartensatz = kartensatz;
+        test::tastaturTisch(st, opt, 1);
+        opt.OptKartensatz = kartensatz;
+        spiel->ablauf.BildKartensatz = kartensatz;
         st.Vorhand = kMensch;
         lege(st, 9, "Ka7", kVerdeckt);
         lege(st, 25, "HeA", kOffen);
@@ -131,7 +131,7 @@ TEST(Vorlesen, EinStichInBeidenKartensaetzen) {
     };
     for (const auto& f : faelle) {
         Tisch t(f.kartensatz);
-        t.st.SpielerName[2] = f.computer;
+        t.opt.SpielerName[2] = f.computer;
         t.spiel->KlickAufKarte(25);
         EXPECT_EQ(t.tisch.gesagt, f.gesagt) << f.kartensatz;
         // The frame comes back on the first pile, now with the turned-up Ka7.
@@ -157,11 +157,11 @@ TEST(Vorlesen, DieAusgespielteKarteDesComputersNachDemRahmen) {
 
 TEST(Vorlesen, TrumpfUndBedienhinweisWieInDerBox) {
     test::SpielAufbau a;
-    a.st.OptKartensatz = 2;
+    a.opt.OptKartensatz = 2;
     a.st.Vorhand = kComputer;
     a.st.Geber = kMensch;
     a.st.Trumpf = 4;
-    a.st.OptSprache = false;
+    a.opt.OptSprache = false;
     a.spiel->TrumpfAnsage();
     ASSERT_EQ(a.dialog.boxen.size(), 1u);
     EXPECT_EQ(a.tisch.gesagt, std::vector<std::string>{"Computer bestimmt Eicheln zum Trumpf!"});
@@ -196,14 +196,13 @@ TEST(Vorlesen, DasErgebnisWieImFenster) {
 TEST(Vorlesen, DieKartenImFensterDesLetztenStichs) {
     Spielstand st;
     test::leererTisch(st, 2);
-    st.BildKartensatz = 2;
     st.StichZahl = 3;
     st.LetzterStich[1] = 26;
     st.LetzterStich[2] = 3;
     lege(st, 26, "HeD", kWeg);
     lege(st, 3, "KrB", kWeg);
     st.LetzterAusspieler = kComputer;
-    const auto f = LetzterStichAnzeige(st);
+    const auto f = LetzterStichAnzeige(st, "Computer", 2);
     EXPECT_EQ(f.karteLinks, "Eicheln Unter");
     EXPECT_EQ(f.karteRechts, "Rot Ober");
 }

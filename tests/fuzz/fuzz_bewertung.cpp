@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
     for (const bool skatregeln : {false, true}) {
         Spielstand st = gelesen;
-        st.OptSkatregeln = skatregeln;
+        opt.OptSkatregeln = skatregeln;
         const int gewinner = Gewinner(st);
         pruefen(gewinner >= 0 && gewinner <= 2, "the winner is a player or a draw");
         pruefen(gewinner != 0 || !skatregeln, "Skat rules know no draw");

@@ -72,9 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     // The game below is there for the match accounting; the flights of the
     // cards would only slow every input down.
-    st.OptAnimation = false;
-    const GespeichertePartie partie = FortzusetzendePartie(speicher, st.OptPunkte);
-    pruefen(PartieFortsetzbar(partie, st.OptPunkte), "what continues can be continued");
+    opt.OptAnimation = false;
+    const GespeichertePartie partie = FortzusetzendePartie(speicher, opt.OptPunkte);
+    pruefen(PartieFortsetzbar(partie, opt.OptPunkte), "what continues can be continued");
     SpielZaehler zaehler;
     spiel.beobachten(&zaehler);
     spiel.GespeichertePartieFortsetzen();

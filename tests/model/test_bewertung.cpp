@@ -1,5 +1,7 @@
 #include "fixtures/position.h"
 #include "model/bewertung.h"
+#include "model/woerter.h"
+#include "options/kopplungen.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +34,15 @@ void PrintTo(const Fall& f, std::ostream* os) {
     *os << f.name;
 }
 
-Spielstand aufbauen(const Fall& f) {
+/// A finished game and the scoring its options give.
+struct Bewertet {
     Spielstand st;
+    Wertung wertung;
+};
+
+Bewertet aufbauen(const Fall& f) {
+    Spielstand st;
+    Optionen opt;
     test::leererTisch(st, f.trumpf);
     for (const auto& [slot, karte] : f.karten) {
         test::lege(st, slot, karte, kWeg);
@@ -45,22 +54,35 @@ Spielstand aufbauen(const Fall& f) {
     st.Augen[2] = 120 - f.augen1;
     st.Stiche[1] = f.stiche1;
     st.Stiche[2] = 16 - f.stiche1;
-    st.OptSkatregeln = f.skatregeln;
-    st.OptRemis = f.remis;
-    st.OptSchneider = f.schneider;
-    st.OptSchwarz = f.schwarz;
-    st.OptSoPuGrand = f.sopu;
-    st.OptKartensatz = f.kartensatz;
-    return st;
+    opt.OptSkatregeln = f.skatregeln;
+    opt.OptRemis = f.remis;
+    opt.OptSchneider = f.schneider;
+    opt.OptSchwarz = f.schwarz;
+    opt.OptSoPuGrand = f.sopu;
+    opt.OptKartensatz = f.kartensatz;
+    return {st, WertungAus(opt)};
+}
+
+/// The figure as the result window once chose it, by searching the result
+/// text: the values must choose the same.
+Figur figurNachText(const std::string& text) {
+    if (text.find("gewonnen") != std::string::npos) {
+        return Figur::Gewonnen;
+    }
+    return text.find("verloren") != std::string::npos ? Figur::Verloren : Figur::Keine;
 }
 
 class SpielBewerten_ : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(SpielBewerten_, PunkteUndText) {
     const Fall& f = GetParam();
-    Spielstand st = aufbauen(f);
-    EXPECT_EQ(SpielBewerten(st), f.punkte);
+    auto [st, wertung] = aufbauen(f);
+    EXPECT_EQ(SpielBewerten(st, wertung), f.punkte);
+    EXPECT_EQ(SpielPunkte(st, wertung), f.punkte);
     EXPECT_EQ(st.ErgebnisText, f.text);
+    if (st.Vorhand == kMensch) {
+        EXPECT_EQ(FigurDesErgebnisses(st, wertung), figurNachText(f.text));
+    }
 }
 
 Fall mitOptionen(Fall f, bool remis, bool schneider, bool schwarz, bool sopu) {
@@ -399,13 +421,14 @@ TEST(Bewertung, SpielWortUndSpitzenwortBeiVier) {
     test::leererTisch(st, Karo);
     st.Vorhand = 2;
     st.StichZahl = 16;
-    st.OptSkatregeln = true;
+    Wertung wertung;
+    wertung.skatregeln = true;
     st.Augen[2] = 61;
     st.Augen[1] = 59;
     st.Stiche[2] = 8;
     st.Stiche[1] = 8;
     // The computer lacks the jacks; it holds the Karo ace (slot 7), which breaks "ohne" at four.
-    EXPECT_EQ(SpielBewerten(st), 45);
+    EXPECT_EQ(SpielBewerten(st, wertung), 45);
     EXPECT_EQ(
         st.ErgebnisText,
         "Computer hat gewonnen!\nKaro ohne vier, Spiel fünf\n\nComputer erhält somit\n5 mal 9(Karo) = 45 Punkte.\n\n");
@@ -428,8 +451,8 @@ class LetztesSpiel : public ::testing::TestWithParam<LetztesFall> {};
 
 TEST_P(LetztesSpiel, TextUndPunkte) {
     const auto& f = GetParam();
-    Spielstand st = aufbauen(f.spiel);
-    EXPECT_EQ(LetztesSpielText(st, f.wert), f.punkte);
+    auto [st, wertung] = aufbauen(f.spiel);
+    EXPECT_EQ(LetztesSpielText(st, wertung, f.wert), f.punkte);
     EXPECT_EQ(st.ErgebnisText, f.text);
 }
 
@@ -453,37 +476,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(Bewertung, PartieLaengeText) {
-    Spielstand st;
-    st.OptPunkte = 1;
-    EXPECT_EQ(PartieLaengeText(st), "Partie endet bei 1 Punkt");
-    st.OptPunkte = 2;
-    EXPECT_EQ(PartieLaengeText(st), "Partie endet bei 2 Punkten");
+    EXPECT_EQ(PartieLaengeText(1), "Partie endet bei 1 Punkt");
+    EXPECT_EQ(PartieLaengeText(2), "Partie endet bei 2 Punkten");
 }
 
 TEST(Wortlisten, ZahlWortWaehlen) {
-    Spielstand st;
-    EXPECT_EQ(ZahlWortWaehlen(st, 1, false), "einen");
-    EXPECT_EQ(ZahlWortWaehlen(st, 1, true), "einem");
-    EXPECT_EQ(ZahlWortWaehlen(st, 4, true), "vieren");
-    EXPECT_EQ(ZahlWortWaehlen(st, 4, false), "vier");
-    EXPECT_EQ(ZahlWortWaehlen(st, 0, false), "einen");
-    EXPECT_EQ(ZahlWortWaehlen(st, 0, true), "einen");
-    EXPECT_EQ(ZahlWortWaehlen(st, 2, true), "zwei");
-    EXPECT_EQ(ZahlWortWaehlen(st, 13, false), "dreizehn");
+    EXPECT_EQ(ZahlWortWaehlen(1, false), "einen");
+    EXPECT_EQ(ZahlWortWaehlen(1, true), "einem");
+    EXPECT_EQ(ZahlWortWaehlen(4, true), "vieren");
+    EXPECT_EQ(ZahlWortWaehlen(4, false), "vier");
+    EXPECT_EQ(ZahlWortWaehlen(0, false), "einen");
+    EXPECT_EQ(ZahlWortWaehlen(0, true), "einen");
+    EXPECT_EQ(ZahlWortWaehlen(2, true), "zwei");
+    EXPECT_EQ(ZahlWortWaehlen(13, false), "dreizehn");
 }
 
 TEST(Wortlisten, TrumpfNamenUndStimmen) {
-    Spielstand st;
     const char* const namen[11] = {"",         "Karo", "Herz", "Pik",     "Kreuz", "Grand",
                                    "Schellen", "Rot",  "Grün", "Eicheln", "Grand"};
     for (int i = 1; i <= 10; ++i) {
-        EXPECT_EQ(st.TrumpfNamen[i], namen[i]) << i;
+        EXPECT_EQ(TrumpfNamen[i], namen[i]) << i;
     }
-    EXPECT_EQ(st.StimmNamen[8], "Gruen");
-    EXPECT_EQ(st.StimmNamen[7], "Rot");
-    EXPECT_EQ(st.StimmNamen[2], "Herz");
-    EXPECT_EQ(st.ZahlWorte[14], "vieren");
-    EXPECT_EQ(st.ZahlWorte[5], "fünf");
+    EXPECT_EQ(StimmNamen[8], "Gruen");
+    EXPECT_EQ(StimmNamen[7], "Rot");
+    EXPECT_EQ(StimmNamen[2], "Herz");
+    EXPECT_EQ(ZahlWorte[14], "vieren");
+    EXPECT_EQ(ZahlWorte[5], "fünf");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "fixtures/position.h"
 #include "model/spielstand.h"
+#include "model/woerter.h"
 
 #include <gtest/gtest.h>
 
@@ -89,14 +90,13 @@ TEST(Spielstand, BesitzUndAufgedecktMerken) {
 }
 
 TEST(Worttabellen, ZahlWortWaehlen) {
-    Spielstand st;
-    EXPECT_EQ(ZahlWortWaehlen(st, 1, false), "einen");
-    EXPECT_EQ(ZahlWortWaehlen(st, 1, true), "einem");
-    EXPECT_EQ(ZahlWortWaehlen(st, 4, true), "vieren");
-    EXPECT_EQ(ZahlWortWaehlen(st, 4, false), "vier");
-    EXPECT_EQ(ZahlWortWaehlen(st, 0, true), "einen");
-    EXPECT_EQ(st.TrumpfNamen[8], "Grün");
-    EXPECT_EQ(st.StimmNamen[8], "Gruen");
+    EXPECT_EQ(ZahlWortWaehlen(1, false), "einen");
+    EXPECT_EQ(ZahlWortWaehlen(1, true), "einem");
+    EXPECT_EQ(ZahlWortWaehlen(4, true), "vieren");
+    EXPECT_EQ(ZahlWortWaehlen(4, false), "vier");
+    EXPECT_EQ(ZahlWortWaehlen(0, true), "einen");
+    EXPECT_EQ(TrumpfNamen[8], "Grün");
+    EXPECT_EQ(StimmNamen[8], "Gruen");
 }
 
 } // namespace

@@ -22,54 +22,51 @@ public:
 };
 
 TEST(Optionen, ErsterStartOhneGespeichertenSchluesselGibtDieVorgaben) {
-    Spielstand st;
+    Optionen opt;
     // Spoil every field first, so that only the loader can have set them back.
-    st.SpielerName[1] = st.SpielerName[2] = "x";
-    st.OptAnfang = st.OptStaerke = st.OptPunkte = st.OptKartensatz = st.OptAnimationstempo = st.OptRueckseite = 5;
-    for (bool* f : {&st.OptSchneider, &st.OptSchwarz, &st.OptRemis, &st.OptGrand, &st.OptTon, &st.OptSprache,
-                    &st.OptAnimation, &st.OptAugen, &st.OptWillkommen, &st.OptRuecksZufall, &st.OptKartenGross}) {
+    opt.SpielerName[1] = opt.SpielerName[2] = "x";
+    opt.OptAnfang = opt.OptStaerke = opt.OptPunkte = opt.OptKartensatz = opt.OptAnimationstempo = opt.OptRueckseite = 5;
+    for (bool* f : {&opt.OptSchneider, &opt.OptSchwarz, &opt.OptRemis, &opt.OptGrand, &opt.OptTon, &opt.OptSprache,
+                    &opt.OptAnimation, &opt.OptAugen, &opt.OptWillkommen, &opt.OptRuecksZufall, &opt.OptKartenGross}) {
         *f = false;
     }
-    for (bool* f : {&st.OptSkatregeln, &st.OptSoPuGrand, &st.OptOK, &st.OptTastatur, &st.TonAus}) {
+    for (bool* f : {&opt.OptSkatregeln, &opt.OptSoPuGrand, &opt.OptOK, &opt.OptTastatur}) {
         *f = true;
     }
-    st.Hintergrundfarbe = 0;
     LeseProtokollSpeicher speicher;
 
-    EinstellungenLaden(st, speicher, true);
+    EinstellungenLaden(opt, speicher, true);
 
-    EXPECT_EQ(st.SpielerName[1], "Anwender");
-    EXPECT_EQ(st.SpielerName[2], "Computer");
-    EXPECT_EQ(st.OptAnfang, 3);
-    EXPECT_EQ(st.OptStaerke, 2);
-    EXPECT_EQ(st.OptPunkte, 30);
-    EXPECT_TRUE(st.OptTon);
-    EXPECT_TRUE(st.OptSprache);
-    EXPECT_TRUE(st.OptAnimation);
-    EXPECT_EQ(st.OptAnimationstempo, 1);
-    EXPECT_TRUE(st.OptSchneider);
-    EXPECT_TRUE(st.OptSchwarz);
-    EXPECT_TRUE(st.OptRemis);
-    EXPECT_FALSE(st.OptSkatregeln);
-    EXPECT_FALSE(st.OptSoPuGrand);
-    EXPECT_TRUE(st.OptGrand);
-    EXPECT_FALSE(st.OptOK);
-    EXPECT_TRUE(st.OptAugen);
-    EXPECT_FALSE(st.OptTastatur);
-    EXPECT_EQ(st.OptKartensatz, 1);
-    EXPECT_TRUE(st.OptWillkommen);
-    EXPECT_TRUE(st.OptRuecksZufall);
-    EXPECT_EQ(st.OptRueckseite, 2);
-    EXPECT_TRUE(st.OptKartenGross) << "new users get cards that grow with the window";
-    EXPECT_FALSE(st.TonAus);
-    EXPECT_EQ(st.Hintergrundfarbe, 0x008000u);
+    EXPECT_EQ(opt.SpielerName[1], "Anwender");
+    EXPECT_EQ(opt.SpielerName[2], "Computer");
+    EXPECT_EQ(opt.OptAnfang, 3);
+    EXPECT_EQ(opt.OptStaerke, 2);
+    EXPECT_EQ(opt.OptPunkte, 30);
+    EXPECT_TRUE(opt.OptTon);
+    EXPECT_TRUE(opt.OptSprache);
+    EXPECT_TRUE(opt.OptAnimation);
+    EXPECT_EQ(opt.OptAnimationstempo, 1);
+    EXPECT_TRUE(opt.OptSchneider);
+    EXPECT_TRUE(opt.OptSchwarz);
+    EXPECT_TRUE(opt.OptRemis);
+    EXPECT_FALSE(opt.OptSkatregeln);
+    EXPECT_FALSE(opt.OptSoPuGrand);
+    EXPECT_TRUE(opt.OptGrand);
+    EXPECT_FALSE(opt.OptOK);
+    EXPECT_TRUE(opt.OptAugen);
+    EXPECT_FALSE(opt.OptTastatur);
+    EXPECT_EQ(opt.OptKartensatz, 1);
+    EXPECT_TRUE(opt.OptWillkommen);
+    EXPECT_TRUE(opt.OptRuecksZufall);
+    EXPECT_EQ(opt.OptRueckseite, 2);
+    EXPECT_TRUE(opt.OptKartenGross) << "new users get cards that grow with the window";
     EXPECT_TRUE(speicher.schreibvorgaenge.empty()) << "loading writes nothing";
 }
 
 TEST(Optionen, LadenLiestInDerVorgeschriebenenFolge) {
-    Spielstand st;
+    Optionen opt;
     LeseProtokollSpeicher speicher;
-    EinstellungenLaden(st, speicher, true);
+    EinstellungenLaden(opt, speicher, true);
     const std::vector<std::string> erwartet = {
         "Spieler1", "Spieler2",   "Anfang",     "Staerke",         "Punkte",     "RuecksZufall",
         "Ton",      "Sprache",    "Animation",  "Animationstempo", "Schneider",  "Schwarz",
@@ -79,12 +76,12 @@ TEST(Optionen, LadenLiestInDerVorgeschriebenenFolge) {
 }
 
 TEST(Optionen, SpeichernSchreibtAlleSchluesselInTabellenfolgeUndIhrerForm) {
-    Spielstand st;
-    st.SpielerName[1] = "";
-    st.OptPunkte = 123456;
-    st.OptAnimation = false;
+    Optionen opt;
+    opt.SpielerName[1] = "";
+    opt.OptPunkte = 123456;
+    opt.OptAnimation = false;
     test::FakeSpeicher speicher;
-    EinstellungenSpeichern(st, speicher);
+    EinstellungenSpeichern(opt, speicher);
     const std::vector<std::string> erwartet = {"Spieler1=",         "Spieler2=Computer",
                                                "Anfang=3",          "Staerke=2",
                                                "Punkte=123456",     "Ton=-1",
@@ -101,25 +98,25 @@ TEST(Optionen, SpeichernSchreibtAlleSchluesselInTabellenfolgeUndIhrerForm) {
 }
 
 TEST(Optionen, JederGeaenderteWertKommtUnveraendertZurueck) {
-    Spielstand st;
-    st.SpielerName[1] = "Jürgen";
-    st.SpielerName[2] = "Grün, Eichel";
-    st.OptAnfang = 2;
-    st.OptStaerke = 1;
-    st.OptPunkte = 999999;
-    st.OptSkatregeln = st.OptSoPuGrand = st.OptOK = st.OptTastatur = true;
-    st.OptSchneider = st.OptSchwarz = st.OptRemis = st.OptGrand = st.OptTon = st.OptSprache = false;
-    st.OptAnimation = st.OptAugen = st.OptWillkommen = st.OptRuecksZufall = st.OptKartenGross = false;
-    st.OptKartensatz = 2;
-    st.OptAnimationstempo = 9;
-    st.OptRueckseite = 8;
+    Optionen opt;
+    opt.SpielerName[1] = "Jürgen";
+    opt.SpielerName[2] = "Grün, Eichel";
+    opt.OptAnfang = 2;
+    opt.OptStaerke = 1;
+    opt.OptPunkte = 999999;
+    opt.OptSkatregeln = opt.OptSoPuGrand = opt.OptOK = opt.OptTastatur = true;
+    opt.OptSchneider = opt.OptSchwarz = opt.OptRemis = opt.OptGrand = opt.OptTon = opt.OptSprache = false;
+    opt.OptAnimation = opt.OptAugen = opt.OptWillkommen = opt.OptRuecksZufall = opt.OptKartenGross = false;
+    opt.OptKartensatz = 2;
+    opt.OptAnimationstempo = 9;
+    opt.OptRueckseite = 8;
     test::FakeSpeicher speicher;
-    EinstellungenSpeichern(st, speicher);
+    EinstellungenSpeichern(opt, speicher);
 
-    Spielstand geladen;
+    Optionen geladen;
     EinstellungenLaden(geladen, speicher, true);
     for (const auto& option : kOptionen) {
-        EXPECT_EQ(OptionAlsText(geladen, option), OptionAlsText(st, option)) << option.schluessel;
+        EXPECT_EQ(OptionAlsText(geladen, option), OptionAlsText(opt, option)) << option.schluessel;
     }
 }
 
@@ -142,11 +139,11 @@ class OptionLesen : public ::testing::TestWithParam<LeseFall> {};
 
 TEST_P(OptionLesen, UnlesbaresGibtDieVorgabe) {
     const auto& fall = GetParam();
-    Spielstand st;
+    Optionen opt;
     test::FakeSpeicher speicher;
     speicher.schreiben(fall.schluessel, fall.gespeichert);
-    EinstellungenLaden(st, speicher, true);
-    EXPECT_EQ(OptionAlsText(st, *OptionZuSchluessel(fall.schluessel)), fall.erwartet)
+    EinstellungenLaden(opt, speicher, true);
+    EXPECT_EQ(OptionAlsText(opt, *OptionZuSchluessel(fall.schluessel)), fall.erwartet)
         << fall.schluessel << " = \"" << fall.gespeichert << "\"";
 }
 
@@ -191,20 +188,20 @@ INSTANTIATE_TEST_SUITE_P(
     leseFallName);
 
 TEST(Optionen, OhneWaveAusgabeIstDieSpracheAusDochDerSpeicherBehaeltSeinenWert) {
-    Spielstand st;
+    Optionen opt;
     test::FakeSpeicher speicher;
     speicher.schreiben("Sprache", "-1");
     speicher.schreibvorgaenge.clear();
-    EinstellungenLaden(st, speicher, false);
-    EXPECT_FALSE(st.OptSprache);
+    EinstellungenLaden(opt, speicher, false);
+    EXPECT_FALSE(opt.OptSprache);
     EXPECT_EQ(speicher.lesen("Sprache", ""), "-1");
     EXPECT_TRUE(speicher.schreibvorgaenge.empty());
 }
 
 TEST(Optionen, DieFormenDerTabellePassenZuIhrenFeldernUndVorgaben) {
     for (const auto& option : kOptionen) {
-        const bool text = std::holds_alternative<std::string& (*)(Spielstand&)>(option.feld);
-        const bool zahl = std::holds_alternative<int& (*)(Spielstand&)>(option.feld);
+        const bool text = std::holds_alternative<std::string& (*)(Optionen&)>(option.feld);
+        const bool zahl = std::holds_alternative<int& (*)(Optionen&)>(option.feld);
         switch (option.form) {
         case Form::Text:
             EXPECT_TRUE(text) << option.schluessel;
@@ -219,10 +216,10 @@ TEST(Optionen, DieFormenDerTabellePassenZuIhrenFeldernUndVorgaben) {
             break;
         }
         // The default is stored exactly as it reads.
-        Spielstand st;
-        OptionSetzen(st, option, "garbled text");
+        Optionen opt;
+        OptionSetzen(opt, option, "garbled text");
         if (!text) {
-            EXPECT_EQ(OptionAlsText(st, option), option.vorgabe) << option.schluessel;
+            EXPECT_EQ(OptionAlsText(opt, option), option.vorgabe) << option.schluessel;
         }
     }
 }
@@ -316,12 +313,12 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(Partiespeicher, DieLaengeUndDerStandSindVerschiedeneSchluessel) {
-    Spielstand st;
-    st.OptPunkte = 50;
+    Optionen opt;
+    opt.OptPunkte = 50;
     test::FakeSpeicher speicher;
-    EinstellungenSpeichern(st, speicher);
+    EinstellungenSpeichern(opt, speicher);
     PartieSpeichern(speicher, {7, 9, 3, 1});
-    Spielstand geladen;
+    Optionen geladen;
     EinstellungenLaden(geladen, speicher, true);
     EXPECT_EQ(geladen.OptPunkte, 50);
     EXPECT_EQ(PartieLesen(speicher).punkte1, 7);

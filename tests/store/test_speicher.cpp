@@ -52,32 +52,32 @@ private slots:
     void ohneDateiGeltenDieVorgaben() {
         Einstellungsspeicher speicher;
         QCOMPARE(speicher.lesen("Ton", "-1"), std::string("-1"));
-        Spielstand st;
-        st.OptPunkte = 7;
-        st.SpielerName[1] = "x";
-        EinstellungenLaden(st, speicher, true);
-        QCOMPARE(st.OptPunkte, 30);
-        QCOMPARE(st.SpielerName[1], std::string("Anwender"));
+        Optionen opt;
+        opt.OptPunkte = 7;
+        opt.SpielerName[1] = "x";
+        EinstellungenLaden(opt, speicher, true);
+        QCOMPARE(opt.OptPunkte, 30);
+        QCOMPARE(opt.SpielerName[1], std::string("Anwender"));
         QVERIFY2(!QFile::exists(dateiPfad()), "reading writes nothing");
     }
 
     void optionenUndPartieUeberstehenEinenNeustart() {
-        Spielstand st;
-        st.SpielerName[1] = "Jürgen";
-        st.SpielerName[2] = "Grün, Eichel";
-        st.OptPunkte = 61;
-        st.OptAnimation = false;
-        st.OptRueckseite = 7;
+        Optionen opt;
+        opt.SpielerName[1] = "Jürgen";
+        opt.SpielerName[2] = "Grün, Eichel";
+        opt.OptPunkte = 61;
+        opt.OptAnimation = false;
+        opt.OptRueckseite = 7;
         {
             Einstellungsspeicher speicher;
-            EinstellungenSpeichern(st, speicher);
+            EinstellungenSpeichern(opt, speicher);
             PartieSpeichern(speicher, {31, 26, 12, 2});
         }
         Einstellungsspeicher neu;
-        Spielstand geladen;
+        Optionen geladen;
         EinstellungenLaden(geladen, neu, true);
         for (const auto& option : kOptionen) {
-            QCOMPARE(OptionAlsText(geladen, option), OptionAlsText(st, option));
+            QCOMPARE(OptionAlsText(geladen, option), OptionAlsText(opt, option));
         }
         QCOMPARE(PartieLesen(neu), (GespeichertePartie{31, 26, 12, 2}));
     }
@@ -94,7 +94,7 @@ private slots:
 
     void dieDateiHaeltDieFormenUnterSettings() {
         Einstellungsspeicher speicher;
-        EinstellungenSpeichern(Spielstand(), speicher);
+        EinstellungenSpeichern(Optionen(), speicher);
         PartieSpeichern(speicher, {3, 0, 2, 1});
         // Synced by the match store at once, while the object still lives.
         const QByteArray inhalt = dateiInhalt();
@@ -109,15 +109,15 @@ private slots:
         dateiSchreiben("[Settings]\nAnfang=abc\nPunkte=99999999999\nTon=yes\nAnimation=falsch\n"
                        "Rueckseite=0\nSpieler1=a,b\nSpieler2=\nPunkte1=x\nSpielNr=4\n");
         Einstellungsspeicher speicher;
-        Spielstand st;
-        EinstellungenLaden(st, speicher, true);
-        QCOMPARE(st.OptAnfang, 3);
-        QCOMPARE(st.OptPunkte, 30);
-        QCOMPARE(st.OptTon, true);
-        QCOMPARE(st.OptAnimation, true);
-        QCOMPARE(st.OptRueckseite, 2);
-        QCOMPARE(st.SpielerName[1], std::string("a,b"));
-        QCOMPARE(st.SpielerName[2], std::string());
+        Optionen opt;
+        EinstellungenLaden(opt, speicher, true);
+        QCOMPARE(opt.OptAnfang, 3);
+        QCOMPARE(opt.OptPunkte, 30);
+        QCOMPARE(opt.OptTon, true);
+        QCOMPARE(opt.OptAnimation, true);
+        QCOMPARE(opt.OptRueckseite, 2);
+        QCOMPARE(opt.SpielerName[1], std::string("a,b"));
+        QCOMPARE(opt.SpielerName[2], std::string());
         QCOMPARE(PartieLesen(speicher), (GespeichertePartie{0, 0, 4, 0}));
     }
 
@@ -201,7 +201,7 @@ private slots:
 
     void optionenKommenOhneSyncBeimNaechstenDurchlaufAufDieFestplatte() {
         Einstellungsspeicher speicher;
-        EinstellungenSpeichern(Spielstand(), speicher);
+        EinstellungenSpeichern(Optionen(), speicher);
         QVERIFY(!QFile::exists(dateiPfad()));
         QCoreApplication::processEvents();
         QVERIFY(dateiInhalt().contains("\nRueckseite=2\n"));

@@ -2,7 +2,7 @@
 // The program's own settings store (QSettings) in a chosen folder, for runs
 // that check what a crash leaves on disk. Only a build with Qt has it.
 
-#include "flow/ports.h"
+#include "options/speicherport.h"
 
 #include <memory>
 #include <string>

@@ -44,17 +44,17 @@ int stellungBeantworten(const std::string& datei, std::optional<int> staerke, st
     if (!gelesen) {
         return 2;
     }
-    tarnolo::Spielstand st = *gelesen;
+    auto [st, opt] = *gelesen;
     tarnolo::Zufall zufall(saat);
     if (staerke) {
-        st.OptStaerke = *staerke;
+        opt.OptStaerke = *staerke;
     }
     if (trumpf) {
         if (st.Trumpf != 0) {
             std::cerr << datei << ": the trump choice needs a position without a trumpf line\n";
             return 2;
         }
-        std::cout << tarnolo::TrumpfNachStaerke(st, zufall, trumpf->first, trumpf->second) << "\n";
+        std::cout << tarnolo::TrumpfNachStaerke(st, opt, zufall, trumpf->first, trumpf->second) << "\n";
         return 0;
     }
     if (st.Trumpf == 0 || st.StichZahl > 15) {
@@ -62,7 +62,7 @@ int stellungBeantworten(const std::string& datei, std::optional<int> staerke, st
         return 2;
     }
     FehlerAufStderr melder;
-    tarnolo::Computerspieler computer(st, zufall, melder);
+    tarnolo::Computerspieler computer(st, opt, zufall, melder);
     const int slot = computer.KarteWaehlen();
     if (slot == 0) {
         std::cerr << datei << ": the player to move has no open card\n";

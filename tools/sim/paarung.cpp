@@ -25,21 +25,23 @@ constexpr int kEndlosePartie = 2000000000;
 class ComputerSitz : public Sitzspieler {
 public:
     ComputerSitz(Simulator& sim, int staerke, std::uint64_t saat)
-        : st_(sim.stand()), zufall_(saat), computer_(sim.stand(), zufall_, sim.spiel()), staerke_(staerke) {}
+        : st_(sim.stand()), opt_(sim.optionen()), zufall_(saat), computer_(st_, opt_, zufall_, sim.spiel()),
+          staerke_(staerke) {}
     int karteWaehlen() override {
-        st_.OptStaerke = staerke_;
+        opt_.OptStaerke = staerke_;
         return computer_.KarteWaehlen();
     }
     // The Meister names trump by its own look-ahead; the other strengths
     // leave it to the game, which asks OptStaerke.
     int trumpfWaehlen(int von, int bis) override {
-        st_.OptStaerke = staerke_;
-        return staerke_ == kMeisterStaerke ? TrumpfNachStaerke(st_, zufall_, von, bis) : 0;
+        opt_.OptStaerke = staerke_;
+        return staerke_ == kMeisterStaerke ? TrumpfNachStaerke(st_, opt_, zufall_, von, bis) : 0;
     }
     const WahlZaehler& zaehler() const { return computer_.zaehler(); }
 
 private:
     Spielstand& st_;
+    Optionen& opt_;
     Zufall zufall_;
     Computerspieler computer_;
     int staerke_;
@@ -63,7 +65,7 @@ public:
     }
     // Trump as the game's computer player names it at its usual strength.
     int trumpfWaehlen(int, int) override {
-        sim_.stand().OptStaerke = 2;
+        sim_.optionen().OptStaerke = 2;
         return 0;
     }
 
@@ -92,7 +94,7 @@ struct Sitzung {
 
 Sitzung sitzungSpielen(const Teilnehmer& a, const Teilnehmer& b, bool aVorne, long n, std::uint64_t saat) {
     Simulator sim(saat);
-    sim.stand().OptPunkte = kEndlosePartie;
+    sim.optionen().OptPunkte = kEndlosePartie;
     sim.bilanzMerken(true);
     const auto sitzA = sitzMachen(sim, a, saat ^ 0xa5a5a5a5ULL);
     const auto sitzB = sitzMachen(sim, b, saat ^ 0x5a5a5a5aULL);

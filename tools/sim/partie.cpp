@@ -1,6 +1,8 @@
 #include "partie.h"
 
 #include "model/bewertung.h"
+#include "model/woerter.h"
+#include "options/kopplungen.h"
 #include "options/optionen.h"
 
 #include <algorithm>
@@ -12,9 +14,9 @@ namespace tarnolo {
 
 class PartieSimulator::Dialoge : public KopflosDialoge {
 public:
-    Dialoge(PartieSimulator& sim) : KopflosDialoge(sim.st_, sim.zufall_), sim_(sim) {}
-    int spielErgebnis(const ErgebnisFenster& f) override { return sim_.spielErgebnis(f); }
-    int endabrechnung(const EndabrechnungFenster& f) override { return sim_.endabrechnung(f); }
+    Dialoge(PartieSimulator& sim) : KopflosDialoge(sim.st_, sim.opt_, sim.zufall_), sim_(sim) {}
+    ErgebnisKnopf spielErgebnis(const ErgebnisFenster& f) override { return sim_.spielErgebnis(f); }
+    ErgebnisKnopf endabrechnung(const EndabrechnungFenster& f) override { return sim_.endabrechnung(f); }
 
 private:
     PartieSimulator& sim_;
@@ -23,13 +25,13 @@ private:
 PartieSimulator::PartieSimulator(const PartieEinstellungen& einstellungen, SpeicherPort& speicher, std::ostream& aus)
     : einstellungen_(einstellungen), aus_(aus), zufall_(einstellungen.saat), tisch_(st_),
       dialoge_(std::make_unique<Dialoge>(*this)), speicher_(speicher) {
-    st_.OptAnimation = false;
-    st_.OptSprache = false;
-    st_.OptTon = false;
-    st_.OptPunkte = einstellungen.punkte;
-    st_.OptSkatregeln = einstellungen.skatregeln;
-    st_.GeladenerKartensatz = st_.OptKartensatz;
-    spiel_ = std::make_unique<Spiel>(st_, Ports{tisch_, *dialoge_, klang_, uhr_, speicher_}, zufall_);
+    opt_.OptAnimation = false;
+    opt_.OptSprache = false;
+    opt_.OptTon = false;
+    opt_.OptPunkte = einstellungen.punkte;
+    opt_.OptSkatregeln = einstellungen.skatregeln;
+    spiel_ = std::make_unique<Spiel>(st_, opt_, Ports{tisch_, *dialoge_, klang_, uhr_, speicher_}, zufall_);
+    spiel_->ablauf.GeladenerKartensatz = opt_.OptKartensatz;
     spiel_->beobachten(this);
 }
 
@@ -57,7 +59,7 @@ void PartieSimulator::spielBeendet() {
 void PartieSimulator::spielZeile(const char* wie, const GespeichertePartie& gespeichert) {
     const int plus1 = st_.Punkte[1] - vorher_[1];
     const int plus2 = st_.Punkte[2] - vorher_[2];
-    const int w = Gewinner(st_);
+    const int w = Gewinner(st_, WertungAus(opt_));
     if (w == 0) {
         ++bilanz_.remis;
         pruefen(plus1 == plus2 && plus1 >= 1, "a draw must give both players the same points");
@@ -68,26 +70,27 @@ void PartieSimulator::spielZeile(const char* wie, const GespeichertePartie& gesp
     if (!einstellungen_.verlauf) {
         return;
     }
-    aus_ << "Partie " << bilanz_.partien + 1 << " Spiel " << st_.SpielNr << ": " << TrumpfName(st_, st_.Trumpf)
-         << ", Vorhand " << st_.SpielerName[st_.Vorhand] << ", Augen " << st_.Augen[1] << ":" << st_.Augen[2] << ", ";
+    aus_ << "Partie " << bilanz_.partien + 1 << " Spiel " << st_.SpielNr << ": "
+         << TrumpfName(opt_.OptKartensatz, st_.Trumpf) << ", Vorhand " << opt_.SpielerName[st_.Vorhand] << ", Augen "
+         << st_.Augen[1] << ":" << st_.Augen[2] << ", ";
     if (w == 0) {
         aus_ << "Remis +" << plus1;
     } else {
-        aus_ << st_.SpielerName[w] << " +" << (w == 1 ? plus1 : plus2);
+        aus_ << opt_.SpielerName[w] << " +" << (w == 1 ? plus1 : plus2);
     }
     aus_ << " -> " << st_.Punkte[1] << ":" << st_.Punkte[2] << wie << "\n";
 }
 
-int PartieSimulator::spielErgebnis(const ErgebnisFenster&) {
-    pruefen(st_.Punkte[1] < st_.OptPunkte && st_.Punkte[2] < st_.OptPunkte, "the match should have ended");
+ErgebnisKnopf PartieSimulator::spielErgebnis(const ErgebnisFenster&) {
+    pruefen(st_.Punkte[1] < opt_.OptPunkte && st_.Punkte[2] < opt_.OptPunkte, "the match should have ended");
     spielZeile("", {st_.Punkte[1], st_.Punkte[2], st_.SpielNr, st_.Vorhand});
-    return 1;
+    return ErgebnisKnopf::Fortsetzen;
 }
 
-int PartieSimulator::endabrechnung(const EndabrechnungFenster& f) {
+ErgebnisKnopf PartieSimulator::endabrechnung(const EndabrechnungFenster& f) {
     const int p1 = st_.Punkte[1];
     const int p2 = st_.Punkte[2];
-    pruefen(std::max(p1, p2) >= st_.OptPunkte, "the match ended too early");
+    pruefen(std::max(p1, p2) >= opt_.OptPunkte, "the match ended too early");
     pruefen(f.entscheidungsspiel == (p1 == p2), "the decision game is offered exactly on a tie");
     // A won match is stored as ended at once; a tie until the decision game is settled.
     const GespeichertePartie ende{0, 0, 0, st_.Vorhand};
@@ -98,7 +101,7 @@ int PartieSimulator::endabrechnung(const EndabrechnungFenster& f) {
         if (einstellungen_.verlauf) {
             aus_ << "Partie " << bilanz_.partien + 1 << ": Gleichstand " << p1 << ":" << p2 << ", Entscheidungsspiel\n";
         }
-        return 99;
+        return ErgebnisKnopf::Entscheidungsspiel;
     }
     if (p1 == p2) {
         ++bilanz_.ohneEntscheidung;
@@ -112,12 +115,12 @@ int PartieSimulator::endabrechnung(const EndabrechnungFenster& f) {
     ++bilanz_.partien;
     if (einstellungen_.verlauf) {
         aus_ << "Partie " << bilanz_.partien << " beendet nach " << spieleDerPartie_
-             << " Spielen: " << (p1 > p2 ? st_.SpielerName[1] + " gewinnt " : st_.SpielerName[2] + " gewinnt ") << p1
+             << " Spielen: " << (p1 > p2 ? opt_.SpielerName[1] + " gewinnt " : opt_.SpielerName[2] + " gewinnt ") << p1
              << ":" << p2 << "\n";
     }
     spieleDerPartie_ = 0;
     neuePartieErwartet_ = true;
-    return 3;
+    return ErgebnisKnopf::NeuePartie;
 }
 
 PartieBilanz PartieSimulator::spielen() {
@@ -128,7 +131,7 @@ PartieBilanz PartieSimulator::spielen() {
         spiel_->GespeichertePartieFortsetzen();
         if (einstellungen_.verlauf) {
             aus_ << "Fortgesetzt bei " << st_.Punkte[1] << ":" << st_.Punkte[2] << ", Spiel " << st_.SpielNr
-                 << ", Vorhand " << st_.SpielerName[st_.Vorhand] << "\n";
+                 << ", Vorhand " << opt_.SpielerName[st_.Vorhand] << "\n";
         }
     } else {
         spiel_->NeuePartieKlick();

@@ -52,8 +52,8 @@ private:
     class Dialoge;
     friend class Dialoge;
 
-    int spielErgebnis(const ErgebnisFenster& fenster);
-    int endabrechnung(const EndabrechnungFenster& fenster);
+    ErgebnisKnopf spielErgebnis(const ErgebnisFenster& fenster);
+    ErgebnisKnopf endabrechnung(const EndabrechnungFenster& fenster);
     /// Checks and prints the game just scored; `gespeichert` is what the
     /// store must hold now.
     void spielZeile(const char* wie, const GespeichertePartie& gespeichert);
@@ -62,6 +62,7 @@ private:
     PartieEinstellungen einstellungen_;
     std::ostream& aus_;
     Spielstand st_;
+    Optionen opt_;
     Zufall zufall_;
     KopflosTisch tisch_;
     std::unique_ptr<Dialoge> dialoge_;

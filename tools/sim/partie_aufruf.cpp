@@ -7,6 +7,7 @@
 #include "stellungsdatei.h"
 
 #include "model/bewertung.h"
+#include "options/kopplungen.h"
 #include "options/optionen.h"
 
 #include <chrono>
@@ -39,12 +40,12 @@ int bewerten(const std::string& datei) {
     if (!gelesen) {
         return 2;
     }
-    Spielstand st = *gelesen;
+    auto [st, opt] = *gelesen;
     if (const std::string warum = NichtBewertbar(st); !warum.empty()) {
         std::cerr << datei << ": " << warum << "\n";
         return 2;
     }
-    const int punkte = SpielBewerten(st);
+    const int punkte = SpielBewerten(st, WertungAus(opt));
     std::cout << punkte << " " << einzeilig(st.ErgebnisText) << "\n";
     return 0;
 }

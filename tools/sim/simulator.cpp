@@ -1,6 +1,8 @@
 #include "simulator.h"
 
 #include "model/bewertung.h"
+#include "model/woerter.h"
+#include "options/kopplungen.h"
 
 #include <chrono>
 #include <ctime>
@@ -10,8 +12,9 @@ namespace tarnolo {
 
 class Simulator::ZaehlDialoge : public KopflosDialoge {
 public:
-    ZaehlDialoge(const Spielstand& st, Zufall& zufall, SimErgebnis& ergebnis, const std::array<Sitzspieler*, 3>& sitze)
-        : KopflosDialoge(st, zufall), ergebnis_(ergebnis), sitze_(sitze) {}
+    ZaehlDialoge(const Spielstand& st, const Optionen& opt, Zufall& zufall, SimErgebnis& ergebnis,
+                 const std::array<Sitzspieler*, 3>& sitze)
+        : KopflosDialoge(st, opt, zufall), ergebnis_(ergebnis), sitze_(sitze) {}
     // Seat 1 names trump through the human's trump window.
     // The game's own choice runs in any case: its draw keeps the deals the
     // same whoever sits on the seat.
@@ -44,12 +47,12 @@ std::string KartenKuerzel(int wert) {
 }
 
 Simulator::Simulator(std::uint64_t saat)
-    : zufall_(saat), tisch_(st_), dialoge_(std::make_unique<ZaehlDialoge>(st_, zufall_, ergebnis_, sitze_)) {
-    st_.OptAnimation = false;
-    st_.OptSprache = false;
-    st_.OptTon = false;
-    st_.GeladenerKartensatz = st_.OptKartensatz;
-    spiel_ = std::make_unique<Spiel>(st_, Ports{tisch_, *dialoge_, klang_, uhr_, speicher_}, zufall_);
+    : zufall_(saat), tisch_(st_), dialoge_(std::make_unique<ZaehlDialoge>(st_, opt_, zufall_, ergebnis_, sitze_)) {
+    opt_.OptAnimation = false;
+    opt_.OptSprache = false;
+    opt_.OptTon = false;
+    spiel_ = std::make_unique<Spiel>(st_, opt_, Ports{tisch_, *dialoge_, klang_, uhr_, speicher_}, zufall_);
+    spiel_->ablauf.GeladenerKartensatz = opt_.OptKartensatz;
     spiel_->beobachten(this);
 }
 
@@ -65,14 +68,14 @@ void Simulator::karteGespielt(int slot) {
     ergebnis_.zugPruefsumme =
         ergebnis_.zugPruefsumme * 1099511628211ULL + static_cast<std::uint64_t>(slot * 64 + st_.KartenWert[slot]);
     if (verlauf_ != nullptr) {
-        stichText_ += (stichText_.empty() ? "" : "  ") + st_.SpielerName[st_.SpielerAmZug] + ": " +
+        stichText_ += (stichText_.empty() ? "" : "  ") + opt_.SpielerName[st_.SpielerAmZug] + ": " +
                       KartenKuerzel(st_.KartenWert[slot]) + (legal ? "" : " (regelwidrig)");
     }
 }
 
 void Simulator::stichBeendet() {
     if (verlauf_ != nullptr) {
-        *verlauf_ << "Stich " << st_.StichZahl << ": " << stichText_ << "  -> " << st_.SpielerName[st_.SpielerAmZug]
+        *verlauf_ << "Stich " << st_.StichZahl << ": " << stichText_ << "  -> " << opt_.SpielerName[st_.SpielerAmZug]
                   << " (" << st_.Augen[1] << ":" << st_.Augen[2] << ")\n";
     }
     stichText_.clear();
@@ -91,8 +94,9 @@ void Simulator::spielBeendet() {
     }
     // The points the scoring is about to give, worked out on a copy.
     Spielstand kopie = st_;
-    const int gewinner = Gewinner(kopie);
-    const int punkte = SpielBewerten(kopie);
+    const Wertung wertung = WertungAus(opt_);
+    const int gewinner = Gewinner(kopie, wertung);
+    const int punkte = SpielBewerten(kopie, wertung);
     ergebnis_.punkteSpieler1 += gewinner != 2 ? punkte : 0;
     ergebnis_.punkteSpieler2 += gewinner != 1 ? punkte : 0;
     if (bilanzMerken_) {
@@ -104,7 +108,7 @@ void Simulator::spielBeendet() {
     }
     summe = summe * 1099511628211ULL + static_cast<std::uint64_t>(st_.Vorhand);
     if (verlauf_ != nullptr) {
-        *verlauf_ << "Spielende: " << st_.SpielerName[1] << " " << st_.Augen[1] << " Augen, " << st_.SpielerName[2]
+        *verlauf_ << "Spielende: " << opt_.SpielerName[1] << " " << st_.Augen[1] << " Augen, " << opt_.SpielerName[2]
                   << " " << st_.Augen[2] << " Augen\n";
     }
 }
@@ -133,8 +137,8 @@ SimErgebnis Simulator::spielen(long n, std::ostream* verlauf) {
     // Each human turn is driven from here, so games never nest deeper than one.
     while (ergebnis_.spiele < n) {
         if (verlauf_ != nullptr && st_.StichZahl == 0 && st_.KartenImStich == 0 && st_.SpielerAmZug == kMensch) {
-            *verlauf_ << "Spiel " << st_.SpielNr << ": Trumpf " << TrumpfName(st_, st_.Trumpf) << ", Vorhand "
-                      << st_.SpielerName[st_.Vorhand] << "\n";
+            *verlauf_ << "Spiel " << st_.SpielNr << ": Trumpf " << TrumpfName(opt_.OptKartensatz, st_.Trumpf)
+                      << ", Vorhand " << opt_.SpielerName[st_.Vorhand] << "\n";
         }
         const int k = sitze_[1] != nullptr ? sitze_[1]->karteWaehlen() : spiel_->computer().KarteWaehlen();
         spiel_->KarteAusspielen(k);

@@ -50,6 +50,7 @@ public:
     ~Simulator() override;
 
     Spielstand& stand() { return st_; }
+    Optionen& optionen() { return opt_; }
     Spiel& spiel() { return *spiel_; }
 
     /// Plays n games; with `verlauf` each trick is printed to `aus`.
@@ -70,6 +71,7 @@ private:
     class ZaehlDialoge;
 
     Spielstand st_;
+    Optionen opt_;
     Zufall zufall_;
     KopflosTisch tisch_;
     std::unique_ptr<ZaehlDialoge> dialoge_;

@@ -9,7 +9,7 @@
 
 namespace tarnolo {
 
-std::optional<Spielstand> StellungsdateiLesen(const std::string& datei, std::ostream& fehler) {
+std::optional<Stellung> StellungsdateiLesen(const std::string& datei, std::ostream& fehler) {
     std::error_code ec;
     if (std::filesystem::is_directory(datei, ec)) {
         fehler << datei << ": is a folder, not a position file\n";

@@ -2,7 +2,7 @@
 // Reading a position file for tarnolo-sim: the file must be a readable file,
 // and its text a position the reader takes.
 
-#include "model/spielstand.h"
+#include "flow/stellung.h"
 
 #include <iosfwd>
 #include <optional>
@@ -12,6 +12,6 @@ namespace tarnolo {
 
 /// The position in `datei`; nothing, with "DATEI: why" written to `fehler`,
 /// when the file cannot be read or its position is refused.
-std::optional<Spielstand> StellungsdateiLesen(const std::string& datei, std::ostream& fehler);
+std::optional<Stellung> StellungsdateiLesen(const std::string& datei, std::ostream& fehler);
 
 } // namespace tarnolo

@@ -38,8 +38,8 @@ abrech::abrech(const ErgebnisFenster& fenster, const QString& titel, const Abrec
     icon_ = bildFeld(this, bilder.icon, iconOrt);
     figur1_ = bildFeld(this, bilder.figur1, iconOrt + kFigurVersatz);
     figur2_ = bildFeld(this, bilder.figur2, iconOrt + kFigurVersatz);
-    figur1_->setVisible(fenster.figur == 1);
-    figur2_->setVisible(fenster.figur == 2);
+    figur1_->setVisible(fenster.figur == Figur::Verloren);
+    figur2_->setVisible(fenster.figur == Figur::Gewonnen);
     icon_->setAccessibleName(QStringLiteral("Tarnolo"));
     figur1_->setAccessibleName(QStringLiteral("weinende Figur"));
     figur2_->setAccessibleName(QStringLiteral("jubelnde Figur"));
@@ -54,7 +54,7 @@ abrech::abrech(const ErgebnisFenster& fenster, const QString& titel, const Abrec
     letzterStich_->setAutoDefault(false);
     letzterStich_->setVisible(fenster.letzterStich);
     connect(letzterStich_, &QPushButton::clicked, this, [this] {
-        ergebnis_ = 3;
+        ergebnis_ = ErgebnisKnopf::NeuePartie;
         if (zeigeLetztenStich_) {
             zeigeLetztenStich_();
         }
@@ -73,8 +73,8 @@ abrech::abrech(const ErgebnisFenster& fenster, const QString& titel, const Abrec
 }
 
 void abrech::weiter() {
-    ergebnis_ = 1;
-    done(ergebnis_);
+    ergebnis_ = ErgebnisKnopf::Fortsetzen;
+    done(static_cast<int>(ergebnis_));
 }
 
 void abrech::reject() {

@@ -28,8 +28,8 @@ public:
     abrech(const ErgebnisFenster& fenster, const QString& titel, const AbrechBilder& bilder,
            std::function<void()> letzterStich, QWidget* eltern = nullptr);
 
-    /// The button taken: 1 continue the match, 3 the last trick was viewed.
-    int DialogErgebnis() const { return ergebnis_; }
+    /// The button taken: continue the match, or the last trick was viewed.
+    ErgebnisKnopf DialogErgebnis() const { return ergebnis_; }
 
     // For tests and screenshots.
     QLabel* infofeld() const { return infofeld_; }
@@ -46,7 +46,7 @@ private:
     void weiter();
 
     std::function<void()> zeigeLetztenStich_;
-    int ergebnis_ = 1;
+    ErgebnisKnopf ergebnis_ = ErgebnisKnopf::Fortsetzen;
     QLabel* icon_ = nullptr;
     QLabel* figur1_ = nullptr;
     QLabel* figur2_ = nullptr;

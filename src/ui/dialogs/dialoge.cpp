@@ -1,6 +1,7 @@
 #include "ui/dialogs/dialoge.h"
 
 #include "computer/computerspieler.h"
+#include "model/woerter.h"
 #include "ui/dialogs/abrech.h"
 #include "ui/dialogs/beendenfrage.h"
 #include "ui/dialogs/endabrechnung.h"
@@ -34,8 +35,9 @@ QMessageBox::Icon symbolFuer(MeldungsArt art) {
 
 } // namespace
 
-Dialoge::Dialoge(QWidget* eltern, const Spielstand& st, Zufall& zufall, const DialogBilder& bilder, KlangPort* klang)
-    : eltern_(eltern), st_(st), zufall_(zufall), bilder_(bilder), klang_(klang) {}
+Dialoge::Dialoge(QWidget* eltern, const Spielstand& st, const Optionen& opt, Zufall& zufall, const DialogBilder& bilder,
+                 KlangPort* klang)
+    : eltern_(eltern), st_(st), opt_(opt), zufall_(zufall), bilder_(bilder), klang_(klang) {}
 
 void Dialoge::meldung(const std::string& titel, const std::string& text, MeldungsArt art) {
     Meldung(eltern_, q(titel), q(text), symbolFuer(art));
@@ -46,17 +48,17 @@ bool Dialoge::frage(const std::string& titel, const std::string& text) {
 }
 
 int Dialoge::trumpfWahl() {
-    const int satz = st_.OptKartensatz == 2 ? 2 : 1;
+    const int satz = opt_.OptKartensatz == 2 ? 2 : 1;
     const int versatz = satz == 2 ? 5 : 0;
     AtoutInhalt inhalt;
     inhalt.bilder[0] = bilder_.imgTrumpfHilfe(satz);
     for (int t = 1; t <= 5; ++t) {
         inhalt.bilder.at(static_cast<std::size_t>(t)) = bilder_.trumpffarbe(t + versatz);
-        inhalt.namen.at(static_cast<std::size_t>(t)) = q(TrumpfName(st_, t));
+        inhalt.namen.at(static_cast<std::size_t>(t)) = q(TrumpfName(opt_.OptKartensatz, t));
     }
     inhalt.grandAus = bilder_.imgGrandAus();
-    inhalt.grandErlaubt = st_.OptGrand;
-    const auto vorschlag = [this] { return TrumpfWaehlen(st_, zufall_, 29, 32); };
+    inhalt.grandErlaubt = opt_.OptGrand;
+    const auto vorschlag = [this] { return TrumpfWaehlen(st_, opt_, zufall_, 29, 32); };
 
     frmAtout fenster(inhalt, vorschlag, eltern_);
     fenster.exec();
@@ -70,16 +72,16 @@ void Dialoge::trumpfBox(const TrumpfBox& box) {
     fenster.exec();
 }
 
-int Dialoge::spielErgebnis(const ErgebnisFenster& fenster) {
+ErgebnisKnopf Dialoge::spielErgebnis(const ErgebnisFenster& fenster) {
     const AbrechBilder bilder{bilder_.imgTarnIcon(), bilder_.figur(1), bilder_.figur(2)};
-    const QString titel = fenster.titel.empty() ? q(st_.TitelText) : q(fenster.titel);
+    const QString titel = fenster.titel.empty() ? q(TitelText) : q(fenster.titel);
     abrech dialog(
         fenster, titel, bilder, [this, &fenster] { letzterStich(fenster.stich); }, eltern_);
     dialog.exec();
     return dialog.DialogErgebnis();
 }
 
-int Dialoge::endabrechnung(const EndabrechnungFenster& fenster) {
+ErgebnisKnopf Dialoge::endabrechnung(const EndabrechnungFenster& fenster) {
     EndabrechnungBilder bilder;
     for (int i = 0; i < 6; ++i) {
         bilder.Jumper.at(static_cast<std::size_t>(i)) = bilder_.Jumper(i);
@@ -87,12 +89,11 @@ int Dialoge::endabrechnung(const EndabrechnungFenster& fenster) {
     for (int i : {1, 2, 5, 6}) {
         bilder.bild.at(static_cast<std::size_t>(i)) = bilder_.bild(i);
     }
-    const QString titel =
-        fenster.titel.empty() ? q(st_.TitelText) + QStringLiteral(" - Partie beendet") : q(fenster.titel);
+    const QString titel = fenster.titel.empty() ? q(TitelText) + QStringLiteral(" - Partie beendet") : q(fenster.titel);
     Endabrechnung* offen = nullptr;
     Endabrechnung dialog(
         fenster, titel, bilder, [this, &fenster] { letzterStich(fenster.stich); },
-        [this, &offen] { return BeendenAbfrage(offen, q(st_.TitelText)); }, eltern_);
+        [this, &offen] { return BeendenAbfrage(offen, q(TitelText)); }, eltern_);
     offen = &dialog;
     dialog.exec();
     return dialog.DialogErgebnis();
@@ -104,7 +105,7 @@ void Dialoge::letzterStich(const LetzterStichFenster& fenster) {
     dialog.exec();
 }
 
-bool Dialoge::optionen(Spielstand& st) {
+bool Dialoge::optionen(Optionen& opt) {
     const auto rueckseite = [this](int nummer) { return bilder_.karte(Bild::rueckseite(nummer)); };
     const auto piepsen = [this] {
         if (klang_ != nullptr) {
@@ -113,7 +114,7 @@ bool Dialoge::optionen(Spielstand& st) {
             QApplication::beep();
         }
     };
-    frmOptionen fenster(st, rueckseite, piepsen, eltern_);
+    frmOptionen fenster(opt, rueckseite, piepsen, eltern_);
     return fenster.exec() == QDialog::Accepted && fenster.Geaendert();
 }
 

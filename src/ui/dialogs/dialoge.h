@@ -7,6 +7,7 @@
 #include "flow/ports.h"
 #include "model/spielstand.h"
 #include "model/zufall.h"
+#include "options/optionen.h"
 
 #include <QPixmap>
 
@@ -39,21 +40,22 @@ class Dialoge : public DialogPort {
 public:
     /// `klang` sounds the warning beeps of the windows; without it the
     /// platform beeps.
-    Dialoge(QWidget* eltern, const Spielstand& st, Zufall& zufall, const DialogBilder& bilder,
+    Dialoge(QWidget* eltern, const Spielstand& st, const Optionen& opt, Zufall& zufall, const DialogBilder& bilder,
             KlangPort* klang = nullptr);
 
     void meldung(const std::string& titel, const std::string& text, MeldungsArt art) override;
     bool frage(const std::string& titel, const std::string& text) override;
     int trumpfWahl() override;
     void trumpfBox(const TrumpfBox& box) override;
-    int spielErgebnis(const ErgebnisFenster& fenster) override;
-    int endabrechnung(const EndabrechnungFenster& fenster) override;
+    ErgebnisKnopf spielErgebnis(const ErgebnisFenster& fenster) override;
+    ErgebnisKnopf endabrechnung(const EndabrechnungFenster& fenster) override;
     void letzterStich(const LetzterStichFenster& fenster) override;
-    bool optionen(Spielstand& st) override;
+    bool optionen(Optionen& opt) override;
 
 private:
     QWidget* eltern_;
     const Spielstand& st_;
+    const Optionen& opt_;
     Zufall& zufall_;
     const DialogBilder& bilder_;
     KlangPort* klang_;

@@ -51,7 +51,7 @@ Endabrechnung::Endabrechnung(const EndabrechnungFenster& fenster, const QString&
                              const EndabrechnungBilder& bilder, std::function<void()> letzterStich,
                              std::function<bool()> beendenAbfrage, QWidget* eltern)
     : QDialog(eltern), bilder_(bilder), zeigeLetztenStich_(std::move(letzterStich)),
-      beendenAbfrage_(std::move(beendenAbfrage)), tag_(fenster.bildTag) {
+      beendenAbfrage_(std::move(beendenAbfrage)), tag_(static_cast<int>(fenster.bildTag)) {
     namespace L = ergebnislayout;
     setWindowTitle(titel);
     SystemmenueKuerzen(this, true);
@@ -86,15 +86,15 @@ Endabrechnung::Endabrechnung(const EndabrechnungFenster& fenster, const QString&
     letzterStich_->setVisible(fenster.letzterStich);
     entscheidung_->setVisible(fenster.entscheidungsspiel);
 
-    connect(neu_, &QPushButton::clicked, this, [this] { schliessen(3); });
+    connect(neu_, &QPushButton::clicked, this, [this] { schliessen(ErgebnisKnopf::NeuePartie); });
     connect(letzterStich_, &QPushButton::clicked, this, [this] {
-        ergebnis_ = 3;
+        ergebnis_ = ErgebnisKnopf::NeuePartie;
         if (zeigeLetztenStich_) {
             zeigeLetztenStich_();
         }
     });
     connect(beenden_, &QPushButton::clicked, this, &Endabrechnung::beendenKlick);
-    connect(entscheidung_, &QPushButton::clicked, this, [this] { schliessen(99); });
+    connect(entscheidung_, &QPushButton::clicked, this, [this] { schliessen(ErgebnisKnopf::Entscheidungsspiel); });
 
     // Without "&Letzter Stich", "&Beenden" moves into its place.
     const std::vector<QPushButton*> knoepfe{neu_, letzterStich_, beenden_, entscheidung_};
@@ -134,22 +134,22 @@ void Endabrechnung::showEvent(QShowEvent* ereignis) {
     neu_->setFocus();
 }
 
-void Endabrechnung::schliessen(int ergebnis) {
+void Endabrechnung::schliessen(ErgebnisKnopf ergebnis) {
     ergebnis_ = ergebnis;
     timer_->stop();
-    done(ergebnis_);
+    done(static_cast<int>(ergebnis_));
 }
 
 void Endabrechnung::beendenKlick() {
     if (beendenAbfrage_ && beendenAbfrage_()) {
-        schliessen(2);
+        schliessen(ErgebnisKnopf::Beenden);
     } else {
-        ergebnis_ = 5;
+        ergebnis_ = ErgebnisKnopf::NichtBeendet;
     }
 }
 
 void Endabrechnung::reject() {
-    schliessen(3);
+    schliessen(ErgebnisKnopf::NeuePartie);
 }
 
 } // namespace tarnolo

@@ -35,9 +35,9 @@ public:
     Endabrechnung(const EndabrechnungFenster& fenster, const QString& titel, const EndabrechnungBilder& bilder,
                   std::function<void()> letzterStich, std::function<bool()> beendenAbfrage, QWidget* eltern = nullptr);
 
-    /// The button taken: 3 new match (or the last trick viewed), 2 quit
-    /// confirmed, 5 quit not confirmed, 99 decision game.
-    int DialogErgebnis() const { return ergebnis_; }
+    /// The button taken: a new match (or the last trick viewed), quit
+    /// confirmed or not, the decision game.
+    ErgebnisKnopf DialogErgebnis() const { return ergebnis_; }
 
     /// Shows the next frame of the animation (the timer calls it every 200 ms).
     void Timer1_Timer();
@@ -61,7 +61,7 @@ protected:
     void showEvent(QShowEvent* ereignis) override;
 
 private:
-    void schliessen(int ergebnis);
+    void schliessen(ErgebnisKnopf ergebnis);
     void beendenKlick();
     QPixmap rahmenBild(int zaehler) const;
 
@@ -70,7 +70,7 @@ private:
     std::function<bool()> beendenAbfrage_;
     int tag_ = 1;
     int zaehler_ = 0;
-    int ergebnis_ = 3;
+    ErgebnisKnopf ergebnis_ = ErgebnisKnopf::NeuePartie;
     QLabel* bild_ = nullptr;
     QLabel* info1_ = nullptr;
     QPushButton* neu_ = nullptr;

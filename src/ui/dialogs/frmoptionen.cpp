@@ -1,6 +1,7 @@
 #include "ui/dialogs/frmoptionen.h"
 
-#include "model/spielstand.h"
+#include "model/woerter.h"
+#include "options/kopplungen.h"
 #include "options/optionen.h"
 #include "options/punkteeingabe.h"
 #include "ui/dialogs/frmrueckseiten.h"
@@ -106,36 +107,16 @@ const Wahlgruppe kKartensatz = {"optKartensatz",
                                 {{1, "Französisch", "Franz. Motive: Karo, Herz, Pik und Kreuz"},
                                  {2, "Deutsch", "Deutsche Motive: Schellen, Rot, Grün und Eicheln"}}};
 
-/// What checking or unchecking one scoring box does to the others: Skat-rule
-/// scoring always comes with Grand allowed, without draws and without the
-/// extra points of the simple count.
-struct Kopplung {
-    const char* wenn;
-    bool wird;
-    std::vector<std::pair<const char*, bool>> dann;
-};
-
-const std::vector<Kopplung>& kopplungen() {
-    static const std::vector<Kopplung> k = {
-        {"chkSkat",
-         true,
-         {{"chkGrandErlaubt", true},
-          {"chkRemis", false},
-          {"chkSchneider", false},
-          {"chkSchwarz", false},
-          {"chkGrand", false}}},
-        {"chkSchneider", true, {{"chkSkat", false}}},
-        {"chkSchwarz", true, {{"chkSkat", false}}},
-        {"chkGrand", true, {{"chkSkat", false}}},
-        {"chkRemis", true, {{"chkSkat", false}}},
-        {"chkGrandErlaubt", false, {{"chkSkat", false}}},
-    };
-    return k;
+/// The check box that shows the option of a key.
+const char* kastenName(std::string_view schluessel) {
+    const auto it = std::find_if(std::begin(kKaesten), std::end(kKaesten),
+                                 [schluessel](const Kasten& k) { return schluessel == k.schluessel; });
+    return it == std::end(kKaesten) ? "" : it->name;
 }
 
-template <class T> using Zugriff = T& (*)(Spielstand&);
+template <class T> using Zugriff = T& (*)(Optionen&);
 
-/// The field of the shared state that holds the option of a key.
+/// The field of the options that holds the option of a key.
 template <class T> Zugriff<T> feld(const char* schluessel) {
     const Option* option = OptionZuSchluessel(schluessel);
     if (option == nullptr || !std::holds_alternative<Zugriff<T>>(option->feld)) {
@@ -205,16 +186,16 @@ void inSpalte(QGroupBox* rahmen, QWidget* element) {
 
 } // namespace
 
-frmOptionen::frmOptionen(Spielstand& st, std::function<QPixmap(int)> rueckseite, std::function<void()> piepsen,
+frmOptionen::frmOptionen(Optionen& opt, std::function<QPixmap(int)> rueckseite, std::function<void()> piepsen,
                          QWidget* eltern)
-    : QDialog(eltern), st_(st), rueckseitenBild_(std::move(rueckseite)), piepsen_(std::move(piepsen)) {
+    : QDialog(eltern), opt_(opt), rueckseitenBild_(std::move(rueckseite)), piepsen_(std::move(piepsen)) {
     laedt_ = true;
     setObjectName(QStringLiteral("frmOptionen"));
     SystemmenueKuerzen(this, false);
     if (eltern != nullptr) {
         setWindowIcon(eltern->window()->windowIcon());
     }
-    setWindowTitle(QString::fromStdString(st_.TitelText) + QStringLiteral(" - Optionen"));
+    setWindowTitle(QString::fromStdString(TitelText) + QStringLiteral(" - Optionen"));
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("TabStrip1"));
@@ -267,9 +248,9 @@ void frmOptionen::KaestenAnlegen(int platz, QWidget* behaelter) {
         } else {
             TwipsSetzen(kasten, k->x, k->y, k->breite, k->hoehe);
         }
-        connect(kasten, &QCheckBox::toggled, this, [this, kasten](bool an) {
+        connect(kasten, &QCheckBox::toggled, this, [this, k](bool an) {
             AenderungMerken();
-            koppeln(kasten->objectName(), an);
+            koppeln(k->schluessel, an);
         });
     }
 }
@@ -434,22 +415,22 @@ void frmOptionen::anordnen() {
 // --- Filling and taking over ---------------------------------------------------
 
 void frmOptionen::OptionenAnzeigen() {
-    name1_->setText(QString::fromStdString(st_.SpielerName[1]));
-    name2_->setText(QString::fromStdString(st_.SpielerName[2]));
+    name1_->setText(QString::fromStdString(opt_.SpielerName[1]));
+    name2_->setText(QString::fromStdString(opt_.SpielerName[2]));
     waehlen(staerke_);
-    ausspieler_->setCurrentIndex(gezeigterWert("Anfang", st_.OptAnfang) - 1);
+    ausspieler_->setCurrentIndex(gezeigterWert("Anfang", opt_.OptAnfang) - 1);
     for (const KastenBindung& k : kaesten_) {
-        k.kasten->setChecked(k.feld(st_));
+        k.kasten->setChecked(k.feld(opt_));
     }
-    punkte_->setText(QString::number(gezeigterWert("Punkte", st_.OptPunkte)));
-    tempo_->setValue(10 - gezeigterWert("Animationstempo", st_.OptAnimationstempo));
+    punkte_->setText(QString::number(gezeigterWert("Punkte", opt_.OptPunkte)));
+    tempo_->setValue(10 - gezeigterWert("Animationstempo", opt_.OptAnimationstempo));
     waehlen(kartensatz_);
-    st_.WahlRueckseite = gezeigterWert("Rueckseite", st_.OptRueckseite);
-    st_.WahlRuecksZufall = st_.OptRuecksZufall;
+    wahl_.WahlRueckseite = gezeigterWert("Rueckseite", opt_.OptRueckseite);
+    wahl_.WahlRuecksZufall = opt_.OptRuecksZufall;
 }
 
 void frmOptionen::waehlen(const WahlBindung& bindung) {
-    const int gewaehlt = gezeigterWert(bindung.schluessel, bindung.feld(st_));
+    const int gewaehlt = gezeigterWert(bindung.schluessel, bindung.feld(opt_));
     for (const auto& [knopf, wert] : bindung.knoepfe) {
         if (wert == gewaehlt) {
             knopf->setChecked(true);
@@ -458,26 +439,26 @@ void frmOptionen::waehlen(const WahlBindung& bindung) {
 }
 
 void frmOptionen::OptionenUebernehmen() {
-    st_.SpielerName[1] = name1_->text().toStdString();
-    st_.SpielerName[2] = name2_->text().toStdString();
+    opt_.SpielerName[1] = name1_->text().toStdString();
+    opt_.SpielerName[2] = name2_->text().toStdString();
     for (WahlBindung* b : {&staerke_, &kartensatz_}) {
         for (const auto& [knopf, wert] : b->knoepfe) {
             if (knopf->isChecked()) {
-                b->feld(st_) = wert;
+                b->feld(opt_) = wert;
             }
         }
     }
-    st_.OptAnfang = ausspieler_->currentIndex() + 1;
-    st_.OptAnimationstempo = 10 - tempo_->value();
+    opt_.OptAnfang = ausspieler_->currentIndex() + 1;
+    opt_.OptAnimationstempo = 10 - tempo_->value();
     const PunkteEingabe punkte = PunkteEingabePruefen(punkte_->text().toStdString());
     if (punkte.art != PunkteEingabe::Art::Ungueltig) {
-        st_.OptPunkte = punkte.punkte;
+        opt_.OptPunkte = punkte.punkte;
     }
     for (const KastenBindung& k : kaesten_) {
-        k.feld(st_) = k.kasten->isChecked();
+        k.feld(opt_) = k.kasten->isChecked();
     }
-    st_.OptRueckseite = st_.WahlRueckseite;
-    st_.OptRuecksZufall = st_.WahlRuecksZufall;
+    opt_.OptRueckseite = wahl_.WahlRueckseite;
+    opt_.OptRuecksZufall = wahl_.WahlRuecksZufall;
 }
 
 void frmOptionen::AenderungMerken() {
@@ -490,13 +471,13 @@ void frmOptionen::AenderungMerken() {
 
 // --- What the user does --------------------------------------------------------
 
-void frmOptionen::koppeln(const QString& name, bool an) {
-    for (const Kopplung& k : kopplungen()) {
-        if (name != q(k.wenn) || an != k.wird) {
+void frmOptionen::koppeln(std::string_view schluessel, bool an) {
+    for (const Kopplung& k : Kopplungen()) {
+        if (schluessel != k.wenn || an != k.wird) {
             continue;
         }
         for (const auto& [anderer, zustand] : k.dann) {
-            findChild<QCheckBox*>(q(anderer))->setChecked(zustand);
+            findChild<QCheckBox*>(q(kastenName(anderer)))->setChecked(zustand);
         }
     }
 }
@@ -510,7 +491,7 @@ void frmOptionen::PunkteGeaendert(const QString& text) {
     case PunkteEingabe::Art::Ungueltig:
         piepsen_();
         // The stored length comes back, selected, so the next key types over it.
-        punkte_->setText(QString::number(gezeigterWert("Punkte", st_.OptPunkte)));
+        punkte_->setText(QString::number(gezeigterWert("Punkte", opt_.OptPunkte)));
         punkte_->selectAll();
         break;
     case PunkteEingabe::Art::Gueltig:
@@ -525,9 +506,9 @@ void frmOptionen::PunkteGeaendert(const QString& text) {
 }
 
 void frmOptionen::RueckseiteWaehlen() {
-    frmRueckseiten waehler(st_, rueckseitenBild_, this);
+    frmRueckseiten waehler(wahl_, opt_, rueckseitenBild_, this);
     waehler.exec();
-    if (st_.WahlRueckseite != st_.OptRueckseite || st_.WahlRuecksZufall != st_.OptRuecksZufall) {
+    if (wahl_.WahlRueckseite != opt_.OptRueckseite || wahl_.WahlRuecksZufall != opt_.OptRuecksZufall) {
         AenderungMerken();
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // frmOptionen: every option of the game on three tabs. The dialog works on
-// the shared state it is given: it fills its controls from the options and
-// copies them back only on "OK" after a change; "Abbrechen", the close box
+// the options it is given: it fills its controls from them and copies them
+// back only on "OK" after a change; "Abbrechen", the close box
 // and the program ending apply nothing. Esc takes back the changes while
 // "Widerrufen" is enabled and does nothing otherwise.
 //
@@ -9,11 +9,14 @@
 // (check boxes, groups of option buttons), each naming its option key of the
 // settings store; a new check box or option button is one more row there.
 
+#include "ui/dialogs/frmrueckseiten.h"
+
 #include <QDialog>
 #include <QPixmap>
 
 #include <array>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 class QAbstractButton;
@@ -27,7 +30,7 @@ class QTabWidget;
 
 namespace tarnolo {
 
-struct Spielstand;
+struct Optionen;
 struct Wahlgruppe;
 
 class frmOptionen : public QDialog {
@@ -35,7 +38,7 @@ class frmOptionen : public QDialog {
 public:
     /// `rueckseite(i)` gives the picture of card back i (1..8) for the back
     /// chooser; `piepsen` sounds the warning beep.
-    frmOptionen(Spielstand& st, std::function<QPixmap(int)> rueckseite, std::function<void()> piepsen,
+    frmOptionen(Optionen& opt, std::function<QPixmap(int)> rueckseite, std::function<void()> piepsen,
                 QWidget* eltern = nullptr);
 
     /// True while the controls are filled: what filling changes is no change.
@@ -43,7 +46,7 @@ public:
     /// True after the first change by the user.
     bool Geaendert() const { return geaendert_; }
 
-    /// Fills every control from the options (and the back chooser's working copies).
+    /// Fills every control from the options (and the back chooser's working copy).
     void OptionenAnzeigen();
     /// Copies every control into the options.
     void OptionenUebernehmen();
@@ -51,6 +54,9 @@ public:
     void AenderungMerken();
 
     // Elements by their window names, for tests and screenshots.
+    /// The back chooser's working copy of the card back.
+    RueckseitenWahl& Rueckseitenwahl() { return wahl_; }
+
     QTabWidget* TabStrip1() const { return tabs_; }
     QWidget* frarahmen(int i) const { return rahmen_.at(static_cast<std::size_t>(i)); }
     QLineEdit* txtName(int i) const { return i == 1 ? name1_ : name2_; }
@@ -75,12 +81,12 @@ protected:
 private:
     struct KastenBindung {
         QCheckBox* kasten;
-        bool& (*feld)(Spielstand&);
+        bool& (*feld)(Optionen&);
     };
     struct WahlBindung {
         std::vector<std::pair<QRadioButton*, int>> knoepfe; ///< button and its value
         const char* schluessel = nullptr;                   ///< the option's key
-        int& (*feld)(Spielstand&) = nullptr;
+        int& (*feld)(Optionen&) = nullptr;
     };
 
     QWidget* seiteAnlegen(int nummer, const QString& titel);
@@ -94,13 +100,14 @@ private:
     void waehlen(const WahlBindung& bindung);
 
     void TabWechsel();
-    void koppeln(const QString& name, bool an);
+    void koppeln(std::string_view schluessel, bool an);
     void PunkteGeaendert(const QString& text);
     void RueckseiteWaehlen();
     void Widerrufen();
     void OK();
 
-    Spielstand& st_;
+    Optionen& opt_;
+    RueckseitenWahl wahl_;
     std::function<QPixmap(int)> rueckseitenBild_;
     std::function<void()> piepsen_;
     bool laedt_ = false;

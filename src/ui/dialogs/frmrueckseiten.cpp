@@ -1,7 +1,8 @@
 #include "ui/dialogs/frmrueckseiten.h"
 
 #include "cardcontrol/pikfeld.h"
-#include "model/spielstand.h"
+#include "model/woerter.h"
+#include "options/optionen.h"
 #include "ui/dialogs/systemmenue.h"
 #include "ui/dialogs/twips.h"
 #include "ui/dialogs/zugang.h"
@@ -41,14 +42,15 @@ void RueckseitenRahmen::paintEvent(QPaintEvent*) {
     maler.drawRect(r.right() - 1, r.top(), 2, r.height());
 }
 
-frmRueckseiten::frmRueckseiten(Spielstand& st, const std::function<QPixmap(int)>& rueckseite, QWidget* eltern)
-    : QDialog(eltern), st_(st) {
+frmRueckseiten::frmRueckseiten(RueckseitenWahl& wahl, const Optionen& opt,
+                               const std::function<QPixmap(int)>& rueckseite, QWidget* eltern)
+    : QDialog(eltern), wahl_(wahl), opt_(opt) {
     setObjectName(QStringLiteral("frmRueckseiten"));
     SystemmenueKuerzen(this, false);
     if (eltern != nullptr) {
         setWindowIcon(eltern->window()->windowIcon());
     }
-    setWindowTitle(QString::fromStdString(st_.TitelText) + QStringLiteral(" - Kartenrückseiten"));
+    setWindowTitle(QString::fromStdString(TitelText) + QStringLiteral(" - Kartenrückseiten"));
 
     for (int i = 1; i <= 8; ++i) {
         pikfeld::Karte92136* karte = pikfeld::KarteErzeugen(this);
@@ -70,7 +72,7 @@ frmRueckseiten::frmRueckseiten(Spielstand& st, const std::function<QPixmap(int)>
 
     zufall_ = new QCheckBox(this);
     zufall_->setObjectName(QStringLiteral("chkZufall"));
-    connect(zufall_, &QCheckBox::toggled, this, [this](bool an) { st_.WahlRuecksZufall = an; });
+    connect(zufall_, &QCheckBox::toggled, this, [this](bool an) { wahl_.WahlRuecksZufall = an; });
 
     abbrechen_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
     abbrechen_->setObjectName(QStringLiteral("Command1"));
@@ -107,8 +109,8 @@ bool frmRueckseiten::event(QEvent* ereignis) {
 }
 
 void frmRueckseiten::Aktivieren() {
-    RueckseiteKlick(st_.WahlRueckseite);
-    zufall_->setChecked(st_.WahlRuecksZufall);
+    RueckseiteKlick(wahl_.WahlRueckseite);
+    zufall_->setChecked(wahl_.WahlRuecksZufall);
 }
 
 void frmRueckseiten::RueckseiteKlick(int i) {
@@ -119,7 +121,7 @@ void frmRueckseiten::RueckseiteKlick(int i) {
     rahmen_->move(ecke - QPoint(2, 2));
     rahmen_->show();
     rahmen_->raise();
-    st_.WahlRueckseite = i;
+    wahl_.WahlRueckseite = i;
     // What the frame shows, for screen readers.
     for (int k = 1; k <= 8; ++k) {
         imgRueckseite(k)->setAccessibleDescription(k == i ? QStringLiteral("gewählt") : QString());
@@ -133,8 +135,8 @@ void frmRueckseiten::RueckseiteDoppelklick(int i) {
 }
 
 void frmRueckseiten::Abbrechen() {
-    st_.WahlRueckseite = st_.OptRueckseite;
-    st_.WahlRuecksZufall = st_.OptRuecksZufall;
+    wahl_.WahlRueckseite = opt_.OptRueckseite;
+    wahl_.WahlRuecksZufall = opt_.OptRuecksZufall;
     done(Rejected);
 }
 

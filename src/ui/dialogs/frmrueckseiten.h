@@ -19,7 +19,14 @@ class Karte92136;
 
 namespace tarnolo {
 
-struct Spielstand;
+struct Optionen;
+
+/// The back chosen while the options dialog is open: the chooser changes
+/// only this working copy, the dialog's "OK" takes it into the options.
+struct RueckseitenWahl {
+    int WahlRueckseite = 2;
+    bool WahlRuecksZufall = true;
+};
 
 /// The frame around the chosen back: a two-pixel outline, click-through.
 class RueckseitenRahmen : public QWidget {
@@ -34,7 +41,10 @@ class frmRueckseiten : public QDialog {
     Q_OBJECT
 public:
     /// `rueckseite(i)` is the picture of back i (1..8).
-    frmRueckseiten(Spielstand& st, const std::function<QPixmap(int)>& rueckseite, QWidget* eltern = nullptr);
+    /// `wahl` is the working copy it changes; "&Abbrechen" sets it back to
+    /// the options `opt`.
+    frmRueckseiten(RueckseitenWahl& wahl, const Optionen& opt, const std::function<QPixmap(int)>& rueckseite,
+                   QWidget* eltern = nullptr);
 
     static constexpr int RahmenBreite = 97;
     static constexpr int RahmenHoehe = 141;
@@ -61,7 +71,8 @@ private:
     void Abbrechen();
     void anordnen();
 
-    Spielstand& st_;
+    RueckseitenWahl& wahl_;
+    const Optionen& opt_;
     std::array<pikfeld::Karte92136*, 9> karten_{};
     RueckseitenRahmen* rahmen_ = nullptr;
     QCheckBox* zufall_ = nullptr;

@@ -1,8 +1,7 @@
 #include "ui/dialogs/frmstart.h"
 
-#include "flow/ports.h"
 #include "media/frmcontainer.h"
-#include "model/spielstand.h"
+#include "model/woerter.h"
 #include "options/optionen.h"
 #include "ui/dialogs/systemmenue.h"
 #include "ui/dialogs/twips.h"
@@ -42,14 +41,14 @@ QString frmStart::InfoText() {
                           "gespeicherte Partie fortsetzen oder zuerst die Optionen einstellen?");
 }
 
-frmStart::frmStart(Spielstand& st, SpeicherPort& speicher, QWidget* eltern)
-    : QDialog(eltern), st_(st), speicher_(speicher) {
+frmStart::frmStart(Optionen& opt, SpeicherPort& speicher, QWidget* eltern)
+    : QDialog(eltern), opt_(opt), speicher_(speicher) {
     setObjectName(QStringLiteral("frmStart"));
     SystemmenueKuerzen(this, false);
     if (eltern != nullptr) {
         setWindowIcon(eltern->window()->windowIcon());
     }
-    setWindowTitle(QString::fromStdString(st_.TitelText));
+    setWindowTitle(QString::fromStdString(TitelText));
 
     verlauf_ = new QLabel(this);
     verlauf_->setObjectName(QStringLiteral("imgverlauf"));
@@ -77,9 +76,9 @@ frmStart::frmStart(Spielstand& st, SpeicherPort& speicher, QWidget* eltern)
     fortsetzen_ = knopf("Command3", QStringLiteral("&Fortsetzen"), QStringLiteral("Fortsetzen des letzten Spiels"));
     optionen_ = knopf("Command2", QStringLiteral("&Optionen"), QStringLiteral("Spieleinstellungen"));
     neu_->setDefault(true);
-    connect(neu_, &QPushButton::clicked, this, [this] { waehlen(1); });
-    connect(optionen_, &QPushButton::clicked, this, [this] { waehlen(2); });
-    connect(fortsetzen_, &QPushButton::clicked, this, [this] { waehlen(3); });
+    connect(neu_, &QPushButton::clicked, this, [this] { waehlen(StartKnopf::NeuePartie); });
+    connect(optionen_, &QPushButton::clicked, this, [this] { waehlen(StartKnopf::OptionenZuerst); });
+    connect(fortsetzen_, &QPushButton::clicked, this, [this] { waehlen(StartKnopf::Fortsetzen); });
 
     const QString frage = QStringLiteral("Dieses Fenster beim nächsten Start nicht mehr anzeigen");
     willkommen_ = new QCheckBox(frage, this);
@@ -90,10 +89,10 @@ frmStart::frmStart(Spielstand& st, SpeicherPort& speicher, QWidget* eltern)
 
     anordnen();
 
-    willkommenBeimLaden_ = st_.OptWillkommen;
-    willkommen_->setChecked(!st_.OptWillkommen);
+    willkommenBeimLaden_ = opt_.OptWillkommen;
+    willkommen_->setChecked(!opt_.OptWillkommen);
     // Connected after filling: only the user's click changes the option.
-    connect(willkommen_, &QCheckBox::toggled, this, [this](bool an) { st_.OptWillkommen = !an; });
+    connect(willkommen_, &QCheckBox::toggled, this, [this](bool an) { opt_.OptWillkommen = !an; });
 
     neu_->setFocus(Qt::OtherFocusReason);
     FormZentrieren(this, 0);
@@ -129,16 +128,16 @@ void frmStart::anordnen() {
     setFixedSize(groesse);
 }
 
-void frmStart::waehlen(int wahl) {
-    st_.StartWahl = wahl;
+void frmStart::waehlen(StartKnopf wahl) {
+    wahl_ = wahl;
     done(Accepted);
 }
 
 void frmStart::done(int ergebnis) {
     if (!geschlossen_) {
         geschlossen_ = true;
-        if (st_.OptWillkommen != willkommenBeimLaden_) {
-            EinstellungenSpeichern(st_, speicher_);
+        if (opt_.OptWillkommen != willkommenBeimLaden_) {
+            EinstellungenSpeichern(opt_, speicher_);
             speicher_.synchronisieren();
         }
     }
@@ -146,8 +145,7 @@ void frmStart::done(int ergebnis) {
 }
 
 void frmStart::closeEvent(QCloseEvent* ereignis) {
-    // The close box chooses nothing: StartWahl stays as it was, and start-up
-    // ends the program.
+    // The close box chooses nothing, and start-up ends the program.
     done(Rejected);
     ereignis->accept();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // frmStart: the start screen. It greets the user after program start and
-// asks how to begin; the choice goes to StartWahl (1 a new match, 2 the
-// options first, 3 the stored match) and stays 0 when the window is closed
-// with its close box. Its check box switches it off for later starts, and a
-// change of that option is stored as the window closes, however it closes.
+// asks how to begin: a new match, the options first, or the stored match;
+// closed with its close box it chooses nothing. Its check box switches it
+// off for later starts, and a change of that option is stored as the window
+// closes, however it closes.
+
+#include "flow/ports.h"
 
 #include <QDialog>
 
@@ -14,12 +16,16 @@ class QPushButton;
 namespace tarnolo {
 
 class SpeicherPort;
-struct Spielstand;
+struct Optionen;
 
 class frmStart : public QDialog {
     Q_OBJECT
 public:
-    frmStart(Spielstand& st, SpeicherPort& speicher, QWidget* eltern = nullptr);
+    /// The window's check box switches the start screen option of `opt`.
+    frmStart(Optionen& opt, SpeicherPort& speicher, QWidget* eltern = nullptr);
+
+    /// The button taken; none when the window was closed with its close box.
+    StartKnopf StartWahl() const { return wahl_; }
 
     /// The greeting beside the buttons.
     static QString InfoText();
@@ -46,9 +52,10 @@ protected:
 
 private:
     void anordnen();
-    void waehlen(int wahl);
+    void waehlen(StartKnopf wahl);
 
-    Spielstand& st_;
+    Optionen& opt_;
+    StartKnopf wahl_ = StartKnopf::Keiner;
     SpeicherPort& speicher_;
     bool willkommenBeimLaden_ = true;
     bool geschlossen_ = false;

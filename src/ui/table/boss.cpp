@@ -2,6 +2,7 @@
 
 #include "media/frmcontainer.h"
 #include "model/spielstand.h"
+#include "model/woerter.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -62,7 +63,7 @@ void BossTaste::TitelReparieren() {
     if (fenster_.isMinimized() || !fenster_.windowTitle().startsWith(kTarnAnfang)) {
         return;
     }
-    fenster_.setWindowTitle(QString::fromStdString(st_.TitelText) + QLatin1Char('[') + QString::number(st_.SpielNr) +
+    fenster_.setWindowTitle(QString::fromStdString(TitelText) + QLatin1Char('[') + QString::number(st_.SpielNr) +
                             QStringLiteral(". Spiel]"));
 }
 

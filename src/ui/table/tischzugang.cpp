@@ -3,10 +3,10 @@
 #include "cardcontrol/karte92136.h"
 #include "flow/vorlesen.h"
 #include "ui/dialogs/zugang.h"
-#include "ui/table/hfo.h"
 #include "ui/table/namepanel.h"
 #include "ui/table/symbolleiste.h"
 #include "ui/table/tiprahmen.h"
+#include "ui/table/tischansicht.h"
 
 #include <QLabel>
 
@@ -25,42 +25,42 @@ void benennen(QWidget* w, const std::string& name, const std::string& beschreibu
 
 } // namespace
 
-TischZugang::TischZugang(hfo& fenster) : fenster_(fenster) {
-    fenster_.tisch()->setAccessibleName(QStringLiteral("Kartentisch"));
-    fenster_.picStatus()->imgTarnLogo()->setAccessibleName(QStringLiteral("Tarnolo"));
-    ansage_ = AnsageFeldErzeugen(fenster_.tisch());
+TischZugang::TischZugang(TischAnsicht& ansicht) : ansicht_(ansicht) {
+    ansicht_.setAccessibleName(QStringLiteral("Kartentisch"));
+    ansicht_.picStatus()->imgTarnLogo()->setAccessibleName(QStringLiteral("Tarnolo"));
+    ansage_ = AnsageFeldErzeugen(&ansicht_);
     auffrischen();
 }
 
 int TischZugang::kartensatz() const {
-    return fenster_.stand().BildKartensatz;
+    return ansicht_.bildKartensatz();
 }
 
 const std::string& TischZugang::computerName() const {
-    return fenster_.stand().SpielerName[kComputer];
+    return ansicht_.spielerName(kComputer);
 }
 
 void TischZugang::karte(int slot, const Bild& bild) {
     karten_[static_cast<std::size_t>(slot)] = bild;
     // A covered card tells nothing but where it lies.
     const bool offen = bild.art == Bild::Art::Karte;
-    benennen(fenster_.karten(slot), BildName(bild, kartensatz()), SlotBeschreibung(slot, offen, computerName()));
+    benennen(ansicht_.karten(slot), BildName(bild, kartensatz()), SlotBeschreibung(slot, offen, computerName()));
 }
 
 void TischZugang::ablage(int spieler, const Bild& bild) {
     ablagen_[static_cast<std::size_t>(spieler)] = bild;
-    benennen(fenster_.ausgespielte_karte(spieler), BildName(bild, kartensatz()),
+    benennen(ansicht_.ausgespielte_karte(spieler), BildName(bild, kartensatz()),
              AblageBeschreibung(spieler, computerName()));
 }
 
 void TischZugang::wanderkarte(const Bild& bild) {
-    benennen(fenster_.Wanderkarte(), BildName(bild, kartensatz()), "fliegende Karte");
+    benennen(ansicht_.Wanderkarte(), BildName(bild, kartensatz()), "fliegende Karte");
 }
 
 void TischZugang::amZug(int spieler) {
     amZug_ = spieler;
     for (int p = 1; p <= 2; ++p) {
-        fenster_.picRahmen(p)->setAccessibleDescription(p == spieler ? QStringLiteral("am Zug") : QString());
+        ansicht_.picRahmen(p)->setAccessibleDescription(p == spieler ? QStringLiteral("am Zug") : QString());
     }
 }
 
@@ -70,26 +70,26 @@ void TischZugang::auffrischen() {
     }
     for (int p = 1; p <= 2; ++p) {
         ablage(p, ablagen_[static_cast<std::size_t>(p)]);
-        fenster_.picRahmen(p)->setAccessibleName(q(fenster_.stand().SpielerName[p]));
+        ansicht_.picRahmen(p)->setAccessibleName(q(ansicht_.spielerName(p)));
     }
     amZug(amZug_);
     if (fokusSlot_ == 0) {
-        benennen(fenster_.tiprahmen(), kLeererStapel, StapelText(fokusStapel_, computerName()));
+        benennen(ansicht_.tiprahmen(), kLeererStapel, StapelText(fokusStapel_, computerName()));
     }
 }
 
 void TischZugang::trumpf(int bildIndex, int vorhand, const std::string& name) {
     for (int p = 1; p <= 2; ++p) {
         const bool zeigt = bildIndex != 0 && p == vorhand;
-        fenster_.picRahmen(p)->imgTrumpf->setAccessibleName(zeigt ? q("Trumpf " + name) : QString());
+        ansicht_.picRahmen(p)->imgTrumpf->setAccessibleName(zeigt ? q("Trumpf " + name) : QString());
     }
 }
 
 void TischZugang::fokusLoesen() {
     if (fokusSlot_ > 0) {
-        fenster_.karten(fokusSlot_)->setLesefokus(false);
+        ansicht_.karten(fokusSlot_)->setLesefokus(false);
     } else if (fokusSlot_ == 0) {
-        LesefokusSetzen(fenster_.tiprahmen(), false);
+        LesefokusSetzen(ansicht_.tiprahmen(), false);
     }
     fokusSlot_ = -1;
 }
@@ -101,11 +101,11 @@ void TischZugang::fokus(int stapel, int slot) {
     fokusStapel_ = stapel;
     fokusSlot_ = slot;
     if (slot > 0) {
-        benennen(fenster_.tiprahmen(), "Rahmen", StapelText(stapel, computerName()));
-        fenster_.karten(slot)->setLesefokus(true);
+        benennen(ansicht_.tiprahmen(), "Rahmen", StapelText(stapel, computerName()));
+        ansicht_.karten(slot)->setLesefokus(true);
     } else {
-        benennen(fenster_.tiprahmen(), kLeererStapel, StapelText(stapel, computerName()));
-        LesefokusSetzen(fenster_.tiprahmen(), true);
+        benennen(ansicht_.tiprahmen(), kLeererStapel, StapelText(stapel, computerName()));
+        LesefokusSetzen(ansicht_.tiprahmen(), true);
     }
 }
 

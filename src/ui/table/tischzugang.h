@@ -14,12 +14,12 @@ class QWidget;
 
 namespace tarnolo {
 
-class hfo;
+class TischAnsicht;
 
 class TischZugang {
 public:
     /// Names the window's fixed elements; the window's table must exist.
-    explicit TischZugang(hfo& fenster);
+    explicit TischZugang(TischAnsicht& ansicht);
 
     /// Table slot 1..32 shows `bild` now.
     void karte(int slot, const Bild& bild);
@@ -47,7 +47,7 @@ private:
     const std::string& computerName() const;
     void fokusLoesen();
 
-    hfo& fenster_;
+    TischAnsicht& ansicht_;
     QWidget* ansage_ = nullptr;
     std::array<Bild, 33> karten_{};
     std::array<Bild, 3> ablagen_{};

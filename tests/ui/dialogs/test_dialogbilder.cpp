@@ -106,12 +106,12 @@ private slots:
         ErgebnisFenster f;
         f.text = "Du hast dein Spiel gewonnen!\nKreuz mit zwei, Spiel drei, Schneider vier\n\nDu erhältst somit\n"
                  "4 mal 12(Kreuz) = 48 Punkte.\n\nNeuer Zwischenstand: 48:0\n\nPartie endet bei 100 Punkten.";
-        f.figur = 2;
+        f.figur = Figur::Gewonnen;
         abrech gewonnen(f, "Karmin Tarnolo", {b.imgTarnIcon(), b.figur(1), b.figur(2)}, {});
         foto(&gewonnen, "dialog_abrech_gewonnen");
         f.text = "Du hast verloren!\n\nComputer erhält 2 Punkte.\n\nNeuer Zwischenstand: 0:2\n\n"
                  "Partie endet bei 30 Punkten.";
-        f.figur = 1;
+        f.figur = Figur::Verloren;
         f.letzterStich = false;
         abrech verloren(f, "Karmin Tarnolo", {b.imgTarnIcon(), b.figur(1), b.figur(2)}, {});
         foto(&verloren, "dialog_abrech_verloren_abgekuerzt");
@@ -129,13 +129,13 @@ private slots:
         EndabrechnungFenster f;
         f.text = "Diese Partie würde unentschieden enden!\nWie wär's mit einem Entscheidungsspiel?\n\n"
                  "Das letzte Spiel hattest Du einfach gewonnen!\nDu hast dafür 2 Punkte erhalten.\n";
-        f.bildTag = 2;
+        f.bildTag = PartieAusgang::Unentschieden;
         f.entscheidungsspiel = true;
         Endabrechnung gleich(f, "Karmin Tarnolo - Partie beendet", bilder, {}, {});
         foto(&gleich, "dialog_endabrechnung_unentschieden");
         f.text = "Gratulation!\nDiese Partie hast Du gewonnen!\nEndstand: 31:26\n\n"
                  "Das letzte Spiel hattest Du SCHNEIDER gewonnen!\nDu hast dafür 3 Punkte erhalten.\n";
-        f.bildTag = 1;
+        f.bildTag = PartieAusgang::Gewonnen;
         f.entscheidungsspiel = false;
         f.letzterStich = false;
         Endabrechnung sieg(f, "Karmin Tarnolo - Partie beendet", bilder, {}, {});

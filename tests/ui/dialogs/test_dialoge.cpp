@@ -48,7 +48,7 @@ LetzterStichFenster stichInhalt() {
     return f;
 }
 
-ErgebnisFenster ergebnis(const std::string& text = kSpielText, int figur = 0, bool letzterStich = true) {
+ErgebnisFenster ergebnis(const std::string& text = kSpielText, Figur figur = Figur::Keine, bool letzterStich = true) {
     ErgebnisFenster f;
     f.titel = "Karmin Tarnolo";
     f.text = text;
@@ -58,7 +58,8 @@ ErgebnisFenster ergebnis(const std::string& text = kSpielText, int figur = 0, bo
     return f;
 }
 
-EndabrechnungFenster endstand(int tag = 1, bool letzterStich = true, bool entscheidung = false) {
+EndabrechnungFenster endstand(PartieAusgang tag = PartieAusgang::Gewonnen, bool letzterStich = true,
+                              bool entscheidung = false) {
     EndabrechnungFenster f;
     f.titel = "Karmin Tarnolo - Partie beendet";
     f.text = "Gratulation!\nDiese Partie hast Du gewonnen!\nEndstand: 31:26\n\nDas letzte Spiel hattest Du "
@@ -183,7 +184,7 @@ private slots:
     }
     void ergebnisZeigtTextUndFigur() {
         QFETCH(int, figur);
-        abrech f(ergebnis(kSpielText, figur), QStringLiteral("Karmin Tarnolo"), abrechBilder(), {});
+        abrech f(ergebnis(kSpielText, static_cast<Figur>(figur)), QStringLiteral("Karmin Tarnolo"), abrechBilder(), {});
         QCOMPARE(f.windowTitle(), QStringLiteral("Karmin Tarnolo"));
         QCOMPARE(f.infofeld()->text().toStdString(), kSpielText);
         QCOMPARE(f.figur(1)->isVisibleTo(&f), figur == 1);
@@ -205,7 +206,7 @@ private slots:
     }
 
     void ergebnisOhneLetztenStich() {
-        abrech f(ergebnis(kSpielText, 0, false), QStringLiteral("T"), abrechBilder(), {});
+        abrech f(ergebnis(kSpielText, Figur::Keine, false), QStringLiteral("T"), abrechBilder(), {});
         QVERIFY(!f.cmdLetzterStich()->isVisibleTo(&f));
         QVERIFY(f.cmdWeiter()->isVisibleTo(&f));
     }
@@ -236,7 +237,7 @@ private slots:
             }
         });
         QCOMPARE(f.exec(), 1);
-        QCOMPARE(f.DialogErgebnis(), 1);
+        QCOMPARE(f.DialogErgebnis(), ErgebnisKnopf::Fortsetzen);
     }
 
     void ergebnisLetzterStichBleibtOffen() {
@@ -246,7 +247,7 @@ private slots:
             f.cmdLetzterStich()->click();
             QCOMPARE(gezeigt, 1);
             QVERIFY(f.isVisible());
-            QCOMPARE(f.DialogErgebnis(), 3);
+            QCOMPARE(f.DialogErgebnis(), ErgebnisKnopf::NeuePartie);
             f.cmdWeiter()->click();
         });
         QCOMPARE(f.exec(), 1);
@@ -268,8 +269,9 @@ private slots:
     }
 
     void endabrechnungOhneLetztenStich() {
-        Endabrechnung mit(endstand(1, true), QStringLiteral("T"), testhilfe::endBilder(), {}, {});
-        Endabrechnung ohne(endstand(1, false), QStringLiteral("T"), testhilfe::endBilder(), {}, {});
+        Endabrechnung mit(endstand(PartieAusgang::Gewonnen, true), QStringLiteral("T"), testhilfe::endBilder(), {}, {});
+        Endabrechnung ohne(endstand(PartieAusgang::Gewonnen, false), QStringLiteral("T"), testhilfe::endBilder(), {},
+                           {});
         QVERIFY(!ohne.cmdLetzterStich()->isVisibleTo(&ohne));
         QCOMPARE(ohne.cmdBeenden()->geometry(), mit.cmdLetzterStich()->geometry());
     }
@@ -288,10 +290,11 @@ private slots:
         QFETCH(int, weg);
         QFETCH(int, ergebnis);
         int fragen = 0;
-        Endabrechnung f(endstand(2, true, true), QStringLiteral("T"), testhilfe::endBilder(), {}, [&fragen] {
-            ++fragen;
-            return true;
-        });
+        Endabrechnung f(endstand(PartieAusgang::Unentschieden, true, true), QStringLiteral("T"), testhilfe::endBilder(),
+                        {}, [&fragen] {
+                            ++fragen;
+                            return true;
+                        });
         QTimer::singleShot(0, &f, [&f, weg] {
             switch (weg) {
             case 0:
@@ -314,7 +317,7 @@ private slots:
             }
         });
         QCOMPARE(f.exec(), ergebnis);
-        QCOMPARE(f.DialogErgebnis(), ergebnis);
+        QCOMPARE(static_cast<int>(f.DialogErgebnis()), ergebnis);
         QCOMPARE(fragen, weg == 5 ? 1 : 0);
         QVERIFY(!f.Timer1()->isActive());
     }
@@ -326,11 +329,11 @@ private slots:
         QTimer::singleShot(0, &f, [&f, &gezeigt] {
             f.cmdBeenden()->click();
             QVERIFY(f.isVisible());
-            QCOMPARE(f.DialogErgebnis(), 5);
+            QCOMPARE(f.DialogErgebnis(), ErgebnisKnopf::NichtBeendet);
             f.cmdLetzterStich()->click();
             QCOMPARE(gezeigt, 1);
             QVERIFY(f.isVisible());
-            QCOMPARE(f.DialogErgebnis(), 3);
+            QCOMPARE(f.DialogErgebnis(), ErgebnisKnopf::NeuePartie);
             f.cmdNeu()->click();
         });
         QCOMPARE(f.exec(), 3);
@@ -362,7 +365,7 @@ private slots:
     void endabrechnungAnimiertNachTag() {
         QFETCH(int, tag);
         testhilfe::TestBilder b;
-        Endabrechnung f(endstand(tag), QStringLiteral("T"), testhilfe::endBilder(), {}, {});
+        Endabrechnung f(endstand(static_cast<PartieAusgang>(tag)), QStringLiteral("T"), testhilfe::endBilder(), {}, {});
         QCOMPARE(f.Timer1()->interval(), 200);
         QVERIFY(f.Timer1()->isActive());
         QCOMPARE(f.Icon_Bild()->property("tag").toInt(), tag);
@@ -420,10 +423,11 @@ private slots:
 
     void portZeigtDenLetztenStichAusDemErgebnisfenster() {
         Spielstand st;
+        Optionen opt;
         Zufall zufall;
         testhilfe::TestBilder bilder;
         QWidget haupt;
-        Dialoge dialoge(&haupt, st, zufall, bilder);
+        Dialoge dialoge(&haupt, st, opt, zufall, bilder);
         QString gesehen;
         testhilfe::beiModal<abrech>([&gesehen](abrech* f) {
             testhilfe::beiModal<stichanz>([&gesehen](stichanz* s) {
@@ -434,7 +438,7 @@ private slots:
             QVERIFY(f->isVisible());
             f->cmdWeiter()->click();
         });
-        QCOMPARE(dialoge.spielErgebnis(ergebnis()), 1);
+        QCOMPARE(dialoge.spielErgebnis(ergebnis()), ErgebnisKnopf::Fortsetzen);
         QCOMPARE(gesehen, QStringLiteral("Tarnolo 5. Stich|Computer kam raus.\nStich ging an Dich."));
     }
 
@@ -446,10 +450,11 @@ private slots:
     void portFragtVorDemBeenden() {
         QFETCH(bool, ja);
         Spielstand st;
+        Optionen opt;
         Zufall zufall;
         testhilfe::TestBilder bilder;
         QWidget haupt;
-        Dialoge dialoge(&haupt, st, zufall, bilder);
+        Dialoge dialoge(&haupt, st, opt, zufall, bilder);
         testhilfe::beiModal<Endabrechnung>([ja](Endabrechnung* f) {
             testhilfe::beiModal<QMessageBox>([ja](QMessageBox* box) {
                 QCOMPARE(box->text(), QStringLiteral("Möchtest Du Tarnolo wirklich beenden?"));
@@ -458,11 +463,11 @@ private slots:
             f->cmdBeenden()->click();
             if (!ja) {
                 QVERIFY(f->isVisible());
-                QCOMPARE(f->DialogErgebnis(), 5);
+                QCOMPARE(f->DialogErgebnis(), ErgebnisKnopf::NichtBeendet);
                 f->cmdNeu()->click();
             }
         });
-        QCOMPARE(dialoge.endabrechnung(endstand()), ja ? 2 : 3);
+        QCOMPARE(dialoge.endabrechnung(endstand()), ja ? ErgebnisKnopf::Beenden : ErgebnisKnopf::NeuePartie);
     }
 
     // Every window the game opens over the table: modal, tied to the window
@@ -471,13 +476,13 @@ private slots:
     // the close button where only its own buttons may close it.
     void jedesFensterOhneMinimierenUndMaximieren() {
         Spielstand st;
-        st.TitelText = "Karmin Tarnolo";
+        Optionen opt;
         Zufall zufall;
         testhilfe::TestBilder bilder;
         QMainWindow haupt;
         haupt.show();
         QVERIFY(QTest::qWaitForWindowExposed(&haupt));
-        Dialoge dialoge(&haupt, st, zufall, bilder);
+        Dialoge dialoge(&haupt, st, opt, zufall, bilder);
 
         struct Fall {
             const char* klasse;
@@ -528,7 +533,7 @@ private slots:
             {"tarnolo::frmOptionen", true,
              [&](Rahmen& r) {
                  rahmenNehmen<frmOptionen>(r);
-                 dialoge.optionen(st);
+                 dialoge.optionen(opt);
              }},
         };
         for (const Fall& f : faelle) {
@@ -560,7 +565,7 @@ private slots:
             f->cmdRueckseite()->click();
             f->Command2()->click();
         });
-        dialoge.optionen(st);
+        dialoge.optionen(opt);
         for (const auto& [r, ueber] : {std::pair{stich, ergebnisFenster}, std::pair{rueckseiten, optionenFenster}}) {
             QVERIFY(ueber != nullptr);
             QCOMPARE(r.ueber, ueber);
@@ -572,9 +577,10 @@ private slots:
 
     void portMeldungUndFrage() {
         Spielstand st;
+        Optionen opt;
         Zufall zufall;
         testhilfe::TestBilder bilder;
-        Dialoge dialoge(nullptr, st, zufall, bilder);
+        Dialoge dialoge(nullptr, st, opt, zufall, bilder);
         testhilfe::beiModal<QMessageBox>([](QMessageBox* box) {
             QCOMPARE(box->icon(), QMessageBox::Information);
             QCOMPARE(box->text(), QStringLiteral("Es wurde noch kein kompletter Stich gespielt"));

@@ -86,7 +86,7 @@ private slots:
     void keinElementOhneNamen() {
         QFETCH(QString, fall);
         testhilfe::TestBilder b;
-        Spielstand st; // for the start screen, outlives it
+        Optionen opt; // for the start screen, outlives it
         KopflosSpeicher speicher;
         std::unique_ptr<QWidget> fenster;
         if (fall == QLatin1String("trumpfbox")) {
@@ -98,11 +98,11 @@ private slots:
         } else if (fall == QLatin1String("gewonnen") || fall == QLatin1String("verloren")) {
             ErgebnisFenster f;
             f.text = "Du hast gewonnen!\n\nNeuer Zwischenstand: 2:0";
-            f.figur = fall == QLatin1String("gewonnen") ? 2 : 1;
+            f.figur = fall == QLatin1String("gewonnen") ? Figur::Gewonnen : Figur::Verloren;
             fenster = std::make_unique<abrech>(f, QStringLiteral("Karmin Tarnolo"),
                                                AbrechBilder{b.imgTarnIcon(), b.figur(1), b.figur(2)}, nullptr);
         } else if (fall == QLatin1String("startbildschirm")) {
-            fenster = std::make_unique<frmStart>(st, speicher);
+            fenster = std::make_unique<frmStart>(opt, speicher);
         } else if (fall == QLatin1String("info")) {
             fenster = std::make_unique<frmInfo>(QStringLiteral("Karmin Tarnolo"), QStringLiteral("1.0"));
         } else if (fall == QLatin1String("kontakt")) {
@@ -114,8 +114,10 @@ private slots:
         } else {
             EndabrechnungFenster f;
             f.text = "Endstand: 31:26";
-            f.bildTag = fall == QLatin1String("partie gewonnen") ? 1 : fall == QLatin1String("unentschieden") ? 2 : 3;
-            f.entscheidungsspiel = f.bildTag == 2;
+            f.bildTag = fall == QLatin1String("partie gewonnen") ? PartieAusgang::Gewonnen
+                        : fall == QLatin1String("unentschieden") ? PartieAusgang::Unentschieden
+                                                                 : PartieAusgang::Verloren;
+            f.entscheidungsspiel = f.bildTag == PartieAusgang::Unentschieden;
             fenster = std::make_unique<Endabrechnung>(f, QStringLiteral("Karmin Tarnolo - Partie beendet"),
                                                       testhilfe::endBilder(b), nullptr, nullptr);
         }
@@ -156,9 +158,11 @@ private slots:
     void dieFigurenSagenWasSieTun() {
         testhilfe::TestBilder b;
         const struct {
-            int tag;
+            PartieAusgang tag;
             const char* name;
-        } faelle[] = {{1, "springende Figur"}, {2, "Figur zuckt mit den Schultern"}, {3, "weinende Figur"}};
+        } faelle[] = {{PartieAusgang::Gewonnen, "springende Figur"},
+                      {PartieAusgang::Unentschieden, "Figur zuckt mit den Schultern"},
+                      {PartieAusgang::Verloren, "weinende Figur"}};
         for (const auto& f : faelle) {
             EndabrechnungFenster fenster;
             fenster.bildTag = f.tag;
@@ -166,7 +170,7 @@ private slots:
             QCOMPARE(name(dialog.Icon_Bild()), QString::fromUtf8(f.name));
         }
         ErgebnisFenster f;
-        f.figur = 2;
+        f.figur = Figur::Gewonnen;
         abrech gewonnen(f, QStringLiteral("Karmin Tarnolo"), {b.imgTarnIcon(), b.figur(1), b.figur(2)}, nullptr);
         QCOMPARE(name(gewonnen.figur(2)), QStringLiteral("jubelnde Figur"));
         QCOMPARE(name(gewonnen.figur(1)), QStringLiteral("weinende Figur"));

@@ -331,6 +331,7 @@ private slots:
         // Ass, Zehn and König of Herz and the seven of Karo in slots 29..32:
         // the suggestion is Herz whatever the random draw.
         Spielstand st;
+        Optionen opt;
         for (int s = 1; s <= 32; ++s) {
             st.KartenWert[s] = s;
         }
@@ -342,7 +343,7 @@ private slots:
         Zufall zufall(7);
         testhilfe::TestBilder bilder;
         QWidget haupt;
-        Dialoge dialoge(&haupt, st, zufall, bilder);
+        Dialoge dialoge(&haupt, st, opt, zufall, bilder);
         testhilfe::beiModal<frmAtout>([](frmAtout* f) {
             klicken(f->imgKnopf(0));
             QCOMPARE(f->cmdOK()->text(), QStringLiteral("Herz"));

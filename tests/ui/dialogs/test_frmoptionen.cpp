@@ -34,19 +34,19 @@ namespace {
 
 /// The options as a first start loads them, and the dialog over them.
 struct Aufbau {
-    Spielstand st;
+    Optionen opt;
     int piepser = 0;
     std::unique_ptr<frmOptionen> fenster;
 
     Aufbau() {
         KopflosSpeicher leer;
-        EinstellungenLaden(st, leer, true);
+        EinstellungenLaden(opt, leer, true);
     }
 
     frmOptionen& oeffnen() {
         testhilfe::TestBilder bilder;
         fenster = std::make_unique<frmOptionen>(
-            st, [bilder](int i) { return bilder.karte(Bild::rueckseite(i)); }, [this] { ++piepser; });
+            opt, [bilder](int i) { return bilder.karte(Bild::rueckseite(i)); }, [this] { ++piepser; });
         fenster->show();
         QApplication::setActiveWindow(fenster.get());
         return *fenster;
@@ -87,7 +87,7 @@ struct Aufbau {
     std::map<std::string, std::string> optionen() const {
         std::map<std::string, std::string> werte;
         for (const auto& option : kOptionen) {
-            werte[std::string(option.schluessel)] = OptionAlsText(st, option);
+            werte[std::string(option.schluessel)] = OptionAlsText(opt, option);
         }
         return werte;
     }
@@ -216,20 +216,19 @@ private slots:
 
     void zeigtDieOptionen() {
         Aufbau a;
-        a.st.SpielerName[1] = "Ute";
-        a.st.SpielerName[2] = "";
-        a.st.OptStaerke = 1;
-        a.st.OptAnfang = 2;
-        a.st.OptTon = false;
-        a.st.OptPunkte = 61;
-        a.st.OptAnimationstempo = 7;
-        a.st.OptKartensatz = 2;
-        a.st.OptTastatur = true;
-        a.st.OptWillkommen = false;
-        a.st.OptKartenGross = false;
-        a.st.OptRueckseite = 6;
-        a.st.OptRuecksZufall = false;
-        a.st.WahlRueckseite = 1;
+        a.opt.SpielerName[1] = "Ute";
+        a.opt.SpielerName[2] = "";
+        a.opt.OptStaerke = 1;
+        a.opt.OptAnfang = 2;
+        a.opt.OptTon = false;
+        a.opt.OptPunkte = 61;
+        a.opt.OptAnimationstempo = 7;
+        a.opt.OptKartensatz = 2;
+        a.opt.OptTastatur = true;
+        a.opt.OptWillkommen = false;
+        a.opt.OptKartenGross = false;
+        a.opt.OptRueckseite = 6;
+        a.opt.OptRuecksZufall = false;
         frmOptionen& f = a.oeffnen();
         QCOMPARE(f.txtName(1)->text(), QStringLiteral("Ute"));
         QCOMPARE(f.txtName(2)->text(), QString());
@@ -246,8 +245,8 @@ private slots:
         QVERIFY(a.knopf(QStringLiteral("chkAnimation"))->isChecked());
         QCOMPARE(a.wertung(), QStringLiteral("011011"));
         // The back chooser's working copies start from the options.
-        QCOMPARE(a.st.WahlRueckseite, 6);
-        QVERIFY(!a.st.WahlRuecksZufall);
+        QCOMPARE(a.fenster->Rueckseitenwahl().WahlRueckseite, 6);
+        QVERIFY(!a.fenster->Rueckseitenwahl().WahlRuecksZufall);
         QVERIFY(!f.Geaendert());
     }
 
@@ -257,20 +256,20 @@ private slots:
         KopflosSpeicher speicher;
         speicher.schreiben("Staerke", "3");
         Aufbau a;
-        EinstellungenLaden(a.st, speicher, true);
-        QCOMPARE(a.st.OptStaerke, 3);
+        EinstellungenLaden(a.opt, speicher, true);
+        QCOMPARE(a.opt.OptStaerke, 3);
         frmOptionen& f = a.oeffnen();
         QVERIFY(a.knopf(QStringLiteral("optSpielstärke(3)"))->isChecked());
         QVERIFY(!a.knopf(QStringLiteral("optSpielstärke(2)"))->isChecked());
         a.klicken(QStringLiteral("optSpielstärke(2)"));
         f.Command3()->click();
-        QCOMPARE(a.st.OptStaerke, 2);
+        QCOMPARE(a.opt.OptStaerke, 2);
 
         frmOptionen& wieder = a.oeffnen();
         a.klicken(QStringLiteral("optSpielstärke(3)"));
         QVERIFY(wieder.Geaendert());
         wieder.Command3()->click();
-        QCOMPARE(a.st.OptStaerke, 3);
+        QCOMPARE(a.opt.OptStaerke, 3);
         QCOMPARE(a.optionen().at("Staerke"), std::string("3"));
     }
 
@@ -288,14 +287,14 @@ private slots:
             speicher.schreiben(schluessel, wert);
         }
         Aufbau a;
-        EinstellungenLaden(a.st, speicher, true);
+        EinstellungenLaden(a.opt, speicher, true);
         frmOptionen& f = a.oeffnen();
         QCOMPARE(f.comAusspieler()->currentText(), QStringLiteral("Zufällig bestimmen"));
         QVERIFY(a.knopf(QStringLiteral("optSpielstärke(2)"))->isChecked());
         QCOMPARE(f.txtPunkte()->text(), QStringLiteral("30"));
         QCOMPARE(f.sldTempo()->value(), 9);
         QVERIFY(a.knopf(QStringLiteral("optKartensatz(1)"))->isChecked());
-        QCOMPARE(a.st.WahlRueckseite, 2);
+        QCOMPARE(a.fenster->Rueckseitenwahl().WahlRueckseite, 2);
         QVERIFY2(!a.knopf(QStringLiteral("chkSkat"))->isChecked(), "a flag is -1 or 0");
     }
 
@@ -304,19 +303,19 @@ private slots:
     // after a change writes the shown values, never the broken ones.
     void werteAusserhalbImSpielZeigenDieVorgabe() {
         Aufbau a;
-        a.st.OptAnfang = 0;
-        a.st.OptStaerke = 4;
-        a.st.OptPunkte = -4;
-        a.st.OptAnimationstempo = 10;
-        a.st.OptKartensatz = 0;
-        a.st.OptRueckseite = 9;
+        a.opt.OptAnfang = 0;
+        a.opt.OptStaerke = 4;
+        a.opt.OptPunkte = -4;
+        a.opt.OptAnimationstempo = 10;
+        a.opt.OptKartensatz = 0;
+        a.opt.OptRueckseite = 9;
         frmOptionen& f = a.oeffnen();
         QCOMPARE(f.comAusspieler()->currentText(), QStringLiteral("Zufällig bestimmen"));
         QVERIFY(a.knopf(QStringLiteral("optSpielstärke(2)"))->isChecked());
         QCOMPARE(f.txtPunkte()->text(), QStringLiteral("30"));
         QCOMPARE(f.sldTempo()->value(), 9);
         QVERIFY(a.knopf(QStringLiteral("optKartensatz(1)"))->isChecked());
-        QCOMPARE(a.st.WahlRueckseite, 2);
+        QCOMPARE(a.fenster->Rueckseitenwahl().WahlRueckseite, 2);
         QVERIFY(!f.Geaendert());
 
         f.TabStrip1()->setCurrentIndex(1);
@@ -327,12 +326,12 @@ private slots:
 
         f.txtName(1)->setText(QStringLiteral("Ute"));
         f.Command3()->click();
-        QCOMPARE(a.st.OptAnfang, 3);
-        QCOMPARE(a.st.OptStaerke, 2);
-        QCOMPARE(a.st.OptPunkte, 30);
-        QCOMPARE(a.st.OptAnimationstempo, 1);
-        QCOMPARE(a.st.OptKartensatz, 1);
-        QCOMPARE(a.st.OptRueckseite, 2);
+        QCOMPARE(a.opt.OptAnfang, 3);
+        QCOMPARE(a.opt.OptStaerke, 2);
+        QCOMPARE(a.opt.OptPunkte, 30);
+        QCOMPARE(a.opt.OptAnimationstempo, 1);
+        QCOMPARE(a.opt.OptKartensatz, 1);
+        QCOMPARE(a.opt.OptRueckseite, 2);
     }
 
     // Filling fires the coupling too: a stored contradiction shows as the
@@ -353,8 +352,8 @@ private slots:
         QFETCH(QString, gespeichert);
         QFETCH(QString, gezeigt);
         Aufbau a;
-        bool* felder[] = {&a.st.OptSkatregeln, &a.st.OptSchneider, &a.st.OptSchwarz,
-                          &a.st.OptSoPuGrand,  &a.st.OptGrand,     &a.st.OptRemis};
+        bool* felder[] = {&a.opt.OptSkatregeln, &a.opt.OptSchneider, &a.opt.OptSchwarz,
+                          &a.opt.OptSoPuGrand,  &a.opt.OptGrand,     &a.opt.OptRemis};
         for (int i = 0; i < 6; ++i) {
             *felder[i] = gespeichert.at(i) == QLatin1Char('1');
         }
@@ -505,12 +504,12 @@ private slots:
         QVERIFY(f.Geaendert());
         f.Command3()->click();
         QCOMPARE(f.result(), int(QDialog::Accepted));
-        QCOMPARE(a.st.OptPunkte, gespeichert);
+        QCOMPARE(a.opt.OptPunkte, gespeichert);
     }
 
     void punkteAusDemSpeicherKommtZurueckNichtDieLetzteEingabe() {
         Aufbau a;
-        a.st.OptPunkte = 21;
+        a.opt.OptPunkte = 21;
         frmOptionen& f = a.oeffnen();
         einfuegen(f.txtPunkte(), QStringLiteral("45"));
         einfuegen(f.txtPunkte(), QStringLiteral("x"));
@@ -521,7 +520,7 @@ private slots:
 
     void namenBisDreizehnZeichen() {
         Aufbau a;
-        a.st.SpielerName[2] = "Ärger-Öl-Süße"; // 13 characters, 17 bytes
+        a.opt.SpielerName[2] = "Ärger-Öl-Süße"; // 13 characters, 17 bytes
         frmOptionen& f = a.oeffnen();
         QCOMPARE(f.txtName(2)->text(), QStringLiteral("Ärger-Öl-Süße"));
         f.txtName(1)->selectAll();
@@ -531,8 +530,8 @@ private slots:
         tippen(f.txtName(2), QStringLiteral("X"));
         QCOMPARE(f.txtName(2)->text(), QStringLiteral("Ärger-Öl-Süße"));
         f.Command3()->click();
-        QCOMPARE(a.st.SpielerName[1], std::string("Großmütterche"));
-        QCOMPARE(a.st.SpielerName[2], std::string("Ärger-Öl-Süße"));
+        QCOMPARE(a.opt.SpielerName[1], std::string("Großmütterche"));
+        QCOMPARE(a.opt.SpielerName[2], std::string("Ärger-Öl-Süße"));
     }
 
     void leererNameIstErlaubt() {
@@ -541,7 +540,7 @@ private slots:
         f.txtName(2)->clear();
         QVERIFY(f.Geaendert());
         f.Command3()->click();
-        QCOMPARE(a.st.SpielerName[2], std::string());
+        QCOMPARE(a.opt.SpielerName[2], std::string());
         QCOMPARE(a.piepser, 0);
     }
 
@@ -550,7 +549,7 @@ private slots:
         frmOptionen& f = a.oeffnen();
         // Changed behind the dialog's back: "OK" without a change must not
         // write the controls over it.
-        a.st.OptPunkte = 77;
+        a.opt.OptPunkte = 77;
         const auto vorher = a.optionen();
         QTest::keyClick(&f, Qt::Key_Return);
         QCOMPARE(f.result(), int(QDialog::Accepted));
@@ -574,8 +573,8 @@ private slots:
         einfuegen(f.txtPunkte(), QStringLiteral("101"));
         f.sldTempo()->setValue(2);
         a.klicken(QStringLiteral("optKartensatz(2)"));
-        a.st.WahlRueckseite = 4;
-        a.st.WahlRuecksZufall = false;
+        a.fenster->Rueckseitenwahl().WahlRueckseite = 4;
+        a.fenster->Rueckseitenwahl().WahlRuecksZufall = false;
         f.Command3()->click();
 
         // Grand allowed and its extra point stay as they were: the Skat-rule
@@ -609,7 +608,7 @@ private slots:
         QTest::keyClicks(f.txtName(2), QStringLiteral("Hal"));
         a.klicken(QStringLiteral("chkSkat"));
         f.sldTempo()->setValue(4);
-        a.st.WahlRueckseite = 7;
+        a.fenster->Rueckseitenwahl().WahlRueckseite = 7;
         QVERIFY(f.cmdWiderrufen()->isEnabled());
 
         QTest::keyClick(f.txtName(2), Qt::Key_Escape);
@@ -619,7 +618,7 @@ private slots:
         QCOMPARE(f.txtName(2)->text(), QStringLiteral("Computer"));
         QCOMPARE(a.wertung(), QStringLiteral("011011"));
         QCOMPARE(f.sldTempo()->value(), 9);
-        QCOMPARE(a.st.WahlRueckseite, a.st.OptRueckseite);
+        QCOMPARE(a.fenster->Rueckseitenwahl().WahlRueckseite, a.opt.OptRueckseite);
 
         QTest::keyClick(&f, Qt::Key_Escape); // disabled again: nothing
         QVERIFY(f.isVisible());
@@ -732,7 +731,7 @@ private slots:
 
     void tabWechselSetztDenFokus() {
         Aufbau a;
-        a.st.OptKartensatz = 2;
+        a.opt.OptKartensatz = 2;
         frmOptionen& f = a.oeffnen();
         QCOMPARE(f.focusWidget(), f.txtName(2));
         f.TabStrip1()->setCurrentIndex(1);
@@ -776,8 +775,8 @@ private slots:
         QCOMPARE(f.Geaendert(), geaendert);
         QCOMPARE(f.cmdWiderrufen()->isEnabled(), geaendert);
         f.Command3()->click();
-        QCOMPARE(a.st.OptRueckseite, ok ? rueckseite : 2);
-        QCOMPARE(a.st.OptRuecksZufall, !(ok && zufallAnklicken));
+        QCOMPARE(a.opt.OptRueckseite, ok ? rueckseite : 2);
+        QCOMPARE(a.opt.OptRuecksZufall, !(ok && zufallAnklicken));
     }
 
     // Every element starts at its designed place or where what grew before
@@ -881,7 +880,7 @@ private slots:
         QVERIFY(kasten->hasFocus());
         QVERIFY(f.Geaendert());
         f.Command3()->click();
-        QVERIFY(!a.st.OptKartenGross);
+        QVERIFY(!a.opt.OptKartenGross);
     }
 
     // A larger font makes every caption longer: the dialog grows around
@@ -895,7 +894,7 @@ private slots:
         gross.setPointSizeF(alt.pointSizeF() * 1.6);
         QApplication::setFont(gross);
         frmOptionen groesser(
-            a.st, [](int) { return QPixmap(); }, [] {});
+            a.opt, [](int) { return QPixmap(); }, [] {});
         groesser.show();
         QVERIFY(groesser.width() > vorher.width());
         QVERIFY(groesser.height() > vorher.height());
@@ -930,16 +929,17 @@ private slots:
         Zufall zufall;
         testhilfe::TestBilder bilder;
         QWidget haupt;
-        Dialoge dialoge(&haupt, a.st, zufall, bilder, &klang);
+        Spielstand st;
+        Dialoge dialoge(&haupt, st, a.opt, zufall, bilder, &klang);
         testhilfe::beiModal<frmOptionen>([aendern, ok](frmOptionen* f) {
             if (aendern) {
                 einfuegen(f->txtPunkte(), QStringLiteral("0"));
             }
             (ok ? f->Command3() : f->Command2())->click();
         });
-        QCOMPARE(dialoge.optionen(a.st), antwort);
+        QCOMPARE(dialoge.optionen(a.opt), antwort);
         QCOMPARE(klang.piepser, aendern ? 1 : 0);
-        QCOMPARE(a.st.OptPunkte, 30);
+        QCOMPARE(a.opt.OptPunkte, 30);
     }
 
     void jedeSeiteFotografieren() {

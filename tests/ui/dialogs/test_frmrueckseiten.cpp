@@ -6,7 +6,7 @@
 
 #include "cardcontrol/karte92136.h"
 #include "media/frmcontainer.h"
-#include "model/spielstand.h"
+#include "options/optionen.h"
 #include "ui/dialogs/frmrueckseiten.h"
 #include "ui/dialogs/twips.h"
 
@@ -21,18 +21,20 @@ using namespace tarnolo;
 namespace {
 
 struct Aufbau {
-    Spielstand st;
+    Optionen opt;
+    RueckseitenWahl wahl;
     std::unique_ptr<frmRueckseiten> fenster;
 
     explicit Aufbau(int option = 2, bool zufall = true, int wahl = 2, bool wahlZufall = true) {
-        st.OptRueckseite = option;
-        st.OptRuecksZufall = zufall;
-        st.WahlRueckseite = wahl;
-        st.WahlRuecksZufall = wahlZufall;
+        opt.OptRueckseite = option;
+        opt.OptRuecksZufall = zufall;
+        this->wahl.WahlRueckseite = wahl;
+        this->wahl.WahlRuecksZufall = wahlZufall;
     }
 
     frmRueckseiten& oeffnen() {
-        fenster = std::make_unique<frmRueckseiten>(st, [](int i) { return frmContainer::instanz().ImgDeckblatt(i); });
+        fenster =
+            std::make_unique<frmRueckseiten>(wahl, opt, [](int i) { return frmContainer::instanz().ImgDeckblatt(i); });
         fenster->show();
         QApplication::setActiveWindow(fenster.get());
         return *fenster;
@@ -111,7 +113,7 @@ private slots:
         frmRueckseiten& f = a.oeffnen();
         QVERIFY(a.rahmenUm(wahl));
         QCOMPARE(f.chkZufall()->isChecked(), zufall);
-        QCOMPARE(a.st.WahlRueckseite, wahl);
+        QCOMPARE(a.wahl.WahlRueckseite, wahl);
     }
 
     void klickSetztDenRahmen() {
@@ -120,10 +122,10 @@ private slots:
         for (const int i : {3, 7, 4}) {
             a.klick(i);
             QVERIFY(a.rahmenUm(i));
-            QCOMPARE(a.st.WahlRueckseite, i);
+            QCOMPARE(a.wahl.WahlRueckseite, i);
         }
         QVERIFY(f.isVisible());
-        QCOMPARE(a.st.OptRueckseite, 2);
+        QCOMPARE(a.opt.OptRueckseite, 2);
     }
 
     // Choose back 3 and the box, then close one way or another.
@@ -149,7 +151,7 @@ private slots:
         frmRueckseiten& f = a.oeffnen();
         a.klick(3);
         QTest::mouseClick(f.chkZufall(), Qt::LeftButton, {}, QPoint(8, 8));
-        QVERIFY(!a.st.WahlRuecksZufall);
+        QVERIFY(!a.wahl.WahlRuecksZufall);
         if (weg == QLatin1String("ok")) {
             f.cmdOK()->click();
         } else if (weg == QLatin1String("enter")) {
@@ -165,10 +167,10 @@ private slots:
         }
         QVERIFY(!f.isVisible());
         QCOMPARE(f.result(), ergebnis);
-        QCOMPARE(a.st.WahlRueckseite, rueckseite);
-        QCOMPARE(a.st.WahlRuecksZufall, zufall);
-        QCOMPARE(a.st.OptRueckseite, 2);
-        QVERIFY(a.st.OptRuecksZufall);
+        QCOMPARE(a.wahl.WahlRueckseite, rueckseite);
+        QCOMPARE(a.wahl.WahlRuecksZufall, zufall);
+        QCOMPARE(a.opt.OptRueckseite, 2);
+        QVERIFY(a.opt.OptRuecksZufall);
     }
 
     void doppelklickSchliesstMitDieserRueckseite() {
@@ -179,10 +181,10 @@ private slots:
             const QPoint mitte = f->imgRueckseite(7)->geometry().center();
             QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, Qt::NoModifier, mitte);
         });
-        frmRueckseiten f(a.st, [](int i) { return frmContainer::instanz().ImgDeckblatt(i); });
+        frmRueckseiten f(a.wahl, a.opt, [](int i) { return frmContainer::instanz().ImgDeckblatt(i); });
         QCOMPARE(f.exec(), int(QDialog::Accepted));
         QCOMPARE(klicks, 1);
-        QCOMPARE(a.st.WahlRueckseite, 7);
+        QCOMPARE(a.wahl.WahlRueckseite, 7);
     }
 
     void zufallWirdBeimAktivierenGezeigt() {
@@ -190,10 +192,10 @@ private slots:
         frmRueckseiten& f = a.oeffnen();
         QVERIFY(f.chkZufall()->isChecked());
         QTest::mouseClick(f.chkZufall(), Qt::LeftButton, {}, QPoint(8, 8));
-        QVERIFY(!a.st.WahlRuecksZufall);
+        QVERIFY(!a.wahl.WahlRuecksZufall);
         a.klick(6);
         // Another window was active in between: activation shows the working copies again.
-        a.st.WahlRueckseite = 1;
+        a.wahl.WahlRueckseite = 1;
         QEvent aktiv(QEvent::WindowActivate);
         QApplication::sendEvent(&f, &aktiv);
         QVERIFY(a.rahmenUm(1));

@@ -32,11 +32,11 @@ using testhilfe::zugangsName;
 namespace {
 
 /// The options of a first start.
-Spielstand ersterStart() {
-    Spielstand st;
+Optionen ersterStart() {
+    Optionen opt;
     KopflosSpeicher leer;
-    EinstellungenLaden(st, leer, true);
-    return st;
+    EinstellungenLaden(opt, leer, true);
+    return opt;
 }
 
 std::function<QPixmap(int)> rueckseiten() {
@@ -72,8 +72,8 @@ private slots:
 
     // Each tab in turn, as the player walks them: nothing visible is nameless.
     void keinElementOhneNamenAufAllenReitern() {
-        Spielstand st = ersterStart();
-        frmOptionen fenster(st, rueckseiten(), [] {});
+        Optionen opt = ersterStart();
+        frmOptionen fenster(opt, rueckseiten(), [] {});
         fenster.show();
         for (int i = 0; i < fenster.TabStrip1()->count(); ++i) {
             fenster.TabStrip1()->setCurrentIndex(i);
@@ -113,8 +113,8 @@ private slots:
     void steuerelementeHeissenWieIhreBeschriftung() {
         QFETCH(QString, element);
         QFETCH(QString, name);
-        Spielstand st = ersterStart();
-        frmOptionen fenster(st, rueckseiten(), [] {});
+        Optionen opt = ersterStart();
+        frmOptionen fenster(opt, rueckseiten(), [] {});
         QWidget* w = fenster.findChild<QWidget*>(element);
         QVERIFY2(w != nullptr, qPrintable(element));
         QCOMPARE(zugangsName(w), name);
@@ -123,15 +123,15 @@ private slots:
     // On this desktop a drop-down list is named by its entry; its label
     // reaches the screen reader as the list's "labelled by".
     void vorhandlisteIstBeschriftet() {
-        Spielstand st = ersterStart();
-        frmOptionen fenster(st, rueckseiten(), [] {});
+        Optionen opt = ersterStart();
+        frmOptionen fenster(opt, rueckseiten(), [] {});
         QVERIFY(testhilfe::beschriftungen(fenster.comAusspieler()).contains(QStringLiteral("Vorhand:")));
         QVERIFY(testhilfe::beschriftungen(fenster.txtName(1)).contains(QStringLiteral("Anwender:")));
     }
 
     void reiterUndRahmenHabenIhreTitel() {
-        Spielstand st = ersterStart();
-        frmOptionen fenster(st, rueckseiten(), [] {});
+        Optionen opt = ersterStart();
+        frmOptionen fenster(opt, rueckseiten(), [] {});
         fenster.show();
         QAccessibleInterface* leiste = zugang(fenster.TabStrip1()->tabBar());
         QStringList reiter;
@@ -145,9 +145,10 @@ private slots:
     }
 
     void rueckseitenSagenWelcheGewaehltIst() {
-        Spielstand st = ersterStart();
-        st.WahlRueckseite = 5;
-        frmRueckseiten fenster(st, rueckseiten());
+        const Optionen opt = ersterStart();
+        RueckseitenWahl wahl;
+        wahl.WahlRueckseite = 5;
+        frmRueckseiten fenster(wahl, opt, rueckseiten());
         fenster.show();
         QCOMPARE(testhilfe::unbenannt(&fenster), QStringList());
         for (int i = 1; i <= 8; ++i) {
@@ -170,8 +171,9 @@ private slots:
 
     // The caption wraps on the screen; the name reads as one line.
     void zufallskastenHeisstWieSeineBeschriftung() {
-        Spielstand st = ersterStart();
-        frmRueckseiten fenster(st, rueckseiten());
+        const Optionen opt = ersterStart();
+        RueckseitenWahl wahl;
+        frmRueckseiten fenster(wahl, opt, rueckseiten());
         QCOMPARE(zugangsName(fenster.chkZufall()), QStringLiteral("Rückseite bei jedem Spiel zufällig wählen"));
         QCOMPARE(zugangsName(fenster.cmdOK()), QStringLiteral("OK"));
         QCOMPARE(zugangsName(fenster.Command1()), QStringLiteral("Abbrechen"));

@@ -2,6 +2,7 @@
 // played through the real window with the mouse. With TARNOLO_BILDER set to a
 // folder, the test saves pictures of the table and its windows there.
 
+#include "app/programmstart.h"
 #include "cardcontrol/karte92136.h"
 #include "fixtures/position.h"
 #include "flow/kopflos.h"
@@ -86,7 +87,7 @@ private slots:
     void elementeLiegenWoDieAnordnungSieHinlegt() {
         KopflosSpeicher speicher;
         hfo fenster(speicher, 1);
-        fenster.stand().OptKartenGross = false;
+        fenster.optionen().OptKartenGross = false;
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         for (const QSize groesse : {QSize(1000, 700), QSize(1200, 1000)}) {
@@ -124,16 +125,16 @@ private slots:
     void gewachseneKartenNehmenIhreKlicks() {
         KopflosSpeicher speicher;
         hfo fenster(speicher, 1);
-        fenster.stand().OptKartenGross = true;
+        fenster.optionen().OptKartenGross = true;
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         for (int s = 1; s <= 32; ++s) {
-            fenster.karteBild(s, s <= 16 ? Bild::rueckseite(2) : Bild::karte(s - 16));
-            fenster.karteSichtbar(s, true);
-            fenster.karteFreigeben(s, true);
+            fenster.ansicht().karteBild(s, s <= 16 ? Bild::rueckseite(2) : Bild::karte(s - 16));
+            fenster.ansicht().karteSichtbar(s, true);
+            fenster.ansicht().karteFreigeben(s, true);
         }
         for (int i = 0; i < 7; ++i) {
-            fenster.symbol(i, SymbolEintrag{1, true, "Symbol"});
+            fenster.ansicht().symbol(i, SymbolEintrag{1, true, "Symbol"});
         }
         fenster.picStatus()->show();
         for (const QSize groesse : {QSize(900, 640), QSize(1400, 900), QSize(2000, 1300)}) {
@@ -153,7 +154,7 @@ private slots:
             QCOMPARE(fenster.picRahmen(1)->pos(), punkt(g.fenster.panel[1]));
             QCOMPARE(fenster.picRahmen(1)->width(), qRound(246 * f));
             // The game still sees the base table.
-            QCOMPARE(fenster.slotPosition(25), g.basis.karten[25]);
+            QCOMPARE(fenster.ansicht().slotPosition(25), g.basis.karten[25]);
 
             for (const int s : {9, 14, 3}) {
                 QSignalSpy oben(fenster.karten(s + 16), &pikfeld::Karte92136::Click);
@@ -199,8 +200,8 @@ private slots:
         KopflosSpeicher speicher;
         hfo fenster(speicher, 1);
         const QString name = QStringLiteral("<b>x</b> & \"y\"");
-        fenster.namenAnzeigen(name.toStdString(), "Computer");
-        fenster.titel(name.toStdString());
+        fenster.ansicht().namenAnzeigen(name.toStdString(), "Computer");
+        fenster.ansicht().titel(name.toStdString());
         QLabel* feld = fenster.picRahmen(1)->spielerbez;
         QCOMPARE(feld->textFormat(), Qt::PlainText);
         QCOMPARE(feld->text(), name);
@@ -218,17 +219,17 @@ private slots:
     void packZeigtDieRueckseiteDesSpiels() {
         KopflosSpeicher speicher;
         hfo fenster(speicher, 1);
-        fenster.stand().OptKartenGross = false;
+        fenster.optionen().OptKartenGross = false;
         const frmContainer& bilder = frmContainer::instanz();
         QVERIFY(bilder.imgPack1(5).toImage() != bilder.imgPack1(1).toImage());
         for (const int rueckseite : {5, 7, 1}) {
-            fenster.stand().OptRueckseite = rueckseite;
-            fenster.packZeigen(1, 2, true);
-            fenster.packZeigen(2, 2, true);
+            fenster.optionen().OptRueckseite = rueckseite;
+            fenster.ansicht().packZeigen(1, 2, true);
+            fenster.ansicht().packZeigen(2, 2, true);
             QCOMPARE(fenster.imgPack(1)->pixmap().toImage(), bilder.imgPack1(rueckseite).toImage());
             QCOMPARE(fenster.imgPack(2)->pixmap().toImage(), bilder.imgPack2(rueckseite).toImage());
-            fenster.packZeigen(1, 2, false);
-            fenster.packZeigen(2, 2, false);
+            fenster.ansicht().packZeigen(1, 2, false);
+            fenster.ansicht().packZeigen(2, 2, false);
         }
     }
 
@@ -242,16 +243,16 @@ private slots:
         KopflosSpeicher speicher;
         hfo fenster(speicher, 1);
         fenster.uhr().zeitfaktorSetzen(0.02);
-        fenster.stand().OptKartenGross = gross;
+        fenster.optionen().OptKartenGross = gross;
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         fenster.resize(900, 640);
         QTRY_COMPARE(fenster.size(), QSize(900, 640));
-        fenster.packZeigen(2, 1, true);
-        fenster.packZeigen(1, 2, true);
+        fenster.ansicht().packZeigen(2, 1, true);
+        fenster.ansicht().packZeigen(1, 2, true);
         const Punkt flugZiel{300, 200};
-        fenster.fliegen(Bild::rueckseite(3), {Punkt{100, 100}, flugZiel});
-        fenster.gameOverText(30);
+        fenster.ansicht().fliegen(Bild::rueckseite(3), {Punkt{100, 100}, flugZiel});
+        fenster.ansicht().gameOverText(30);
         const auto punkt = [](const Punkt& p) { return QPoint(static_cast<int>(p.x), static_cast<int>(p.y)); };
 
         for (const QSize groesse : {QSize(1500, 1000), QSize(820, 700), QSize(2100, 1200)}) {
@@ -259,11 +260,11 @@ private slots:
             QTRY_COMPARE(fenster.size(), groesse);
             const Abbildung& b = fenster.abbildung();
             QCOMPARE(b.faktor > 1, gross);
-            QCOMPARE(fenster.imgPack(1)->pos(), punkt(b.punkt(fenster.ablagePosition(2))));
-            QCOMPARE(fenster.imgPack(2)->pos(), punkt(b.punkt(fenster.ablagePosition(1))));
+            QCOMPARE(fenster.imgPack(1)->pos(), punkt(b.punkt(fenster.ansicht().ablagePosition(2))));
+            QCOMPARE(fenster.imgPack(2)->pos(), punkt(b.punkt(fenster.ansicht().ablagePosition(1))));
             QCOMPARE(fenster.imgPack(1)->size(), QSize(96, 140) * b.faktor);
             const QPixmap soll =
-                frmContainer(b.faktor * fenster.devicePixelRatioF()).imgPack1(fenster.stand().OptRueckseite);
+                frmContainer(b.faktor * fenster.devicePixelRatioF()).imgPack1(fenster.optionen().OptRueckseite);
             QCOMPARE(fenster.imgPack(1)->pixmap().toImage(), soll.toImage());
             QVERIFY(fenster.imgPack(1)->isVisible());
 
@@ -297,6 +298,7 @@ private slots:
         fenster.show();
         fenster.TischAnordnen();
         Spielstand& st = fenster.stand();
+        Optionen& opt = fenster.optionen();
         test::leererTisch(st, 1);
         test::lege(st, 25, "KrA", kOffen);
         test::lege(st, 26, "Kr10", kOffen);
@@ -307,11 +309,11 @@ private slots:
         }
         st.SpielerAmZug = kMensch;
         st.Vorhand = kMensch;
-        st.OptAnimation = true;
-        st.OptAnimationstempo = 3;
+        opt.OptAnimation = true;
+        opt.OptAnimationstempo = 3;
         bool geklickt = false;
         QTimer::singleShot(60, &fenster, [&] {
-            QVERIFY(st.AnimationLaeuft);
+            QVERIFY(fenster.spiel().ablauf.AnimationLaeuft);
             QTest::mouseClick(fenster.karten(26), Qt::LeftButton, {}, QPoint(40, 60));
             geklickt = true;
         });
@@ -336,12 +338,14 @@ private slots:
             }
         });
         Spielstand& st = fenster.stand();
-        QTimer::singleShot(0, &fenster, [&] { QVERIFY(fenster.starten()); });
-        QTRY_VERIFY_WITH_TIMEOUT(st.SpielNr >= 1 && st.SpielerAmZug == kMensch && !st.AnimationLaeuft, 20000);
+        Optionen& opt = fenster.optionen();
+        QTimer::singleShot(0, &fenster, [&] { QVERIFY(ProgrammStarten(fenster)); });
+        QTRY_VERIFY_WITH_TIMEOUT(
+            st.SpielNr >= 1 && st.SpielerAmZug == kMensch && !fenster.spiel().ablauf.AnimationLaeuft, 20000);
         bildSpeichern(&fenster, QStringLiteral("tisch_start"));
         int runden = 0;
         while (st.SpielNr < 4 && runden++ < 400) {
-            QTRY_VERIFY_WITH_TIMEOUT(st.SpielerAmZug == kMensch && !st.AnimationLaeuft, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(st.SpielerAmZug == kMensch && !fenster.spiel().ablauf.AnimationLaeuft, 20000);
             int wahl = 0;
             for (int s = 9; s <= 32 && wahl == 0; ++s) {
                 if (s > 16 && s < 25) {

@@ -167,7 +167,7 @@ private slots:
 
     void menueBaumBeimStart() {
         KopflosSpeicher speicher;
-        hfo fenster(speicher, 1);
+        hfo fenster(speicher, 1, BauangabenDesProgramms());
         const QString web = BauangabenDesProgramms().webadresse;
         const std::vector<Zeile> erwartet = {
             {"m_spiel", "&Spiel"},
@@ -215,7 +215,7 @@ private slots:
         fenster.show();
         fenster.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&fenster));
-        fenster.stand().AnimationLaeuft = true;
+        fenster.spiel().ablauf.AnimationLaeuft = true;
         QSignalSpy tip(fenster.aktion(Menue::m_tip), &QAction::triggered);
         QSignalSpy abkuerzen(fenster.aktion(Menue::m_aufgabe), &QAction::triggered);
         QSignalSpy neu(fenster.aktion(Menue::m_neues_spiel), &QAction::triggered);
@@ -443,7 +443,7 @@ private slots:
         QAction* eintrag = fenster.aktion(Menue::m_ton);
         const frmContainer& c = frmContainer::instanz();
         const auto pruefen = [&](bool aus) {
-            QCOMPARE(fenster.stand().TonAus, aus);
+            QCOMPARE(fenster.spiel().ablauf.TonAus, aus);
             QCOMPARE(eintrag->text(), aus ? QStringLiteral("&Ton an") : QStringLiteral("&Ton aus"));
             QCOMPARE(ton->toolTip(),
                      aus ? QStringLiteral("Ton (ausgeschaltet)") : QStringLiteral("Ton (eingeschaltet)"));
@@ -486,9 +486,8 @@ private slots:
         fenster.show();
         fenster.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&fenster));
-        fenster.stand().TitelText = "Karmin Tarnolo";
-        fenster.stand().PartieStatus = partieStatus;
-        fenster.stand().BeendenBestaetigt = bestaetigt;
+        fenster.stand().PartieStatus = static_cast<PartieZustand>(partieStatus);
+        fenster.spiel().ablauf.BeendenBestaetigt = bestaetigt;
         FragenBeantworter antworten(ja);
         QTest::keyClick(fenster.windowHandle(), Qt::Key_F4);
         QCOMPARE(antworten.fragen.size(), gefragt ? 1 : 0);
@@ -509,7 +508,7 @@ private slots:
         KopflosSpeicher speicher;
         hfo fenster(speicher, 1);
         fenster.show();
-        fenster.stand().PartieStatus = 3; // even before the first deal
+        fenster.stand().PartieStatus = PartieZustand::Programmstart; // even before the first deal
         FragenBeantworter antworten(ja);
         QCOMPARE(fenster.close(), ja);
         QCOMPARE(antworten.fragen, QStringList{QStringLiteral("Möchtest Du Tarnolo wirklich beenden?")});
@@ -521,7 +520,7 @@ private slots:
         KopflosSpeicher speicher;
         hfo fenster(speicher, 1);
         fenster.show();
-        fenster.stand().PartieStatus = 0;
+        fenster.stand().PartieStatus = PartieZustand::Laeuft;
         FragenBeantworter antworten(false);
         fenster.beenden();
         QVERIFY(fenster.close());

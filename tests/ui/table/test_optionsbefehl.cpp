@@ -3,6 +3,7 @@
 
 #include "fixtures/dialog_hilfen.h"
 
+#include "app/programmstart.h"
 #include "cardcontrol/karte92136.h"
 #include "flow/kopflos.h"
 #include "media/frmcontainer.h"
@@ -99,13 +100,14 @@ struct Partie {
     }
 
     Spielstand& st() const { return fenster->stand(); }
+    Optionen& opt() const { return fenster->optionen(); }
 
     bool starten() {
-        QTimer::singleShot(0, fenster.get(), [this] { fenster->starten(); });
+        QTimer::singleShot(0, fenster.get(), [this] { ProgrammStarten(*fenster); });
         return QTest::qWaitFor([this] { return menschAmZug(); }, 20000);
     }
     bool menschAmZug() const {
-        return st().SpielNr >= 1 && st().SpielerAmZug == kMensch && !st().AnimationLaeuft &&
+        return st().SpielNr >= 1 && st().SpielerAmZug == kMensch && !fenster->spiel().ablauf.AnimationLaeuft &&
                QApplication::activeModalWidget() == nullptr;
     }
 
@@ -214,11 +216,11 @@ private slots:
             QCOMPARE(p.speicher.geschrieben.size(), kOptionen.size());
             QCOMPARE(p.speicher.geschrieben[10], std::string("Skatregeln=-1"));
             QCOMPARE(p.speicher.syncs, 1);
-            QVERIFY(p.st().OptSkatregeln);
+            QVERIFY(p.opt().OptSkatregeln);
         } else {
             QVERIFY(p.speicher.geschrieben.empty());
             QCOMPARE(p.speicher.syncs, 0);
-            QVERIFY(!p.st().OptSkatregeln);
+            QVERIFY(!p.opt().OptSkatregeln);
         }
     }
 
@@ -254,7 +256,7 @@ private slots:
             (ok ? f->Command3() : f->Command2())->click();
         });
         const int rueckseite = ok ? 5 : 2;
-        QCOMPARE(p.st().OptRueckseite, rueckseite);
+        QCOMPARE(p.opt().OptRueckseite, rueckseite);
         for (int s : verdeckt) {
             QVERIFY2(gleichesBild(p.fenster->karten(s)->Picture(), frmContainer::instanz().ImgDeckblatt(rueckseite)),
                      qPrintable(QString::number(s)));
@@ -281,7 +283,7 @@ private slots:
     void kartenGroesseGiltSobaldDerDialogSchliesst() {
         Partie p;
         QVERIFY(p.starten());
-        QVERIFY(p.st().OptKartenGross);
+        QVERIFY(p.opt().OptKartenGross);
         p.fenster->resize(1400, 900);
         QTRY_COMPARE(p.fenster->size(), QSize(1400, 900));
         const auto gross = tarnolo::TischAnordnenGross(p.fenster->tisch()->width(), p.fenster->tisch()->height());
@@ -300,11 +302,11 @@ private slots:
             });
         };
         kastenKlicken(false);
-        QVERIFY(p.st().OptKartenGross);
+        QVERIFY(p.opt().OptKartenGross);
         QCOMPARE(lage(25), rechteck(gross.fenster.karten[25], gewachsen));
 
         kastenKlicken(true);
-        QVERIFY(!p.st().OptKartenGross);
+        QVERIFY(!p.opt().OptKartenGross);
         QVERIFY(std::find(p.speicher.geschrieben.begin(), p.speicher.geschrieben.end(), "KartenGross=False") !=
                 p.speicher.geschrieben.end());
         const auto klein = tarnolo::TischAnordnen(p.fenster->tisch()->width(), p.fenster->tisch()->height());
@@ -315,7 +317,7 @@ private slots:
         QCOMPARE(p.fenster->picRahmen(1)->width(), 246);
 
         kastenKlicken(true);
-        QVERIFY(p.st().OptKartenGross);
+        QVERIFY(p.opt().OptKartenGross);
         QCOMPARE(lage(25), rechteck(gross.fenster.karten[25], gewachsen));
         QCOMPARE(p.fenster->ausgespielte_karte(1)->size(), gewachsen);
     }
@@ -408,13 +410,13 @@ private slots:
             klickeKnopf(f, "optKartensatz(2)");
             f->Command3()->click();
         });
-        QCOMPARE(p.st().OptKartensatz, 2);
-        QCOMPARE(p.st().GeladenerKartensatz, 1);
+        QCOMPARE(p.opt().OptKartensatz, 2);
+        QCOMPARE(p.fenster->spiel().ablauf.GeladenerKartensatz, 1);
         QVERIFY(gleichesBild(p.fenster->karten(karte)->Picture(), franzoesisch.gesicht(p.st().KartenWert[karte])));
 
         p.fenster->befehl([&p] { p.fenster->spiel().NeuesSpielGeben(); });
         QVERIFY(QTest::qWaitFor([&p] { return p.menschAmZug(); }, 20000));
-        QCOMPARE(p.st().GeladenerKartensatz, 2);
+        QCOMPARE(p.fenster->spiel().ablauf.GeladenerKartensatz, 2);
         const int neu = p.plaetze(kOffen).front();
         QVERIFY(gleichesBild(p.fenster->karten(neu)->Picture(), deutsch.gesicht(p.st().KartenWert[neu])));
     }

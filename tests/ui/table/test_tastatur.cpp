@@ -54,8 +54,8 @@ struct Tisch {
         fenster.activateWindow();
         fenster.kartenbilderLaden(1);
         Spielstand& st = fenster.stand();
-        st.TitelText = "Karmin Tarnolo";
-        test::tastaturTisch(st, 4);
+        Optionen& opt = fenster.optionen();
+        test::tastaturTisch(st, opt, 4);
         st.Vorhand = kMensch;
         lege(st, 9, "Ka7", kVerdeckt);
         lege(st, 25, "HeA", kOffen);
@@ -113,7 +113,7 @@ private slots:
 
     void ohneTastaturbedienungKeinRahmen() {
         Tisch t;
-        t.fenster.stand().OptTastatur = false;
+        t.fenster.optionen().OptTastatur = false;
         t.taste(Qt::Key_Right);
         t.taste(Qt::Key_Up);
         QVERIFY(!t.fenster.tiprahmen()->isVisible());
@@ -128,7 +128,7 @@ private slots:
         lauscher->setFocus();
         QTRY_VERIFY(lauscher->hasFocus());
 
-        t.fenster.stand().OptTastatur = false;
+        t.fenster.optionen().OptTastatur = false;
         for (const Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Left, Qt::Key_A}) {
             t.taste(k);
         }
@@ -136,7 +136,7 @@ private slots:
 
         // The other keys are not consumed, with keyboard play on as well.
         lauscher->tasten.clear();
-        t.fenster.stand().OptTastatur = true;
+        t.fenster.optionen().OptTastatur = true;
         t.taste(Qt::Key_Right);
         QCOMPARE(lauscher->tasten, QList<int>{Qt::Key_Right});
         QCOMPARE(t.fenster.spiel().tastaturStapel(), 10);
@@ -159,6 +159,7 @@ private slots:
     void leertasteSpieltDieObereKarte() {
         Tisch t;
         Spielstand& st = t.fenster.stand();
+        Optionen& opt = t.fenster.optionen();
         t.taste(Qt::Key_Right);
         t.taste(Qt::Key_Left); // pile 9, the HeA on the covered Ka7
         t.taste(Qt::Key_Space);
@@ -199,8 +200,8 @@ private slots:
     void bossTaste() {
         QFETCH(bool, ueberMenue);
         Tisch t;
-        t.fenster.stand().OptTastatur = false; // the boss key works without it
-        t.fenster.titel("Karmin Tarnolo [3. Spiel]");
+        t.fenster.optionen().OptTastatur = false; // the boss key works without it
+        t.fenster.ansicht().titel("Karmin Tarnolo [3. Spiel]");
         if (ueberMenue) {
             t.fenster.findChild<QAction*>(QStringLiteral("m_boss"))->trigger();
         } else {
@@ -227,10 +228,10 @@ private slots:
     // newest caption back.
     void tarnungUeberstehtEinNeuesSpiel() {
         Tisch t;
-        t.fenster.titel("Karmin Tarnolo [3. Spiel]");
+        t.fenster.ansicht().titel("Karmin Tarnolo [3. Spiel]");
         t.taste(Qt::Key_Escape);
         QVERIFY(t.fenster.isMinimized());
-        t.fenster.titel("Karmin Tarnolo [4. Spiel]");
+        t.fenster.ansicht().titel("Karmin Tarnolo [4. Spiel]");
         t.fenster.TischAnordnen();
         t.fenster.boss()->TitelReparieren();
         QCOMPARE(t.fenster.windowTitle(), QStringLiteral("Unbenannt - Editor"));
@@ -242,7 +243,7 @@ private slots:
 
     void bossTasteAufMinimiertemFenster() {
         Tisch t;
-        t.fenster.titel("Karmin Tarnolo [3. Spiel]");
+        t.fenster.ansicht().titel("Karmin Tarnolo [3. Spiel]");
         t.fenster.showMinimized();
         t.fenster.boss()->BossKommt();
         QCOMPARE(t.fenster.windowTitle(), QStringLiteral("Karmin Tarnolo [3. Spiel]"));
@@ -257,7 +258,7 @@ private slots:
     void titelReparatur() {
         Tisch t;
         t.fenster.stand().SpielNr = 7;
-        t.fenster.titel("Karmin Tarnolo [7. Spiel]");
+        t.fenster.ansicht().titel("Karmin Tarnolo [7. Spiel]");
         t.taste(Qt::Key_Escape);
         t.fenster.boss()->BossKommt();
         t.fenster.showNormal();
@@ -265,7 +266,7 @@ private slots:
         t.fenster.boss()->TitelReparieren();
         QCOMPARE(t.fenster.windowTitle(), QStringLiteral("Karmin Tarnolo[7. Spiel]"));
 
-        t.fenster.titel("Karmin Tarnolo [7. Spiel]");
+        t.fenster.ansicht().titel("Karmin Tarnolo [7. Spiel]");
         t.fenster.boss()->TitelReparieren();
         QCOMPARE(t.fenster.windowTitle(), QStringLiteral("Karmin Tarnolo [7. Spiel]"));
     }

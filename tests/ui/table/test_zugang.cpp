@@ -48,11 +48,11 @@ struct Tisch {
         fenster.show();
         fenster.activateWindow();
         Spielstand& st = fenster.stand();
-        st.TitelText = "Karmin Tarnolo";
-        st.SpielerName[2] = "Hal";
-        st.OptKartensatz = kartensatz;
-        st.BildKartensatz = fenster.kartenbilderLaden(kartensatz);
-        test::tastaturTisch(st, 4);
+        Optionen& opt = fenster.optionen();
+        opt.SpielerName[2] = "Hal";
+        opt.OptKartensatz = kartensatz;
+        fenster.spiel().ablauf.BildKartensatz = fenster.kartenbilderLaden(kartensatz);
+        test::tastaturTisch(st, opt, 4);
         st.Vorhand = kMensch;
         lege(st, 9, "Ka7", kVerdeckt);
         lege(st, 25, "HeA", kOffen);
@@ -63,8 +63,8 @@ struct Tisch {
         for (const int s : {9, 25, 10, 1, 17, 2}) {
             fenster.spiel().KarteZeigen(s, st.KartenStatus[s]);
         }
-        fenster.namenAnzeigen(st.SpielerName[1], st.SpielerName[2]);
-        fenster.anzeigenEinblenden(true);
+        fenster.ansicht().namenAnzeigen(opt.SpielerName[1], opt.SpielerName[2]);
+        fenster.ansicht().anzeigenEinblenden(true);
         fenster.TischAnordnen();
     }
 
@@ -119,6 +119,7 @@ private slots:
     void dieKarteDesComputers() {
         Tisch t(2);
         Spielstand& st = t.fenster.stand();
+        Optionen& opt = t.fenster.optionen();
         st.KartenStatus[17] = kWeg;
         t.fenster.karten(17)->hide();
         st.SpielerAmZug = kComputer;
@@ -189,20 +190,20 @@ private slots:
         }
         QCOMPARE(name(t.fenster.picStatus()->imgSymbol(SymbolTon)), QStringLiteral("Ton (eingeschaltet)"));
 
-        t.fenster.trumpfSymbol(7, kComputer, "Rot");
+        t.fenster.ansicht().trumpfSymbol(7, kComputer, "Rot");
         QCOMPARE(name(t.fenster.picRahmen(kComputer)->imgTrumpf), QStringLiteral("Trumpf Rot"));
         QVERIFY(name(t.fenster.picRahmen(kMensch)->imgTrumpf).isEmpty());
-        t.fenster.trumpfSymbol(0, 0, {});
+        t.fenster.ansicht().trumpfSymbol(0, 0, {});
         QVERIFY(name(t.fenster.picRahmen(kComputer)->imgTrumpf).isEmpty());
 
-        t.fenster.RahmePanel(kComputer);
+        t.fenster.ansicht().RahmePanel(kComputer);
         QCOMPARE(name(t.fenster.picRahmen(kComputer)), QStringLiteral("Hal"));
         QCOMPARE(beschreibung(t.fenster.picRahmen(kComputer)), QStringLiteral("am Zug"));
         QVERIFY(beschreibung(t.fenster.picRahmen(kMensch)).isEmpty());
 
         // Renaming the computer renames its piles.
-        t.fenster.stand().SpielerName[2] = "Eva";
-        t.fenster.namenAnzeigen("Anwender", "Eva");
+        t.fenster.optionen().SpielerName[2] = "Eva";
+        t.fenster.ansicht().namenAnzeigen("Anwender", "Eva");
         QCOMPARE(beschreibung(t.fenster.karten(17)), QStringLiteral("offen, obere Karte, Stapel 1 von Eva"));
         QCOMPARE(name(t.fenster.picRahmen(kComputer)), QStringLiteral("Eva"));
     }

@@ -1,8 +1,8 @@
 // The main window's menu bar and the commands of its symbols. Every entry
 // carries its window name as object name, so it can be found by that name.
 
-#include "app/bauangaben.h"
 #include "media/frmcontainer.h"
+#include "model/woerter.h"
 #include "ui/dialogs/frminfo.h"
 #include "ui/dialogs/frmkontakt.h"
 #include "ui/help/hilfe.h"
@@ -98,9 +98,8 @@ void hfo::MenuesAnlegen() {
         neuerEintrag(hilfe, "m_autoren", QStringLiteral("&Autorenkontakt"), QKeySequence(Qt::CTRL | Qt::Key_A));
     // The entry names the web page the build was configured with; a build
     // without one has no page to open and shows no entry.
-    const Bauangaben& bau = BauangabenDesProgramms();
-    QAction* internet = neuerEintrag(hilfe, "m_internet", WebadresseImMenue(bau.webadresse));
-    internet->setVisible(!bau.webadresse.isEmpty());
+    QAction* internet = neuerEintrag(hilfe, "m_internet", WebadresseImMenue(angaben_.webadresse));
+    internet->setVisible(!angaben_.webadresse.isEmpty());
     trenner(hilfe, "m_trenn4");
     QAction* boss = neuerEintrag(hilfe, "m_boss", QStringLiteral("&Boss kommt <ESC>"));
     QAction* info = neuerEintrag(hilfe, "m_info", QStringLiteral("&Info... "), QKeySequence(Qt::CTRL | Qt::Key_I));
@@ -122,15 +121,13 @@ void hfo::MenuesAnlegen() {
     connect(suchen, &QAction::triggered, hilfe_, &Hilfe::Suchen);
     connect(benutzen, &QAction::triggered, hilfe_, &Hilfe::HilfeBenutzen);
     connect(autoren, &QAction::triggered, this, [this] {
-        const Bauangaben& b = BauangabenDesProgramms();
-        frmKontakt kontakt(QString::fromStdString(st_.TitelText), b.webadresse, b.kontakt, webOeffner_, this);
+        frmKontakt kontakt(QString::fromStdString(TitelText), angaben_.webadresse, angaben_.kontakt, webOeffner_, this);
         kontakt.exec();
     });
-    connect(internet, &QAction::triggered, this, [this] {
-        WebseiteOeffnen(this, QString::fromStdString(st_.TitelText), BauangabenDesProgramms().webadresse, webOeffner_);
-    });
+    connect(internet, &QAction::triggered, this,
+            [this] { WebseiteOeffnen(this, QString::fromStdString(TitelText), angaben_.webadresse, webOeffner_); });
     connect(info, &QAction::triggered, this, [this] {
-        frmInfo about(QString::fromStdString(st_.TitelText), BauangabenDesProgramms().version, this);
+        frmInfo about(QString::fromStdString(TitelText), angaben_.version, this);
         about.exec();
     });
     // F1 opens the contents too; the menu entry itself shows no shortcut.
@@ -139,16 +136,16 @@ void hfo::MenuesAnlegen() {
 
     for (int i = 0; i < static_cast<int>(Menue::Anzahl); ++i) {
         const auto m = static_cast<Menue>(i);
-        menue(m, spiel_->menueEintrag(m));
+        fensterMenue(m, spiel_->menueEintrag(m));
     }
 }
 
 void hfo::symbolLeisteAnzeigen() {
     for (int i = 0; i < SymbolAnzahl; ++i) {
-        symbol(i, spiel_->symbolEintrag(i));
+        ansicht_->symbol(i, spiel_->symbolEintrag(i));
     }
     // The options symbol runs the options entry and waits with it.
-    status_->imgSymbol(SymbolOptionen)->setEnabled(aktion(Menue::m_einstellungen)->isEnabled());
+    picStatus()->imgSymbol(SymbolOptionen)->setEnabled(aktion(Menue::m_einstellungen)->isEnabled());
 }
 
 void hfo::symbolBefehl(int index) {

@@ -1,0 +1,3 @@
+#include "d.h"
+#include "fehlt.moc"
+#include "unten/a.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "mitte/b.h"
+#include "nebenan/c.h"
