@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
 # Makes the game's wave files: the spoken phrases with espeak-ng's German
 # voice, the bells, horns and the buzz with sox. Usage:
-#   stimmen_erzeugen.sh ZIELORDNER
-# Every file is 44.1 kHz, 16 bit, mono, trimmed, faded out and levelled.
+#   stimmen_erzeugen.sh ZIELORDNER NACHLAUF_MS
+# Every file is 44.1 kHz, 16 bit, mono, trimmed, faded out and levelled,
+# and ends with NACHLAUF_MS milliseconds of digital silence: Qt's sound
+# effect player reports a sound finished once it has handed the last sample
+# to the sound server and then closes its stream, dropping the last 90 to
+# 120 ms that the server still holds. With the silence behind the sound,
+# what is dropped is silence. NACHLAUF_MS 0 makes the files without it.
+# The same tools and arguments make the same files (sox runs repeatable).
 # A missing tool never fails the build: the files it would have made are
 # listed, and the stamp file ".vollstaendig" is written only when all
 # eighteen exist, so the next build tries again.
 set -u
 
 ziel=${1:?Zielordner fehlt}
+nachlauf_ms=${2:?Nachlauf in Millisekunden fehlt}
 mkdir -p "$ziel"
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 
 hat() { command -v "$1" >/dev/null 2>&1; }
+
+# Seeds sox's dither noise with a fixed number, so that a file made again
+# matches the one made before sample for sample.
+export SOX_OPTS=-R
 
 ALLE=(Karo Herz Pik Kreuz Schellen Rot Gruen Eicheln Grand Buben Schneider
       IchProbier WirSpielen Ding1 Ding2 Troet1 Troet2 Fehlbedient)
@@ -29,6 +40,7 @@ declare -A SPRUCH=(
 )
 
 AUSGABE=(-r 44100 -b 16 -c 1 -e signed-integer)
+nachlauf_proben=$((nachlauf_ms * 44100 / 1000))
 
 # Speaks TEXT into NAME.wav: no leading or trailing silence, 3 dB below full
 # scale, a short fade-in against clicks and a soft fade-out.
@@ -94,8 +106,12 @@ machen() {
 
 fehlend=()
 for name in "${ALLE[@]}"; do
-  if machen "$name" >"$arbeit/log" 2>&1 && [ -s "$arbeit/$name.wav" ]; then
-    mv -f "$arbeit/$name.wav" "$ziel/$name.wav"
+  # The silence is appended to the finished sound in a pass of its own
+  # without dither: the sound's samples are copied unchanged and every
+  # sample appended is zero.
+  if machen "$name" >"$arbeit/log" 2>&1 && [ -s "$arbeit/$name.wav" ] &&
+    sox -D "$arbeit/$name.wav" "$arbeit/$name.fertig.wav" pad 0 "${nachlauf_proben}s" >>"$arbeit/log" 2>&1; then
+    mv -f "$arbeit/$name.fertig.wav" "$ziel/$name.wav"
   else
     fehlend+=("$name.wav")
   fi
