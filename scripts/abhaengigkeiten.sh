@@ -7,6 +7,8 @@
 # appstream validate the menu entry and the metainfo; CPack's Debian generator
 # finds the binaries for dpkg-shlibdeps with file. The fuzz targets: clang and
 # its runtime libraries (libclang-rt-14-dev holds libFuzzer and the sanitizers).
+# The sound recording test: pulseaudio for a private server with a null sink,
+# pulseaudio-utils for pactl and parec.
 set -euo pipefail
 
 PAKETE=(
@@ -17,7 +19,7 @@ PAKETE=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   kdegames-card-data-kf5
-  espeak-ng sox
+  espeak-ng sox pulseaudio pulseaudio-utils
   desktop-file-utils appstream file
   xvfb xauth fonts-dejavu-core
 )
