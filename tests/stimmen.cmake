@@ -14,9 +14,9 @@ endif()
 
 # The same sounds recorded as the game plays them, through a private
 # PulseAudio server's null sink; skipped where no such server can run.
-if(DEFINED TARNOLO_STIMMEN AND TARGET tarnolo_gui)
+if(DEFINED TARNOLO_STIMMEN AND TARGET tarnolo_media)
   add_executable(klang_spielen ${CMAKE_CURRENT_SOURCE_DIR}/stimmen/klang_spielen.cpp)
-  target_link_libraries(klang_spielen PRIVATE tarnolo_gui)
+  target_link_libraries(klang_spielen PRIVATE tarnolo_media)
   add_test(NAME stimmen_aufnahme
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/stimmen/aufnahme_pruefen.sh $<TARGET_FILE:klang_spielen>
             ${TARNOLO_STIMMEN_DIR} Fehlbedient Troet1 Ding2 Schneider:warten)

@@ -10,7 +10,7 @@
 // Exit status: 0 played, 2 wrong usage, 3 no wave output device, 4 no such
 // wave file.
 
-#include "settings/klang.h"
+#include "media/klang.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
