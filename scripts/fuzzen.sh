@@ -16,7 +16,12 @@ if [ ${#ZIELE[@]} -eq 0 ]; then
 fi
 BUILD=${TARNOLO_FUZZ_BUILD:-build-fuzz}
 
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+bash scripts/abhaengigkeiten.sh gruendlich
+starter=()
+if command -v ccache >/dev/null; then
+  starter=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ "${starter[@]}" \
   -DTARNOLO_GUI=OFF -DTARNOLO_TESTS=OFF -DTARNOLO_BENCH=OFF -DTARNOLO_FUZZ=ON >/dev/null
 cmake --build "$BUILD" --target "${ZIELE[@]}"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The computer player's entry points: the card choice for the player to move
-// and the trump choice from four open cards. It reads the shared state and
+// and the trump choice from four open cards. It reads the game state and
 // changes only its own per-suit picture (and slots a tactic marks for a
 // moment and restores).
 //

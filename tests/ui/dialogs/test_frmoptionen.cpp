@@ -298,7 +298,7 @@ private slots:
         QVERIFY2(!a.knopf(QStringLiteral("chkSkat"))->isChecked(), "a flag is -1 or 0");
     }
 
-    // The same for values that reach the shared state some other way: each
+    // The same for values that reach the options some other way: each
     // shows as its default, the points entry restores the default, and "OK"
     // after a change writes the shown values, never the broken ones.
     void werteAusserhalbImSpielZeigenDieVorgabe() {

@@ -338,7 +338,6 @@ private slots:
             }
         });
         Spielstand& st = fenster.stand();
-        Optionen& opt = fenster.optionen();
         QTimer::singleShot(0, &fenster, [&] { QVERIFY(ProgrammStarten(fenster)); });
         QTRY_VERIFY_WITH_TIMEOUT(
             st.SpielNr >= 1 && st.SpielerAmZug == kMensch && !fenster.spiel().ablauf.AnimationLaeuft, 20000);

@@ -159,7 +159,6 @@ private slots:
     void leertasteSpieltDieObereKarte() {
         Tisch t;
         Spielstand& st = t.fenster.stand();
-        Optionen& opt = t.fenster.optionen();
         t.taste(Qt::Key_Right);
         t.taste(Qt::Key_Left); // pile 9, the HeA on the covered Ka7
         t.taste(Qt::Key_Space);

@@ -119,7 +119,6 @@ private slots:
     void dieKarteDesComputers() {
         Tisch t(2);
         Spielstand& st = t.fenster.stand();
-        Optionen& opt = t.fenster.optionen();
         st.KartenStatus[17] = kWeg;
         t.fenster.karten(17)->hide();
         st.SpielerAmZug = kComputer;
