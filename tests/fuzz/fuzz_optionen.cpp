@@ -39,16 +39,16 @@ void speicherFuellen(KopflosSpeicher& speicher, std::string_view text) {
     }
 }
 
-void optionenPruefen(Spielstand& st) {
+void optionenPruefen(Optionen& opt) {
     for (const Option& option : kOptionen) {
-        const std::string text = OptionAlsText(st, option);
-        if (const auto* zahl = std::get_if<int& (*)(Spielstand&)>(&option.feld)) {
-            const int wert = (*zahl)(st);
+        const std::string text = OptionAlsText(opt, option);
+        if (const auto* zahl = std::get_if<int& (*)(Optionen&)>(&option.feld)) {
+            const int wert = (*zahl)(opt);
             const Bereich bereich = ZahlBereich(option);
             pruefen(wert >= bereich.von && wert <= bereich.bis, "a number option lies in its range");
         }
         // What was loaded reads back unchanged, so the store's own texts are always valid.
-        Spielstand wieder = st;
+        Optionen wieder = opt;
         pruefen(OptionLesen(wieder, option, text) && OptionAlsText(wieder, option) == text,
                 "a loaded option is a valid value of it");
     }
@@ -61,14 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     speicherFuellen(speicher, std::string_view(reinterpret_cast<const char*>(daten), groesse));
 
     Spielstand st;
+    Optionen opt;
     Zufall zufall(groesse);
     KopflosTisch tisch(st);
-    KopflosDialoge dialoge(st, zufall);
+    KopflosDialoge dialoge(st, opt, zufall);
     KopflosKlang klang;
     KopflosUhr uhr;
-    Spiel spiel(st, Ports{tisch, dialoge, klang, uhr, speicher}, zufall);
+    Spiel spiel(st, opt, Ports{tisch, dialoge, klang, uhr, speicher}, zufall);
     spiel.EinstellungenLaden();
-    optionenPruefen(st);
+    optionenPruefen(opt);
 
     // The game below is there for the match accounting; the flights of the
     // cards would only slow every input down.

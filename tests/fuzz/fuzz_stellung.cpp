@@ -16,12 +16,13 @@ using namespace tarnolo;
 using fuzz::pruefen;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    Spielstand st;
+    Stellung stellung;
     try {
-        st = StellungLesen(std::string(reinterpret_cast<const char*>(daten), groesse));
+        stellung = StellungLesen(std::string(reinterpret_cast<const char*>(daten), groesse));
     } catch (const StellungFehler&) {
         return 0;
     }
+    Spielstand& st = stellung.st;
     int slotsJeKarte[kKarten + 1] = {};
     for (int s = 1; s <= kKarten; ++s) {
         pruefen(st.KartenWert[s] >= 1 && st.KartenWert[s] <= kKarten, "every slot holds a card");
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         return 0;
     }
     Zufall zufall(1);
-    test::KopflosAufbau aufbau(st, zufall);
+    test::KopflosAufbau aufbau(st, stellung.opt, zufall);
     Spiel& spiel = aufbau.spiel;
     const int slot = spiel.computer().KarteWaehlen();
     pruefen(slot >= 1 && slot <= kKarten, "the card choice names a slot");
