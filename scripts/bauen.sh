@@ -11,5 +11,5 @@ if command -v ccache >/dev/null; then
   # The precompiled headers may be taken from the cache too.
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 fi
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE:-RelWithDebInfo} "${starter[@]}" "$@" >/dev/null
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE:-Release} "${starter[@]}" "$@" >/dev/null
 cmake --build "$BUILD" -j "$(nproc)"

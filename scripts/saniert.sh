@@ -13,5 +13,6 @@ export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_stack_use
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 bash scripts/abhaengigkeiten.sh
-TARNOLO_BUILD=$BUILD bash scripts/bauen.sh -DTARNOLO_SANITIZE=ON -DTARNOLO_BENCH=OFF
+# Debug information gives the reports their file names and lines.
+CMAKE_BUILD_TYPE=RelWithDebInfo TARNOLO_BUILD=$BUILD bash scripts/bauen.sh -DTARNOLO_SANITIZE=ON -DTARNOLO_BENCH=OFF
 ctest --test-dir "$BUILD" -j "$(nproc)" --output-on-failure --timeout 1200

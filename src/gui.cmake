@@ -12,10 +12,6 @@ tarnolo_raum(tarnolo_app app tarnolo_ui_table tarnolo_store)
 # new web address or contact recompiles only that file.
 set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/app/bauangaben.cpp PROPERTIES COMPILE_DEFINITIONS
   "TARNOLO_VERSION=\"${PROJECT_VERSION}\";TARNOLO_APP_ID=\"${TARNOLO_APP_ID}\";TARNOLO_WEBADRESSE=\"${TARNOLO_WEBADRESSE}\";TARNOLO_KONTAKT=\"${TARNOLO_KONTAKT}\"")
-# Every file of a window room includes Qt's widgets; each room parses them once.
-foreach(raum tarnolo_media tarnolo_ui_dialogs tarnolo_ui_help tarnolo_ui_table tarnolo_app)
-  target_precompile_headers(${raum} PRIVATE <QtWidgets/QtWidgets>)
-endforeach()
 # Everything with Qt in one name, for the window tests.
 add_library(tarnolo_gui INTERFACE)
 target_link_libraries(tarnolo_gui INTERFACE tarnolo_app)
