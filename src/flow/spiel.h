@@ -5,7 +5,9 @@
 // dialogs, the sound, the clock and the settings store only through the ports.
 
 #include "computer/computerspieler.h"
+#include "flow/ablageport.h"
 #include "flow/ports.h"
+#include "flow/spielprotokoll.h"
 #include "model/spielstand.h"
 #include "model/woerter.h"
 #include "model/zufall.h"
@@ -13,6 +15,8 @@
 #include "options/speicherport.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tarnolo {
@@ -40,6 +44,9 @@ struct Ablauf {
     ErgebnisKnopf DialogErgebnis = ErgebnisKnopf::Keiner;
     int GeladenerKartensatz = 0; ///< the card set whose faces were loaded last
     int BildKartensatz = 1;      ///< the card set whose faces lie on the table: the set loaded last
+    /// The deal number the next deal takes (a kept game, a deal asked for);
+    /// 0 draws a new one.
+    std::uint32_t VorgegebeneBlattnummer = 0;
 };
 
 /// Watches the course of the games (the simulator counts and prints with it).
@@ -73,9 +80,28 @@ public:
     void KlickAufKarte(int slot);
     void TipKlick();
     void NeuePartieKlick();
-    /// The start screen's "&Fortsetzen": the new-match command restoring the stored match.
+    /// The start screen's "&Fortsetzen": the kept running game where there
+    /// is one, otherwise the new-match command restoring the stored match.
     void GespeichertePartieFortsetzen();
+    /// The kept running game that "&Fortsetzen" would continue: read, checked
+    /// and not yet counted in the stored match; nothing when there is none.
+    std::optional<Spielprotokoll> FortsetzbaresSpiel() const;
+    /// Continues the kept running game: deals it again and replays its moves
+    /// without flights, sounds or waits. A record that cannot be continued is
+    /// moved aside with one message; false then, and when none is kept.
+    bool LaufendesSpielFortsetzen();
+    /// Writes the running game's record (the program also calls it when it
+    /// is closed, the session ends or it is asked to terminate).
+    void ProtokollAblegen();
+    /// Where the running game's record is kept; none by default (the
+    /// simulator and most tests keep nothing).
+    void ablageSetzen(AblagePort* ablage) { ablage_ = ablage; }
+    /// The record of the game on the table.
+    const Spielprotokoll& protokoll() const { return protokoll_; }
     void AbkuerzenKlick();
+    /// The human gives the rest of the game away: the computer takes the card
+    /// points left and the game is scored.
+    void SpielAbkuerzen();
     void AutomatikKlick();
     void LetzterStichKlick();
     void TonKlick();
@@ -91,7 +117,10 @@ public:
     void SpielZuruecksetzen();
     void TischAbraeumen();
     void AblageLeeren(int spieler);
+    /// The deal number of the game being dealt: the one asked for, or a new one.
+    void BlattnummerWaehlen();
     void VorhandBestimmen();
+    /// The cards of the deal number into the slots.
     void KartenMischen();
     void VerdeckteKartenGeben();
     void VorhandKartenAufdecken();
@@ -185,8 +214,25 @@ private:
     /// Stores the match; the first time that fails in a run, says so.
     void PartieStandSpeichern(int punkte1, int punkte2, int spielNr);
 
+    /// Seeds the game's random source for the decision before the zug-th
+    /// card (0: the trump choice), so that it follows from the deal number
+    /// and the moves alone.
+    void ZugZufall(int zug);
+    /// The record of the game just dealt: its number, cards and match.
+    void ProtokollBeginnen();
+    /// Who chose the card about to be played into the record.
+    Herkunft ZugHerkunft(int slot) const;
+    /// Plays the moves of the record being continued, as the game played them.
+    void ZuegeNachspielen();
+    /// Ends the replay: flights, sounds and waits come back.
+    void NachspielBeenden();
+
     Ports ports_;
+    /// The game's random source: the computer's choices and the game's own
+    /// remarks draw from it.
     Zufall& zufall_;
+    /// The session's source of deal numbers.
+    Zufall blattQuelle_;
     Computerspieler computer_;
     std::array<MenueEintrag, static_cast<std::size_t>(Menue::Anzahl)> menues_{};
     std::array<SymbolEintrag, SymbolAnzahl> symbole_{};
@@ -195,6 +241,17 @@ private:
     bool tipRahmenSichtbar_ = false;
     SpielBeobachter* beobachter_ = nullptr;
     bool speicherfehlerGemeldet_ = false;
+    AblagePort* ablage_ = nullptr;
+    Spielprotokoll protokoll_;
+    /// The record being continued while its moves are replayed.
+    const Spielprotokoll* nachspiel_ = nullptr;
+    /// What the replay switched off, to be restored after it.
+    bool nachspielAnimation_ = false;
+    bool nachspielTonAus_ = false;
+    Herkunft nachspielHerkunft_ = Herkunft::Mensch;
+    /// The slot the tip showed for the human's current turn; 0 when none.
+    int tipSlot_ = 0;
+    bool ablagefehlerGemeldet_ = false;
 };
 
 /// The texts the user sees, as the game shows them.
@@ -205,6 +262,8 @@ extern const char* const Programmfehler2;
 extern const char* const BeendenFrage;
 extern const char* const GameOver; ///< the big label of GameOver
 extern const char* const PartieNichtGespeichert;
+extern const char* const SpielNichtGesichert;
+extern const char* const SpielNichtFortsetzbar;
 } // namespace texte
 
 } // namespace tarnolo

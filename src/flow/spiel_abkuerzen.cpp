@@ -33,6 +33,12 @@ void Spiel::AbkuerzenKlick() {
     if (!ja) {
         return;
     }
+    SpielAbkuerzen();
+}
+
+void Spiel::SpielAbkuerzen() {
+    protokoll_.abgekuerzt = true;
+    ProtokollAblegen();
     st.Augen[2] = 120 - st.Augen[1];
     st.Stiche[2] = 16 - st.Stiche[1];
     st.AbbruchStich = st.StichZahl;

@@ -53,10 +53,20 @@ void Spiel::SpielEnde() {
     // A match won outright is over whatever its window answers: it is stored
     // as ended in one step, so that no crash can bring it back. A tie stays
     // stored until the window tells whether a decision game follows.
+    // The kept record goes in the same step: a game counted in the stored
+    // match must never come back, nor one be counted twice. A continued
+    // record is recognised as counted by its game number, except after a
+    // match that ended, which stores no number: its record goes first.
     if (partieEnde && !gleichstand) {
+        if (ablage_ != nullptr) {
+            ablage_->entfernen();
+        }
         PartieStandSpeichern(0, 0, 0);
     } else {
         PartieStandSpeichern(st.Punkte[1], st.Punkte[2], st.SpielNr);
+        if (ablage_ != nullptr) {
+            ablage_->entfernen();
+        }
     }
 
     if (!partieEnde) {

@@ -5,6 +5,7 @@
 #include "flow/spiel.h"
 #include "flow/zeiten.h"
 #include "layout/flug.h"
+#include "model/mischen.h"
 
 #include <array>
 
@@ -29,13 +30,14 @@ void Spiel::NeuesSpielGeben() {
     if (st.PartieStatus != PartieZustand::ErstesSpiel) {
         TischAbraeumen();
     }
+    BlattnummerWaehlen();
     if (!ablauf.PartieFortsetzen) {
         VorhandBestimmen();
         st.PartieStatus = PartieZustand::Laeuft;
     }
     st.SpielerAmZug = st.Vorhand;
     st.Geber = 3 - st.Vorhand;
-    if (opt.OptRuecksZufall) {
+    if (opt.OptRuecksZufall && nachspiel_ == nullptr) {
         opt.OptRueckseite = zufall_.zahl(8);
         if (opt.OptRueckseite == 6) {
             opt.OptRueckseite = 8;
@@ -52,14 +54,18 @@ void Spiel::NeuesSpielGeben() {
     KartenMischen();
     BesitzerSetzen(st);
     KartenwerteSetzen(st);
+    ProtokollBeginnen();
     TischKartenFreigeben();
     TitelAktualisieren();
 
     VorhandKartenAufdecken();
     TrumpfBestimmen();
+    protokoll_.trumpf = st.Trumpf;
+    ProtokollAblegen();
     ports_.tisch.cursor(Cursor::Sanduhr);
     BubenZuTrumpf(st);
-    if (st.Geber == kMensch) {
+    // A continued game announced its trump when it was named.
+    if (st.Geber == kMensch && (nachspiel_ == nullptr || nachspiel_->trumpf == 0)) {
         TrumpfAnsage();
     }
     TrumpfSymbolSetzen();
@@ -69,6 +75,7 @@ void Spiel::NeuesSpielGeben() {
     ports_.tisch.ereignisseVerarbeiten();
     AblageLeeren(st.Geber);
 
+    ZuegeNachspielen();
     ComputerZug();
     if (st.SpielerAmZug == kMensch && opt.OptTastatur) {
         TipRahmenZeigen(9);
@@ -114,6 +121,12 @@ void Spiel::TischAbraeumen() {
     Warten(zeiten::kTischAbraeumen);
 }
 
+void Spiel::BlattnummerWaehlen() {
+    st.Blattnummer = ablauf.VorgegebeneBlattnummer != 0 ? ablauf.VorgegebeneBlattnummer
+                                                        : static_cast<std::uint32_t>(blattQuelle_.zahl(kHoechsteBlattnummer));
+    ablauf.VorgegebeneBlattnummer = 0;
+}
+
 void Spiel::AblageLeeren(int spieler) {
     ports_.tisch.ablageBild(spieler, Bild::leer());
 }
@@ -122,23 +135,14 @@ void Spiel::VorhandBestimmen() {
     if (st.PartieStatus == PartieZustand::Laeuft) {
         st.Vorhand = 3 - st.Vorhand;
     } else {
+        zufall_.saeen(ZugSaat(st.Blattnummer, kVorhandZug));
         st.Vorhand = opt.OptAnfang == 3 ? zufall_.zahl(2) : opt.OptAnfang;
     }
     ports_.tisch.RahmePanel(st.Vorhand);
 }
 
-// A rejection shuffle: each slot draws until it hits a value not used yet.
 void Spiel::KartenMischen() {
-    std::array<bool, kKarten + 1> benutzt{};
-    for (int i = 1; i <= kKarten; ++i) {
-        st.KartenWert[i] = 0;
-        int a = 0;
-        do {
-            a = zufall_.zahl(kKarten);
-        } while (benutzt[static_cast<std::size_t>(a)]);
-        st.KartenWert[i] = a;
-        benutzt[static_cast<std::size_t>(a)] = true;
-    }
+    st.KartenWert = GemischteKarten(st.Blattnummer);
 }
 
 namespace {

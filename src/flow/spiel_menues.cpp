@@ -7,7 +7,7 @@
 namespace tarnolo {
 
 Spiel::Spiel(Spielstand& stand, Optionen& optionen, const Ports& ports, Zufall& zufall)
-    : st(stand), opt(optionen), ports_(ports), zufall_(zufall), computer_(stand, optionen, zufall, *this) {
+    : st(stand), opt(optionen), ports_(ports), zufall_(zufall), blattQuelle_(zufall.roh()), computer_(stand, optionen, zufall, *this) {
     auto setze = [this](Menue m, bool aktiv, bool sichtbar, const char* text) {
         menues_[static_cast<std::size_t>(m)] = {aktiv, sichtbar, text};
     };
@@ -102,11 +102,18 @@ void Spiel::Piepsen() {
 }
 
 void Spiel::Warten(double sekunden) {
+    // A game being continued replays its moves at once.
+    if (nachspiel_ != nullptr) {
+        return;
+    }
     ports_.uhr.warten(sekunden);
     wennBeendetAbbrechen();
 }
 
 void Spiel::KurzWarten(int schritte) {
+    if (nachspiel_ != nullptr) {
+        return;
+    }
     ports_.uhr.kurzWarten(schritte * zeiten::kKurzWartenSchritt);
 }
 
@@ -146,6 +153,12 @@ const char* const Konsistenzfehler = "Fehler in Tarnolo\n\n"
 const char* const PartieNichtGespeichert = "Die Partie konnte nicht gespeichert werden.\n"
                                            "Du kannst weiterspielen, doch nach einem Neustart\n"
                                            "lässt sie sich nicht fortsetzen.";
+
+const char* const SpielNichtGesichert = "Das laufende Spiel konnte nicht gesichert werden.\n"
+                                        "Du kannst weiterspielen, doch wenn Tarnolo jetzt endet,\n"
+                                        "beginnt dieses Spiel beim nächsten Mal neu.";
+
+const char* const SpielNichtFortsetzbar = "Das unterbrochene Spiel lässt sich nicht fortsetzen:\n";
 
 const char* const Programmfehler1 = "In Tarnolo ist ein Fehler (Nr. ";
 

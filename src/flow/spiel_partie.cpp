@@ -55,6 +55,9 @@ void Spiel::NeuePartieKlick() {
 }
 
 void Spiel::GespeichertePartieFortsetzen() {
+    if (LaufendesSpielFortsetzen()) {
+        return;
+    }
     ablauf.PartieFortsetzen = true;
     NeuePartieKlick();
     ablauf.PartieFortsetzen = false;

@@ -82,6 +82,9 @@ void Spiel::KarteAusspielen(int s) {
     if (beobachter_ != nullptr) {
         beobachter_->karteGespielt(s);
     }
+    protokoll_.zuege.push_back({s, ZugHerkunft(s)});
+    tipSlot_ = 0;
+    ProtokollAblegen();
     ablauf.AnimationLaeuft = true;
     menueAktiv(Menue::m_neues_spiel, false);
     menueAktiv(Menue::m_aufgabe, false);
@@ -211,9 +214,11 @@ void Spiel::ComputerZug() {
         ports_.tisch.cursor(Cursor::Sanduhr);
         int k = beobachter_ != nullptr && !ablauf.TipModus ? beobachter_->karteVorgeben() : 0;
         if (k == 0) {
+            ZugZufall(2 * st.StichZahl + st.KartenImStich + 1);
             k = computer_.KarteWaehlen();
         }
         if (ablauf.TipModus) {
+            tipSlot_ = k;
             if (k > 16) {
                 k -= 16;
             }
@@ -226,6 +231,10 @@ void Spiel::ComputerZug() {
     menueAktiv(Menue::m_tip, true);
     TipKnopfAktuallisieren();
     ports_.tisch.cursor(Cursor::Normal);
+}
+
+void Spiel::ZugZufall(int zug) {
+    zufall_.saeen(ZugSaat(st.Blattnummer, zug));
 }
 
 void Spiel::TipKlick() {

@@ -7,6 +7,13 @@
 namespace tarnolo {
 
 void Spiel::TrumpfBestimmen() {
+    ZugZufall(0);
+    if (nachspiel_ != nullptr && nachspiel_->trumpf != 0) {
+        st.Trumpf = nachspiel_->trumpf;
+        return;
+    }
+    // Kept before trump was named: from here the game goes on as dealt.
+    NachspielBeenden();
     if (st.Vorhand == kMensch) {
         while (ports_.tisch.istMinimiert() && !ports_.tisch.programmEndet()) {
             ports_.tisch.ereignisseVerarbeiten();

@@ -7,6 +7,7 @@
 #include "model/karten.h"
 #include "model/tabelle.h"
 
+#include <cstdint>
 #include <string>
 
 namespace tarnolo {
@@ -47,6 +48,7 @@ struct Spielstand {
     int LetzterGewinner = 0;
 
     // Current game.
+    std::uint32_t Blattnummer = 0; ///< the deal number: the cards dealt follow from it alone
     int Trumpf = 0;
     int Vorhand = 0;
     int Geber = 0;

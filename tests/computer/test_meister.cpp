@@ -170,6 +170,9 @@ TEST(Meister, TheSameSeedGivesTheSameGames) {
     const auto spielen = [](std::uint64_t saat) {
         test::KopfloseSpiele spiele(saat);
         spiele.opt.OptStaerke = kMeisterStaerke;
+        // The human leads the first and so the third game: the loop stops
+        // after the second game's last card, before any card of the third.
+        spiele.opt.OptAnfang = 1;
         std::vector<int> karten;
         spiele.vorDerKarte = [&](int slot) { karten.push_back(spiele.st.KartenWert[slot]); };
         spiele.spielen(2);

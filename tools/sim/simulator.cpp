@@ -34,18 +34,6 @@ private:
     const std::array<Sitzspieler*, 3>& sitze_;
 };
 
-std::string KartenKuerzel(int wert) {
-    static const char* const farben[5] = {"Ka", "He", "Pi", "Kr", ""};
-    static const char* const raenge[8] = {"", "7", "8", "9", "D", "K", "10", "A"};
-    if (wert < 1 || wert > kKarten) {
-        return "--";
-    }
-    if (KartenGruppe(wert) == 5) {
-        return std::string(farben[KartenRangIndex(wert) - 1]) + "B";
-    }
-    return std::string(farben[KartenGruppe(wert) - 1]) + raenge[KartenRangIndex(wert)];
-}
-
 Simulator::Simulator(std::uint64_t saat)
     : zufall_(saat), tisch_(st_), dialoge_(std::make_unique<ZaehlDialoge>(st_, opt_, zufall_, ergebnis_, sitze_)) {
     opt_.OptAnimation = false;

@@ -4,6 +4,7 @@
 
 #include "flow/kopflos.h"
 #include "flow/spiel.h"
+#include "flow/spielprotokoll.h"
 
 #include <array>
 #include <cstdint>
@@ -85,8 +86,5 @@ private:
     std::array<Sitzspieler*, 3> sitze_{};
     bool bilanzMerken_ = false;
 };
-
-/// A short text for a card value, such as "HeA" or "KrB".
-std::string KartenKuerzel(int wert);
 
 } // namespace tarnolo

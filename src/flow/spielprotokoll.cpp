@@ -1,0 +1,384 @@
+#include "flow/spielprotokoll.h"
+
+#include "flow/stellung.h"
+#include "model/mischen.h"
+#include "model/regeln.h"
+#include "model/zufall.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string_view>
+
+namespace tarnolo {
+
+namespace {
+
+constexpr std::string_view kKopf = "Tarnolo-Spiel ";
+constexpr std::array<const char*, 6> kTrumpfWoerter = {"", "Karo", "Herz", "Pik", "Kreuz", "Grand"};
+constexpr std::array<const char*, 4> kHerkunftWoerter = {"mensch", "tip", "automatik", "computer"};
+
+/// Control characters, '%' and non-text bytes as %XX, so a value stays on its line.
+std::string maskieren(const std::string& wert) {
+    static const char* const ziffern = "0123456789ABCDEF";
+    std::string text;
+    for (const char c : wert) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7f || c == '%') {
+            text += '%';
+            text += ziffern[b >> 4];
+            text += ziffern[b & 15];
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+std::optional<std::string> entmaskieren(std::string_view text) {
+    std::string wert;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            wert += text[i];
+            continue;
+        }
+        unsigned int b = 0;
+        if (i + 2 >= text.size()) {
+            return std::nullopt;
+        }
+        const auto [ende, fehler] = std::from_chars(text.data() + i + 1, text.data() + i + 3, b, 16);
+        if (fehler != std::errc() || ende != text.data() + i + 3) {
+            return std::nullopt;
+        }
+        wert += static_cast<char>(b);
+        i += 2;
+    }
+    return wert;
+}
+
+/// A word of the record in quotes for a message, control characters as %XX.
+std::string zitat(std::string_view wort) {
+    return "\u201e" + maskieren(std::string(wort.substr(0, 40))) + "\u201c";
+}
+
+/// The table at the start of play: the deal, lower cards covered, upper open.
+Spielstand anfangsTisch(const Spielprotokoll& p) {
+    Spielstand st;
+    st.Blattnummer = p.blattnummer;
+    st.KartenWert = p.karten;
+    BesitzerSetzen(st);
+    KartenwerteSetzen(st);
+    for (int slot = 1; slot <= kKarten; ++slot) {
+        st.KartenStatus[slot] = slot <= 16 ? kVerdeckt : kOffen;
+    }
+    st.Vorhand = p.vorhand;
+    st.Geber = anderer(p.vorhand);
+    st.SpielerAmZug = p.vorhand;
+    st.Trumpf = p.trumpf;
+    if (p.trumpf != 0) {
+        BubenZuTrumpf(st);
+    }
+    st.SpielNr = p.spielNr;
+    st.Punkte[1] = p.punkte1;
+    st.Punkte[2] = p.punkte2;
+    return st;
+}
+
+/// Why the card in `slot` may not be played now; empty when it may.
+std::string zugFehler(const Spielstand& st, const ProtokollZug& zug) {
+    if (st.StichZahl >= 16) {
+        return "das Spiel ist schon zu Ende";
+    }
+    if (zug.slot < 1 || zug.slot > kKarten) {
+        return "kein Platz: " + std::to_string(zug.slot);
+    }
+    if (st.KartenStatus[zug.slot] != kOffen) {
+        return "auf Platz " + std::to_string(zug.slot) + " liegt keine offene Karte";
+    }
+    if (st.KartenBesitzer[zug.slot] != st.SpielerAmZug) {
+        return "Platz " + std::to_string(zug.slot) + " gehört nicht dem Spieler am Zug";
+    }
+    if ((zug.herkunft == Herkunft::Computer) != (st.SpielerAmZug == kComputer)) {
+        return "wer die Karte wählte, passt nicht zum Spieler am Zug";
+    }
+    if (MussBedienenMit(st, zug.slot)) {
+        return "die Karte auf Platz " + std::to_string(zug.slot) + " bedient nicht";
+    }
+    return {};
+}
+
+/// Plays the card as the game does: into the trick, and a complete trick to its winner.
+void zugAusfuehren(Spielstand& st, int slot) {
+    KarteInStichLegen(st, slot);
+    if (st.KartenImStich < 2) {
+        return;
+    }
+    const int w = StichSieger(st);
+    st.Augen[w] += st.KartenAugen[st.Stich[1]] + st.KartenAugen[st.Stich[2]];
+    ++st.Stiche[w];
+    StichAbraeumen(st, w, [&st](int unten) { st.KartenStatus[unten] = kOffen; });
+}
+
+class Leser {
+public:
+    explicit Leser(const std::string& text) : text_(text) {}
+
+    Spielprotokoll lesen() {
+        std::istringstream zeilen(text_);
+        std::string zeile;
+        while (std::getline(zeilen, zeile)) {
+            ++nr_;
+            if (!zeile.empty() && zeile.back() == '\r') {
+                zeile.pop_back();
+            }
+            zeileLesen(zeile);
+        }
+        if (!kopfGelesen_) {
+            fehler("der Text ist kein Spielprotokoll");
+        }
+        for (const char* pflicht : {"blatt", "spiel", "punkte", "vorhand", "karten"}) {
+            if (gesehen_.count(pflicht) == 0) {
+                fehler(std::string("die Zeile \u201e") + pflicht + "\u201c fehlt");
+            }
+        }
+        return p_;
+    }
+
+private:
+    [[noreturn]] void fehler(const std::string& was) const { throw ProtokollFehler(nr_, was); }
+
+    long zahl(std::string_view wort, long von, long bis) const {
+        long wert = 0;
+        const auto [ende, fc] = std::from_chars(wort.data(), wort.data() + wort.size(), wert);
+        if (fc != std::errc() || ende != wort.data() + wort.size() || wert < von || wert > bis) {
+            fehler("keine Zahl von " + std::to_string(von) + " bis " + std::to_string(bis) + ": " + zitat(wort));
+        }
+        return wert;
+    }
+
+    static std::vector<std::string_view> woerter(std::string_view zeile) {
+        std::vector<std::string_view> teile;
+        while (!zeile.empty()) {
+            const auto anfang = zeile.find_first_not_of(' ');
+            if (anfang == std::string_view::npos) {
+                break;
+            }
+            zeile.remove_prefix(anfang);
+            const auto ende = std::min(zeile.find(' '), zeile.size());
+            teile.push_back(zeile.substr(0, ende));
+            zeile.remove_prefix(ende);
+        }
+        return teile;
+    }
+
+    void anzahl(const std::vector<std::string_view>& w, std::size_t n) const {
+        if (w.size() != n) {
+            fehler("die Zeile " + zitat(w[0]) + " nimmt " + std::to_string(n - 1) + " Angaben");
+        }
+    }
+
+    void zeileLesen(const std::string& zeile) {
+        if (nr_ == 1) {
+            kopfLesen(zeile);
+            return;
+        }
+        if (zeile.empty()) {
+            return;
+        }
+        const auto w = woerter(zeile);
+        if (w.empty()) {
+            return;
+        }
+        const std::string wort(w[0]);
+        if (p_.abgekuerzt) {
+            fehler("nach \u201eabgekuerzt\u201c folgt nichts mehr");
+        }
+        if (wort != "option" && wort != "zug" && !gesehen_.insert(wort).second) {
+            fehler("die Zeile " + zitat(wort) + " steht zweimal da");
+        }
+        if (wort == "blatt") {
+            anzahl(w, 2);
+            p_.blattnummer = static_cast<std::uint32_t>(zahl(w[1], 1, kHoechsteBlattnummer));
+        } else if (wort == "spiel") {
+            anzahl(w, 2);
+            p_.spielNr = static_cast<int>(zahl(w[1], 1, kHoechsteSpielNr));
+        } else if (wort == "punkte") {
+            anzahl(w, 3);
+            p_.punkte1 = static_cast<int>(zahl(w[1], 0, 2 * kHoechstePartielaenge));
+            p_.punkte2 = static_cast<int>(zahl(w[2], 0, 2 * kHoechstePartielaenge));
+        } else if (wort == "vorhand") {
+            anzahl(w, 2);
+            p_.vorhand = static_cast<int>(zahl(w[1], 1, 2));
+        } else if (wort == "option") {
+            optionLesen(zeile);
+        } else if (wort == "karten") {
+            kartenLesen(w);
+        } else if (wort == "trumpf") {
+            trumpfLesen(w);
+        } else if (wort == "zug") {
+            zugLesen(w);
+        } else if (wort == "abgekuerzt") {
+            anzahl(w, 1);
+            abkuerzenLesen();
+        } else {
+            fehler("unbekannte Zeile " + zitat(wort));
+        }
+    }
+
+    void kopfLesen(const std::string& zeile) {
+        if (zeile.rfind(kKopf, 0) != 0) {
+            fehler("der Text ist kein Spielprotokoll");
+        }
+        const std::string_view version = std::string_view(zeile).substr(kKopf.size());
+        if (version != std::to_string(kProtokollVersion)) {
+            fehler("ein Spielprotokoll einer anderen Version (" + zitat(version) + ")");
+        }
+        kopfGelesen_ = true;
+    }
+
+    void optionLesen(const std::string& zeile) {
+        const auto w = woerter(zeile);
+        if (w.size() < 2) {
+            fehler("die Zeile \u201eoption\u201c nennt keine Option");
+        }
+        const Option* option = OptionZuSchluessel(w[1]);
+        if (option == nullptr) {
+            fehler("unbekannte Option " + zitat(w[1]));
+        }
+        if (!optionen_.insert(std::string(w[1])).second) {
+            fehler("die Option " + zitat(w[1]) + " steht zweimal da");
+        }
+        // The value is the rest of the line after one blank: a name may hold blanks.
+        const std::size_t nachSchluessel = static_cast<std::size_t>(w[1].data() - zeile.data()) + w[1].size();
+        const std::string_view rest =
+            nachSchluessel < zeile.size() ? std::string_view(zeile).substr(nachSchluessel + 1) : std::string_view();
+        const auto wert = entmaskieren(rest);
+        if (!wert || !OptionLesen(p_.optionen, *option, *wert)) {
+            fehler("kein Wert der Option " + zitat(w[1]) + ": " + zitat(rest));
+        }
+    }
+
+    void kartenLesen(const std::vector<std::string_view>& w) {
+        anzahl(w, kKarten + 1);
+        if (gesehen_.count("blatt") == 0) {
+            fehler("die Karten stehen vor der Blattnummer");
+        }
+        for (int slot = 1; slot <= kKarten; ++slot) {
+            const std::string kuerzel(w[static_cast<std::size_t>(slot)]);
+            const int wert = KartenWertAusKuerzel(kuerzel);
+            if (wert == 0) {
+                fehler("unbekannte Karte " + zitat(kuerzel));
+            }
+            p_.karten[slot] = wert;
+        }
+        // The deal follows from the number alone; cards that do not are a
+        // record of another program or a changed one.
+        const SlotTabelle gegeben = GemischteKarten(p_.blattnummer);
+        for (int slot = 1; slot <= kKarten; ++slot) {
+            if (p_.karten[slot] != gegeben[slot]) {
+                fehler("die Karten sind nicht das Blatt Nr. " + std::to_string(p_.blattnummer) + " (Platz " +
+                       std::to_string(slot) + ")");
+            }
+        }
+    }
+
+    void trumpfLesen(const std::vector<std::string_view>& w) {
+        anzahl(w, 2);
+        if (gesehen_.count("karten") == 0 || gesehen_.count("vorhand") == 0) {
+            fehler("der Trumpf steht vor den Karten oder der Vorhand");
+        }
+        const auto it = std::find(kTrumpfWoerter.begin() + 1, kTrumpfWoerter.end(), w[1]);
+        if (it == kTrumpfWoerter.end()) {
+            fehler("unbekannter Trumpf " + zitat(w[1]));
+        }
+        p_.trumpf = static_cast<int>(it - kTrumpfWoerter.begin());
+        tisch_ = anfangsTisch(p_);
+    }
+
+    void zugLesen(const std::vector<std::string_view>& w) {
+        anzahl(w, 3);
+        if (p_.trumpf == 0) {
+            fehler("ein Zug vor dem Trumpf");
+        }
+        const auto it = std::find(kHerkunftWoerter.begin(), kHerkunftWoerter.end(), w[2]);
+        if (it == kHerkunftWoerter.end()) {
+            fehler("unbekannte Herkunft " + zitat(w[2]));
+        }
+        const ProtokollZug zug{static_cast<int>(zahl(w[1], 1, kKarten)),
+                               static_cast<Herkunft>(it - kHerkunftWoerter.begin())};
+        if (const std::string warum = zugFehler(tisch_, zug); !warum.empty()) {
+            fehler("regelwidriger Zug: " + warum);
+        }
+        zugAusfuehren(tisch_, zug.slot);
+        p_.zuege.push_back(zug);
+    }
+
+    void abkuerzenLesen() {
+        if (p_.trumpf == 0 || tisch_.StichZahl >= 16 || tisch_.SpielerAmZug != kMensch || tisch_.KartenImStich != 0) {
+            fehler("abgekürzt werden kann nur, wenn der Mensch einen Stich beginnt");
+        }
+        p_.abgekuerzt = true;
+    }
+
+    const std::string& text_;
+    int nr_ = 0;
+    bool kopfGelesen_ = false;
+    Spielprotokoll p_;
+    Spielstand tisch_;
+    std::set<std::string> gesehen_;
+    std::set<std::string> optionen_;
+};
+
+} // namespace
+
+std::string KartenKuerzel(int wert) {
+    static const char* const farben[4] = {"Ka", "He", "Pi", "Kr"};
+    static const char* const raenge[8] = {"", "7", "8", "9", "D", "K", "10", "A"};
+    if (wert < 1 || wert > kKarten) {
+        return "--";
+    }
+    if (wert >= 29) {
+        return std::string(farben[wert - 29]) + "B";
+    }
+    return std::string(farben[(wert - 1) / 7]) + raenge[(wert - 1) % 7 + 1];
+}
+
+std::string ProtokollText(const Spielprotokoll& p) {
+    std::ostringstream aus;
+    aus << kKopf << kProtokollVersion << '\n';
+    aus << "blatt " << p.blattnummer << '\n';
+    aus << "spiel " << p.spielNr << '\n';
+    aus << "punkte " << p.punkte1 << ' ' << p.punkte2 << '\n';
+    aus << "vorhand " << p.vorhand << '\n';
+    for (const Option& option : kOptionen) {
+        aus << "option " << option.schluessel << ' ' << maskieren(OptionAlsText(p.optionen, option)) << '\n';
+    }
+    aus << "karten";
+    for (int slot = 1; slot <= kKarten; ++slot) {
+        aus << ' ' << KartenKuerzel(p.karten[slot]);
+    }
+    aus << '\n';
+    if (p.trumpf != 0) {
+        aus << "trumpf " << kTrumpfWoerter[static_cast<std::size_t>(p.trumpf)] << '\n';
+    }
+    for (const ProtokollZug& zug : p.zuege) {
+        aus << "zug " << zug.slot << ' ' << kHerkunftWoerter[static_cast<std::size_t>(zug.herkunft)] << '\n';
+    }
+    if (p.abgekuerzt) {
+        aus << "abgekuerzt\n";
+    }
+    return aus.str();
+}
+
+Spielprotokoll ProtokollLesen(const std::string& text) {
+    return Leser(text).lesen();
+}
+
+bool ProtokollBeendet(const Spielprotokoll& p) {
+    return p.abgekuerzt || p.zuege.size() == static_cast<std::size_t>(kKarten);
+}
+
+} // namespace tarnolo

@@ -1,0 +1,84 @@
+#pragma once
+// The record of one game: everything needed to deal it again and play it to
+// where it stands. The running game is kept by writing its record after
+// every move; continuing, taking back and reviewing all replay it.
+//
+// Its text, one fact per line, versioned by the first line:
+//
+//   Tarnolo-Spiel 1
+//   blatt 123456789          the deal number
+//   spiel 5                  the game's number in the match
+//   punkte 12 7              the match points before the game
+//   vorhand 1
+//   option Staerke 2         every option in force, as the settings store
+//                            holds it (control characters and % as %XX)
+//   karten HeA Ka10 ...      the card of slots 1..32 as dealt
+//   trumpf Herz              once named: Karo, Herz, Pik, Kreuz or Grand
+//   zug 25 mensch            every card in order: its slot and who chose it
+//                            (mensch, tip: the card the tip showed,
+//                            automatik: the computer for the human, computer)
+//   abgekuerzt               the human gave the rest of the game away
+//
+// The reader checks the record as the game would: the cards must be the deal
+// of its number and every play legal at its point. It refuses anything else
+// with a ProtokollFehler naming the line, and never replays half a record.
+
+#include "model/spielstand.h"
+#include "options/optionen.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tarnolo {
+
+/// Who chose a card of the record.
+enum class Herkunft { Mensch, Tip, Automatik, Computer };
+
+struct ProtokollZug {
+    int slot = 0;
+    Herkunft herkunft = Herkunft::Mensch;
+    bool operator==(const ProtokollZug&) const = default;
+};
+
+struct Spielprotokoll {
+    std::uint32_t blattnummer = 0;
+    int spielNr = 0;  ///< the game's number in the match, 1 for the first
+    int punkte1 = 0;  ///< the match points before the game
+    int punkte2 = 0;
+    int vorhand = 0;
+    Optionen optionen; ///< the options in force
+    SlotTabelle karten;
+    int trumpf = 0; ///< 0 while trump is not named
+    std::vector<ProtokollZug> zuege;
+    bool abgekuerzt = false;
+};
+
+/// The version the first line names; a record of another version is refused.
+inline constexpr int kProtokollVersion = 1;
+
+class ProtokollFehler : public std::runtime_error {
+public:
+    ProtokollFehler(int zeile, const std::string& was)
+        : std::runtime_error("Zeile " + std::to_string(zeile) + ": " + was), zeile_(zeile) {}
+    int zeile() const { return zeile_; }
+
+private:
+    int zeile_;
+};
+
+/// The record's text.
+std::string ProtokollText(const Spielprotokoll& protokoll);
+
+/// The record of the text; throws ProtokollFehler at the first line that is
+/// not one of a record this program would write.
+Spielprotokoll ProtokollLesen(const std::string& text);
+
+/// True when the record's game has ended: 16 tricks played or shortened.
+bool ProtokollBeendet(const Spielprotokoll& protokoll);
+
+/// Short name of a card value ("HeA", "Ka10", "KrB").
+std::string KartenKuerzel(int wert);
+
+} // namespace tarnolo
