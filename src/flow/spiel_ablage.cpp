@@ -16,9 +16,9 @@ namespace {
 /// The options that shape a game: a continued game is played under the ones
 /// it was dealt with. The others (sound, flights, the start screen) are the
 /// player's preferences of today.
-constexpr std::array<std::string_view, 12> kSpielOptionen = {
-    "Spieler1", "Spieler2", "Staerke", "Punkte", "Schneider", "Schwarz",
-    "Remis",    "Skatregeln", "SoPuGrand", "Grand", "Kartensatz", "Rueckseite"};
+constexpr std::array<std::string_view, 12> kSpielOptionen = {"Spieler1",  "Spieler2", "Staerke",    "Punkte",
+                                                             "Schneider", "Schwarz",  "Remis",      "Skatregeln",
+                                                             "SoPuGrand", "Grand",    "Kartensatz", "Rueckseite"};
 
 void spielOptionenUebernehmen(Optionen& opt, const Optionen& aus) {
     for (const std::string_view schluessel : kSpielOptionen) {

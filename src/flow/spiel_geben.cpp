@@ -122,8 +122,9 @@ void Spiel::TischAbraeumen() {
 }
 
 void Spiel::BlattnummerWaehlen() {
-    st.Blattnummer = ablauf.VorgegebeneBlattnummer != 0 ? ablauf.VorgegebeneBlattnummer
-                                                        : static_cast<std::uint32_t>(blattQuelle_.zahl(kHoechsteBlattnummer));
+    st.Blattnummer = ablauf.VorgegebeneBlattnummer != 0
+                         ? ablauf.VorgegebeneBlattnummer
+                         : static_cast<std::uint32_t>(blattQuelle_.zahl(kHoechsteBlattnummer));
     ablauf.VorgegebeneBlattnummer = 0;
 }
 

@@ -7,7 +7,8 @@
 namespace tarnolo {
 
 Spiel::Spiel(Spielstand& stand, Optionen& optionen, const Ports& ports, Zufall& zufall)
-    : st(stand), opt(optionen), ports_(ports), zufall_(zufall), blattQuelle_(zufall.roh()), computer_(stand, optionen, zufall, *this) {
+    : st(stand), opt(optionen), ports_(ports), zufall_(zufall), blattQuelle_(zufall.roh()),
+      computer_(stand, optionen, zufall, *this) {
     auto setze = [this](Menue m, bool aktiv, bool sichtbar, const char* text) {
         menues_[static_cast<std::size_t>(m)] = {aktiv, sichtbar, text};
     };

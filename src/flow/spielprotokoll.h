@@ -44,8 +44,8 @@ struct ProtokollZug {
 
 struct Spielprotokoll {
     std::uint32_t blattnummer = 0;
-    int spielNr = 0;  ///< the game's number in the match, 1 for the first
-    int punkte1 = 0;  ///< the match points before the game
+    int spielNr = 0; ///< the game's number in the match, 1 for the first
+    int punkte1 = 0; ///< the match points before the game
     int punkte2 = 0;
     int vorhand = 0;
     Optionen optionen; ///< the options in force

@@ -43,8 +43,8 @@ inline constexpr std::uint32_t kHoechsteBlattnummer = 999'999'999;
 /// seed unrelated sequences.
 inline constexpr int kVorhandZug = 33;
 inline std::uint64_t ZugSaat(std::uint32_t blattnummer, int zug) {
-    std::uint64_t z = (static_cast<std::uint64_t>(blattnummer) << 8) + static_cast<std::uint64_t>(zug) +
-                      0x9e3779b97f4a7c15ULL;
+    std::uint64_t z =
+        (static_cast<std::uint64_t>(blattnummer) << 8) + static_cast<std::uint64_t>(zug) + 0x9e3779b97f4a7c15ULL;
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
