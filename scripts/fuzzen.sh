@@ -12,7 +12,7 @@ SEKUNDEN=${1:-60}
 shift || true
 ZIELE=("$@")
 if [ ${#ZIELE[@]} -eq 0 ]; then
-  ZIELE=(fuzz_stellung fuzz_optionen fuzz_bewertung)
+  ZIELE=(fuzz_stellung fuzz_optionen fuzz_bewertung fuzz_protokoll)
 fi
 BUILD=${TARNOLO_FUZZ_BUILD:-build-fuzz}
 
@@ -33,6 +33,10 @@ for ziel in "${ZIELE[@]}"; do
   fuzz_optionen)
     saat=(tests/fuzz/speicher/*.txt)
     woerter=tests/fuzz/speicher.dict
+    ;;
+  fuzz_protokoll)
+    saat=(tests/fuzz/protokolle/*.txt)
+    woerter=tests/fuzz/protokoll.dict
     ;;
   *)
     saat=(tests/computer/stellungen/*.txt tests/model/bewertungen/*.txt tests/sim/*.txt)

@@ -5,8 +5,9 @@
 set(TARNOLO_STELLUNG_SAAT ${CMAKE_CURRENT_SOURCE_DIR}/computer/stellungen ${CMAKE_CURRENT_SOURCE_DIR}/model/bewertungen)
 set(TARNOLO_FUZZ_SAAT_fuzz_stellung ${TARNOLO_STELLUNG_SAAT})
 set(TARNOLO_FUZZ_SAAT_fuzz_bewertung ${TARNOLO_STELLUNG_SAAT})
+set(TARNOLO_FUZZ_SAAT_fuzz_protokoll ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/protokolle)
 set(TARNOLO_FUZZ_SAAT_fuzz_optionen ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/speicher)
-foreach(ziel fuzz_stellung fuzz_optionen fuzz_bewertung)
+foreach(ziel fuzz_stellung fuzz_optionen fuzz_bewertung fuzz_protokoll)
   add_executable(${ziel}_saat ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${ziel}.cpp
                               ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/saat_treiber.cpp)
   target_link_libraries(${ziel}_saat PRIVATE tarnolo_kern)
