@@ -2,13 +2,16 @@
 
 #include "app/bauangaben.h"
 #include "app/programmstart.h"
+#include "app/signale.h"
 #include "app/pruefung.h"
 #include "app/startzeiten.h"
 #include "media/frmcontainer.h"
 #include "store/speicher.h"
+#include "store/spielablage.h"
 #include "ui/table/hfo.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <QDateTime>
 #include <QTextStream>
 #include <QTimer>
@@ -44,6 +47,23 @@ int main(int argc, char** argv) {
     if (QCoreApplication::arguments().contains(QStringLiteral("--pruefen"))) {
         pruefung = std::make_unique<tarnolo::InstallationsPruefung>(fenster, aus);
     }
+    // The running game is kept between runs; an installation check plays
+    // its own game and leaves the player's kept game alone.
+    tarnolo::Spielablage ablage;
+    if (!pruefung) {
+        fenster.spiel().ablageSetzen(&ablage);
+    }
+    // Whatever ends the program, the record and the settings are on disk:
+    // they are written after every move, and once more here.
+    const auto sichern = [&fenster, &speicher] {
+        fenster.spiel().ProtokollAblegen();
+        speicher.synchronisieren();
+    };
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &fenster, [sichern](QSessionManager&) { sichern(); });
+    tarnolo::BeiSignalBeenden([sichern, &fenster] {
+        sichern();
+        fenster.beenden();
+    });
 
     bool gestartet = true;
     // The start-up runs inside the event loop, so that quitting from inside

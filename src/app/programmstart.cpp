@@ -19,11 +19,11 @@ QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-/// The start screen's choice, or a new match when the option turns the
-/// start screen off.
+/// The start screen's choice; when the option turns the start screen off,
+/// the kept running game goes on, or else a new match begins.
 StartKnopf StartWahlErfragen(hfo& fenster) {
     if (!fenster.optionen().OptWillkommen) {
-        return StartKnopf::NeuePartie;
+        return fenster.spiel().FortsetzbaresSpiel() ? StartKnopf::Fortsetzen : StartKnopf::NeuePartie;
     }
     fenster.ansicht().cursor(Cursor::Normal);
     frmStart start(fenster.optionen(), fenster.speicher(), &fenster);

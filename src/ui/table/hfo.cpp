@@ -111,6 +111,7 @@ void hfo::closeEvent(QCloseEvent* e) {
         return;
     }
     e->accept();
+    spiel_->ProtokollAblegen();
     beenden();
 }
 
