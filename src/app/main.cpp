@@ -2,8 +2,8 @@
 
 #include "app/bauangaben.h"
 #include "app/programmstart.h"
-#include "app/signale.h"
 #include "app/pruefung.h"
+#include "app/signale.h"
 #include "app/startzeiten.h"
 #include "media/frmcontainer.h"
 #include "store/speicher.h"
@@ -11,8 +11,8 @@
 #include "ui/table/hfo.h"
 
 #include <QApplication>
-#include <QSessionManager>
 #include <QDateTime>
+#include <QSessionManager>
 #include <QTextStream>
 #include <QTimer>
 
