@@ -184,6 +184,11 @@ public:
     const SymbolEintrag& symbolEintrag(int index) const { return symbole_[static_cast<std::size_t>(index)]; }
     void TipKnopfAktuallisieren();
     void SchenkenAktuallisieren();
+    /// The last-trick symbol follows its entry.
+    void LetzterStichKnopfAktualisieren();
+    /// The two automatic-play symbols follow their entry and whether
+    /// automatic play runs.
+    void AutomatikKnoepfeAktualisieren();
     void TonKnopfAktuallisieren();
 
     // Sound and voice.

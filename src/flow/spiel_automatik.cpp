@@ -20,16 +20,14 @@ void Spiel::AutomatikKlick() {
         menueAktiv(Menue::m_aufgabe, false);
         SchenkenAktuallisieren();
         menueText(Menue::m_allein_weiterspielen, "S&elbst weiterspielen");
-        symbolSetzen(SymbolAuto, 0, false);
-        symbolSetzen(SymbolStop, 1, true);
+        AutomatikKnoepfeAktualisieren();
         if (st.SpielerAmZug == kMensch && st.KartenImStich < 2) {
             ablauf.WechselAnstehend = false;
             ComputerZug();
         }
     } else {
         menueText(Menue::m_allein_weiterspielen, "&Automatisch weiterspielen ");
-        symbolSetzen(SymbolAuto, 1, true);
-        symbolSetzen(SymbolStop, 0, false);
+        AutomatikKnoepfeAktualisieren();
     }
 }
 

@@ -100,8 +100,7 @@ void Spiel::SpielEnde() {
 
     menueText(Menue::m_allein_weiterspielen, "&Automatisch weiterspielen ");
     menueAktiv(Menue::m_allein_weiterspielen, false);
-    symbolSetzen(SymbolStop, 0, false);
-    symbolSetzen(SymbolAuto, 1, true);
+    AutomatikKnoepfeAktualisieren();
     menueAktiv(Menue::m_neues_spiel, true);
     AnzeigenEinblenden();
 

@@ -13,12 +13,16 @@ namespace tarnolo {
 
 void Spiel::NeuesSpielGeben() {
     ports_.tisch.cursor(Cursor::Sanduhr);
+    // While the cards are dealt no game command can act, and every symbol
+    // shows it.
     menueAktiv(Menue::m_allein_weiterspielen, false);
-    symbolSetzen(SymbolStop, symbolEintrag(SymbolStop).bild, false);
-    symbolSetzen(SymbolAuto, symbolEintrag(SymbolAuto).bild, true);
+    AutomatikKnoepfeAktualisieren();
     menueAktiv(Menue::m_letzter_stich, false);
-    symbolSetzen(SymbolLetzterStich, 0, false);
+    LetzterStichKnopfAktualisieren();
     menueAktiv(Menue::m_tip, false);
+    TipKnopfAktuallisieren();
+    menueAktiv(Menue::m_aufgabe, false);
+    SchenkenAktuallisieren();
     ports_.tisch.trumpfSymbol(0, 0, {});
 
     SpielZuruecksetzen();
@@ -87,8 +91,7 @@ void Spiel::NeuesSpielGeben() {
     ports_.tisch.cursor(Cursor::Normal);
     menueText(Menue::m_allein_weiterspielen, "&Automatisch weiterspielen ");
     menueAktiv(Menue::m_allein_weiterspielen, true);
-    symbolSetzen(SymbolStop, 0, false);
-    symbolSetzen(SymbolAuto, 1, true);
+    AutomatikKnoepfeAktualisieren();
     TonKnopfAktuallisieren();
 }
 

@@ -24,11 +24,24 @@ Spiel::Spiel(Spielstand& stand, Optionen& optionen, const Ports& ports, Zufall& 
 
     symbole_[SymbolTon] = {1, true, "Ton (eingeschaltet)"};
     symbole_[SymbolOptionen] = {1, true, "Optionen"};
-    symbole_[SymbolStop] = {0, true, "Alleinspiel abbrechen"};
-    symbole_[SymbolAuto] = {1, true, "Automatisch spielen"};
-    symbole_[SymbolLetzterStich] = {0, true, "Letzter Stich"};
-    symbole_[SymbolTip] = {0, true, "Kartenvorschlag"};
-    symbole_[SymbolSchenken] = {0, false, "Rest schenken"};
+    symbole_[SymbolStop].tooltip = "Alleinspiel abbrechen";
+    symbole_[SymbolAuto].tooltip = "Automatisch spielen";
+    symbole_[SymbolLetzterStich].tooltip = "Letzter Stich";
+    symbole_[SymbolTip].tooltip = "Kartenvorschlag";
+    symbole_[SymbolSchenken].tooltip = "Rest schenken";
+    // Every symbol looks as its command is from the start: a symbol that
+    // looked available while its entry was not would take clicks that do
+    // nothing.
+    const auto folgen = [this](int index, Menue m) {
+        symbole_[static_cast<std::size_t>(index)].aktiv = menueEintrag(m).aktiv;
+        symbole_[static_cast<std::size_t>(index)].bild = menueEintrag(m).aktiv ? 1 : 0;
+    };
+    folgen(SymbolLetzterStich, Menue::m_letzter_stich);
+    folgen(SymbolTip, Menue::m_tip);
+    folgen(SymbolSchenken, Menue::m_aufgabe);
+    symbole_[SymbolStop].bild = 0;
+    symbole_[SymbolStop].aktiv = false;
+    folgen(SymbolAuto, Menue::m_allein_weiterspielen);
 }
 
 void Spiel::menueSenden(Menue m) {
@@ -65,6 +78,22 @@ void Spiel::TipKnopfAktuallisieren() {
 void Spiel::SchenkenAktuallisieren() {
     const bool aktiv = menueEintrag(Menue::m_aufgabe).aktiv;
     symbolSetzen(SymbolSchenken, aktiv ? 1 : 0, aktiv);
+}
+
+void Spiel::LetzterStichKnopfAktualisieren() {
+    const bool aktiv = menueEintrag(Menue::m_letzter_stich).aktiv;
+    symbolSetzen(SymbolLetzterStich, aktiv ? 1 : 0, aktiv);
+}
+
+// "Automatisch spielen" is offered while the entry is and automatic play is
+// off, "Alleinspiel abbrechen" while the entry is and automatic play runs;
+// while the entry is disabled (a deal, a game's end) neither looks available.
+void Spiel::AutomatikKnoepfeAktualisieren() {
+    const bool frei = menueEintrag(Menue::m_allein_weiterspielen).aktiv;
+    const bool start = frei && !ablauf.AutomatikSpiel;
+    const bool stop = frei && ablauf.AutomatikSpiel;
+    symbolSetzen(SymbolAuto, start ? 1 : 0, start);
+    symbolSetzen(SymbolStop, stop ? 1 : 0, stop);
 }
 
 void Spiel::TonKnopfAktuallisieren() {

@@ -136,7 +136,7 @@ void Spiel::stichAbschliessen() {
     AugenAnzeigen();
     StichAbraeumen(st, w, [this](int unten) { KarteZeigen(unten, 2); });
     menueAktiv(Menue::m_letzter_stich, true);
-    symbolSetzen(SymbolLetzterStich, 1, true);
+    LetzterStichKnopfAktualisieren();
     if (st.StichZahl < 16) {
         menueAktiv(Menue::m_tip, true);
     }
@@ -204,6 +204,14 @@ void Spiel::AugenAnzeigen() {
 void Spiel::ComputerZug() {
     for (;;) {
         if (!ablauf.AutomatikSpiel && !ablauf.TipModus && st.SpielerAmZug == kMensch) {
+            // The human's turn, also right after the computer has led: the
+            // tip is offered on every turn of his while the game runs, and
+            // the pointer no longer says that the computer thinks.
+            if (st.StichZahl < 16) {
+                menueAktiv(Menue::m_tip, true);
+                TipKnopfAktuallisieren();
+            }
+            ports_.tisch.cursor(Cursor::Normal);
             return;
         }
         menueAktiv(Menue::m_tip, false);

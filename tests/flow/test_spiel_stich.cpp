@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace tarnolo {
 namespace {
 
@@ -150,6 +153,31 @@ TEST(KarteAusspielen, VerdeckteKarteErstNachDemStichAufgedeckt) {
     EXPECT_EQ(m.st.KartenImStich, 1);
     EXPECT_EQ(m.st.Ausspieler, kComputer);
     EXPECT_EQ(m.st.SpielerAmZug, kMensch);
+}
+
+// The computer wins the human's lead and leads again: the human must follow
+// now, the tip is offered with its symbol and the pointer is the normal one.
+// While a card flies the tip is not offered.
+TEST(Tip, AngebotenWennDerComputerNachSeinemStichAusspielt) {
+    MenschKommtRaus m;
+    m.opt.OptAnimation = true;
+    std::vector<bool> imFlug;
+    m.tisch.beimVerarbeiten = [&] {
+        if (m.spiel->ablauf.AnimationLaeuft) {
+            imFlug.push_back(m.tisch.menues[Menue::m_tip].aktiv || m.tisch.symbole[SymbolTip].aktiv);
+        }
+    };
+    m.spiel->KlickAufKarte(28);
+    ASSERT_EQ(m.st.Ausspieler, kComputer);
+    ASSERT_EQ(m.st.KartenImStich, 1);
+    ASSERT_EQ(m.st.SpielerAmZug, kMensch);
+    EXPECT_TRUE(m.spiel->menueEintrag(Menue::m_tip).aktiv);
+    EXPECT_TRUE(m.tisch.menues[Menue::m_tip].aktiv);
+    EXPECT_EQ(m.tisch.symbole[SymbolTip].bild, 1);
+    EXPECT_TRUE(m.tisch.symbole[SymbolTip].aktiv);
+    EXPECT_EQ(m.tisch.zeiger, Cursor::Normal);
+    ASSERT_FALSE(imFlug.empty());
+    EXPECT_EQ(std::count(imFlug.begin(), imFlug.end(), true), 0);
 }
 
 TEST(KarteAusspielen, LetzterStichHaeltDieKarteDesMenschenVorn) {

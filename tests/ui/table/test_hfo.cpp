@@ -323,6 +323,101 @@ private slots:
         QCOMPARE(st.KartenStatus[26], kOffen);
     }
 
+    // The computer wins the human's lead and leads again: on the human's turn
+    // to follow, the bulb is lit and takes clicks, and so does the menu entry.
+    void tipNachDemAusspielDesComputers() {
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 7);
+        fenster.uhr().zeitfaktorSetzen(0.02);
+        fenster.show();
+        fenster.symbolLeisteAnzeigen();
+        fenster.picStatus()->show();
+        fenster.TischAnordnen();
+        Spielstand& st = fenster.stand();
+        test::leererTisch(st, 1);
+        st.PartieStatus = PartieZustand::Laeuft;
+        st.Vorhand = kComputer;
+        st.StichZahl = 3;
+        test::lege(st, 12, "HeK", kVerdeckt);
+        test::lege(st, 28, "Pi10", kOffen);
+        test::lege(st, 29, "KrA", kOffen);
+        test::lege(st, 4, "Pi7", kVerdeckt);
+        test::lege(st, 20, "PiA", kOffen);
+        test::lege(st, 8, "He9", kOffen);
+        for (const int s : {12, 28, 29, 4, 20, 8}) {
+            fenster.spiel().KarteZeigen(s, st.KartenStatus[s]);
+        }
+        st.SpielerAmZug = kMensch;
+        QTest::mouseClick(fenster.karten(28), Qt::LeftButton, {}, QPoint(40, 60));
+        QCOMPARE(st.Ausspieler, kComputer);
+        QCOMPARE(st.KartenImStich, 1);
+        QCOMPARE(st.SpielerAmZug, kMensch);
+        SymbolKnopf* tip = fenster.picStatus()->imgSymbol(SymbolTip);
+        QVERIFY(tip->isEnabled());
+        QCOMPARE(tip->bild().toImage(), frmContainer::instanz().imgTip(1).toImage());
+        QVERIFY(fenster.aktion(Menue::m_tip)->isEnabled());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        bildSpeichern(&fenster, QStringLiteral("tip_nach_ausspiel"));
+    }
+
+    // A new match asked for in the middle of a game: while its cards are
+    // dealt no symbol looks available that takes no click, and neither the
+    // tip nor shortening is offered.
+    void symboleBeimGeben() {
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 11);
+        fenster.uhr().zeitfaktorSetzen(0.02);
+        Antworter antworter;
+        Spielstand& st = fenster.stand();
+        QTimer::singleShot(0, &fenster, [&] { QVERIFY(ProgrammStarten(fenster)); });
+        QTRY_VERIFY_WITH_TIMEOUT(
+            st.SpielNr >= 1 && st.SpielerAmZug == kMensch && !fenster.spiel().ablauf.AnimationLaeuft, 20000);
+        fenster.spiel().menueAktiv(Menue::m_aufgabe, true);
+        fenster.spiel().SchenkenAktuallisieren();
+        const frmContainer& c = frmContainer::instanz();
+        const auto bildAktiv = [&](int i) {
+            const QImage bild = fenster.picStatus()->imgSymbol(i)->bild().toImage();
+            switch (i) {
+            case SymbolTip:
+                return bild == c.imgTip(1).toImage();
+            case SymbolSchenken:
+                return bild == c.imgSchenke(1).toImage();
+            case SymbolAuto:
+                return bild == c.imgAuto(1).toImage();
+            case SymbolStop:
+                return bild == c.imgStop(1).toImage();
+            default:
+                return bild == c.imgLetzterStich(1).toImage();
+            }
+        };
+        QStringList fehler;
+        int gesehen = 0;
+        QTimer blick;
+        connect(&blick, &QTimer::timeout, &fenster, [&] {
+            if (!fenster.imgPack(1)->isVisible() && !fenster.imgPack(2)->isVisible()) {
+                return;
+            }
+            ++gesehen;
+            for (const int i : {SymbolTip, SymbolSchenken, SymbolAuto, SymbolStop, SymbolLetzterStich}) {
+                if (fenster.picStatus()->imgSymbol(i)->isEnabled() || bildAktiv(i)) {
+                    fehler << QStringLiteral("Symbol %1").arg(i);
+                }
+            }
+            if (fenster.aktion(Menue::m_tip)->isEnabled() || fenster.aktion(Menue::m_aufgabe)->isEnabled()) {
+                fehler << QStringLiteral("Tip oder Abkürzen");
+            }
+        });
+        blick.start(5);
+        fenster.aktion(Menue::m_neues_spiel)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!fenster.imgPack(2)->isVisible() && !fenster.spiel().ablauf.AnimationLaeuft &&
+                                     fenster.aktion(Menue::m_allein_weiterspielen)->isEnabled(),
+                                 20000);
+        blick.stop();
+        QVERIFY(gesehen > 0);
+        fehler.removeDuplicates();
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral(", "))));
+    }
+
     // Three whole games with the mouse: every click goes to an open card of the
     // human that may be played.
     void dreiSpieleMitDerMaus() {

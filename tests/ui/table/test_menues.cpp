@@ -390,10 +390,13 @@ private slots:
         const Soll soll[] = {
             {SymbolTon, c.imgSpeaker(1), "Ton (eingeschaltet)", true},
             {SymbolOptionen, c.imgOptionen(1), "Optionen", true}, // follows its entry
-            {SymbolStop, c.imgStop(0), "Alleinspiel abbrechen", true},
-            {SymbolAuto, c.imgAuto(1), "Automatisch spielen", true},
-            {SymbolLetzterStich, c.imgLetzterStich(0), "Letzter Stich", true},
-            {SymbolTip, c.imgTip(0), "Kartenvorschlag", true},
+            // Each symbol looks as its entry is at start: automatic play,
+            // the tip and shortening are not available before a deal; the
+            // last-trick entry is (it says that no trick has been played).
+            {SymbolStop, c.imgStop(0), "Alleinspiel abbrechen", false},
+            {SymbolAuto, c.imgAuto(0), "Automatisch spielen", false},
+            {SymbolLetzterStich, c.imgLetzterStich(1), "Letzter Stich", true},
+            {SymbolTip, c.imgTip(0), "Kartenvorschlag", false},
             {SymbolSchenken, c.imgSchenke(0), "Rest schenken", false},
         };
         for (const Soll& z : soll) {
