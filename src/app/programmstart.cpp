@@ -1,6 +1,7 @@
 #include "app/programmstart.h"
 
 #include "app/startzeiten.h"
+#include "flow/fortsetzung.h"
 #include "media/kartenbilder.h"
 #include "model/woerter.h"
 #include "options/optionen.h"
@@ -26,7 +27,8 @@ StartKnopf StartWahlErfragen(hfo& fenster) {
         return fenster.spiel().FortsetzbaresSpiel() ? StartKnopf::Fortsetzen : StartKnopf::NeuePartie;
     }
     fenster.ansicht().cursor(Cursor::Normal);
-    frmStart start(fenster.optionen(), fenster.speicher(), &fenster);
+    frmStart start(fenster.optionen(), fenster.speicher(),
+                   WasFortsetzen(fenster.speicher(), fenster.optionen().OptPunkte), &fenster);
     start.exec();
     QCoreApplication::processEvents();
     return start.StartWahl();

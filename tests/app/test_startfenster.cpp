@@ -122,6 +122,9 @@ struct Start {
     bool startbildschirm = false;
 };
 
+/// A stored match as the start screen is told of it.
+const Fortsetzung kGespeichert{true, "Fortsetzen: 5. Spiel, 12:7"};
+
 bool enthaelt(const std::vector<std::string>& protokoll, const std::string& eintrag) {
     return std::find(protokoll.begin(), protokoll.end(), eintrag) != protokoll.end();
 }
@@ -167,14 +170,14 @@ private slots:
     void startbildschirmAufbau() {
         Optionen opt;
         MerkSpeicher speicher;
-        frmStart f(opt, speicher);
+        frmStart f(opt, speicher, kGespeichert);
         f.show();
         QCOMPARE(f.windowTitle(), QStringLiteral("Karmin Tarnolo"));
         QCOMPARE(f.Command1()->text(), QStringLiteral("&Neue Partie"));
         QCOMPARE(f.Command3()->text(), QStringLiteral("&Fortsetzen"));
         QCOMPARE(f.Command2()->text(), QStringLiteral("&Optionen"));
         QCOMPARE(f.Command1()->toolTip(), QStringLiteral("Spiel starten"));
-        QCOMPARE(f.Command3()->toolTip(), QStringLiteral("Fortsetzen des letzten Spiels"));
+        QCOMPARE(f.Command3()->toolTip(), QStringLiteral("Fortsetzen: 5. Spiel, 12:7"));
         QCOMPARE(f.Command2()->toolTip(), QStringLiteral("Spieleinstellungen"));
         QCOMPARE(f.chkWillkommen()->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
                  QStringLiteral("Dieses Fenster beim nächsten Start nicht mehr anzeigen"));
@@ -220,7 +223,7 @@ private slots:
         Optionen opt;
         opt.OptWillkommen = anfangs;
         MerkSpeicher speicher;
-        frmStart f(opt, speicher);
+        frmStart f(opt, speicher, kGespeichert);
         f.show();
         QCOMPARE(f.chkWillkommen()->isChecked(), !anfangs);
         QCOMPARE(f.WillkommenBeimLaden(), anfangs);
@@ -256,7 +259,7 @@ private slots:
     void escapeWaehltNichts() {
         Optionen opt;
         MerkSpeicher speicher;
-        frmStart f(opt, speicher);
+        frmStart f(opt, speicher, kGespeichert);
         f.show();
         QTest::keyClick(&f, Qt::Key_Escape);
         QVERIFY(f.isVisible());
@@ -295,24 +298,37 @@ private slots:
         QCOMPARE(s.speicher.lesen("Spieler1", ""), std::string("Grete"));
     }
 
+    // "&Fortsetzen" is offered only for a match that can be continued, and
+    // its tool tip names the game it continues with and the score. Where
+    // nothing is offered a click on it does nothing, and the user starts a
+    // new match instead.
     void fortsetzen_data() {
         QTest::addColumn<QStringList>("gespeichert");
+        QTest::addColumn<QString>("tooltip");
         QTest::addColumn<QString>("titel");
         QTest::addColumn<int>("punkte1");
         QTest::addColumn<int>("punkte2");
-        QTest::newRow("gespeicherte Partie") << QStringList{"Punkte1=11", "Punkte2=4", "SpielNr=7", "Vorhand=2"}
-                                             << "Karmin Tarnolo [8. Spiel]" << 11 << 4;
-        QTest::newRow("nichts gespeichert") << QStringList{} << "Karmin Tarnolo [1. Spiel]" << 0 << 0;
-        QTest::newRow("unlesbar") << QStringList{"Punkte1=elf", "Punkte2=4", "SpielNr=acht", "Vorhand=2"}
+        const QString nichts = QStringLiteral("Keine Partie zum Fortsetzen gespeichert");
+        QTest::newRow("gespeicherte Partie")
+            << QStringList{"Punkte1=11", "Punkte2=4", "SpielNr=7", "Vorhand=2"} << "Fortsetzen: 8. Spiel, 11:4"
+            << "Karmin Tarnolo [8. Spiel]" << 11 << 4;
+        QTest::newRow("Entscheidungsspiel")
+            << QStringList{"Punkte1=31", "Punkte2=31", "SpielNr=12", "Vorhand=1"} << "Fortsetzen: 13. Spiel, 31:31"
+            << "Karmin Tarnolo [13. Spiel]" << 31 << 31;
+        QTest::newRow("nichts gespeichert") << QStringList{} << nichts << "Karmin Tarnolo [1. Spiel]" << 0 << 0;
+        QTest::newRow("nach dem Partieende") << QStringList{"Punkte1=0", "Punkte2=0", "SpielNr=0", "Vorhand=2"}
+                                             << nichts << "Karmin Tarnolo [1. Spiel]" << 0 << 0;
+        QTest::newRow("unlesbar") << QStringList{"Punkte1=elf", "Punkte2=4", "SpielNr=acht", "Vorhand=2"} << nichts
                                   << "Karmin Tarnolo [1. Spiel]" << 0 << 0;
-        QTest::newRow("ausser Bereich") << QStringList{"Punkte1=11", "Punkte2=4", "SpielNr=-3", "Vorhand=9"}
+        QTest::newRow("ausser Bereich") << QStringList{"Punkte1=11", "Punkte2=4", "SpielNr=-3", "Vorhand=9"} << nichts
                                         << "Karmin Tarnolo [1. Spiel]" << 0 << 0;
-        QTest::newRow("schon gewonnen") << QStringList{"Punkte1=31", "Punkte2=4", "SpielNr=12", "Vorhand=2"}
+        QTest::newRow("schon gewonnen") << QStringList{"Punkte1=31", "Punkte2=4", "SpielNr=12", "Vorhand=2"} << nichts
                                         << "Karmin Tarnolo [1. Spiel]" << 0 << 0;
     }
 
     void fortsetzen() {
         QFETCH(QStringList, gespeichert);
+        QFETCH(QString, tooltip);
         QFETCH(QString, titel);
         QFETCH(int, punkte1);
         QFETCH(int, punkte2);
@@ -321,7 +337,22 @@ private slots:
             werte[w.section(QLatin1Char('='), 0, 0).toStdString()] = w.section(QLatin1Char('='), 1).toStdString();
         }
         Start s(werte);
-        QVERIFY(s.starten([](frmStart* f) { f->Command3()->click(); }));
+        const bool angeboten = !tooltip.startsWith(QStringLiteral("Keine"));
+        bool gesehen = false;
+        QVERIFY(s.starten([&](frmStart* f) {
+            gesehen = true;
+            QCOMPARE(f->Command3()->isEnabled(), angeboten);
+            QVERIFY(f->Command3()->isVisible());
+            QCOMPARE(f->Command3()->toolTip(), tooltip);
+            QCOMPARE(f->Command3()->accessibleDescription(), tooltip);
+            QTest::mouseClick(f->Command3(), Qt::LeftButton);
+            if (!angeboten) {
+                QVERIFY(f->isVisible());
+                QCOMPARE(f->StartWahl(), StartKnopf::Keiner);
+                f->Command1()->click();
+            }
+        }));
+        QVERIFY(gesehen);
         QCOMPARE(s.fenster->windowTitle(), titel);
         QCOMPARE(s.st().Punkte[1], punkte1);
         QCOMPARE(s.st().Punkte[2], punkte2);

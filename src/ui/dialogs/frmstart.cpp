@@ -41,7 +41,7 @@ QString frmStart::InfoText() {
                           "gespeicherte Partie fortsetzen oder zuerst die Optionen einstellen?");
 }
 
-frmStart::frmStart(Optionen& opt, SpeicherPort& speicher, QWidget* eltern)
+frmStart::frmStart(Optionen& opt, SpeicherPort& speicher, const Fortsetzung& fortsetzung, QWidget* eltern)
     : QDialog(eltern), opt_(opt), speicher_(speicher) {
     setObjectName(QStringLiteral("frmStart"));
     SystemmenueKuerzen(this, false);
@@ -73,7 +73,10 @@ frmStart::frmStart(Optionen& opt, SpeicherPort& speicher, QWidget* eltern)
     };
     // Created from top to bottom, so Tab walks them as they stand.
     neu_ = knopf("Command1", QStringLiteral("&Neue Partie"), QStringLiteral("Spiel starten"));
-    fortsetzen_ = knopf("Command3", QStringLiteral("&Fortsetzen"), QStringLiteral("Fortsetzen des letzten Spiels"));
+    fortsetzen_ = knopf("Command3", QStringLiteral("&Fortsetzen"), QString::fromStdString(fortsetzung.text));
+    // With nothing stored the button would start a new match under another
+    // name; it stays in its place, unavailable, and its tool tip says why.
+    fortsetzen_->setEnabled(fortsetzung.moeglich);
     optionen_ = knopf("Command2", QStringLiteral("&Optionen"), QStringLiteral("Spieleinstellungen"));
     neu_->setDefault(true);
     connect(neu_, &QPushButton::clicked, this, [this] { waehlen(StartKnopf::NeuePartie); });

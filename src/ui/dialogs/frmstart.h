@@ -1,10 +1,12 @@
 #pragma once
 // frmStart: the start screen. It greets the user after program start and
-// asks how to begin: a new match, the options first, or the stored match;
+// asks how to begin: a new match, the options first, or the stored match,
+// which it offers only when there is one and names on the button's tool tip;
 // closed with its close box it chooses nothing. Its check box switches it
 // off for later starts, and a change of that option is stored as the window
 // closes, however it closes.
 
+#include "flow/fortsetzung.h"
 #include "flow/ports.h"
 
 #include <QDialog>
@@ -21,8 +23,9 @@ struct Optionen;
 class frmStart : public QDialog {
     Q_OBJECT
 public:
-    /// The window's check box switches the start screen option of `opt`.
-    frmStart(Optionen& opt, SpeicherPort& speicher, QWidget* eltern = nullptr);
+    /// The window's check box switches the start screen option of `opt`;
+    /// "&Fortsetzen" is offered as `fortsetzung` says.
+    frmStart(Optionen& opt, SpeicherPort& speicher, const Fortsetzung& fortsetzung, QWidget* eltern = nullptr);
 
     /// The button taken; none when the window was closed with its close box.
     StartKnopf StartWahl() const { return wahl_; }

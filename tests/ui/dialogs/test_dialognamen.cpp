@@ -102,7 +102,7 @@ private slots:
             fenster = std::make_unique<abrech>(f, QStringLiteral("Karmin Tarnolo"),
                                                AbrechBilder{b.imgTarnIcon(), b.figur(1), b.figur(2)}, nullptr);
         } else if (fall == QLatin1String("startbildschirm")) {
-            fenster = std::make_unique<frmStart>(opt, speicher);
+            fenster = std::make_unique<frmStart>(opt, speicher, Fortsetzung{true, "Fortsetzen: 5. Spiel, 12:7"});
         } else if (fall == QLatin1String("info")) {
             fenster = std::make_unique<frmInfo>(QStringLiteral("Karmin Tarnolo"), QStringLiteral("1.0"));
         } else if (fall == QLatin1String("kontakt")) {

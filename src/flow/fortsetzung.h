@@ -1,0 +1,26 @@
+#pragma once
+// What "&Fortsetzen" on the start screen continues: whether anything is
+// stored that can be continued, and the words that say what it is. The start
+// screen shows only what this decides.
+
+#include "options/speicherport.h"
+
+#include <string>
+
+namespace tarnolo {
+
+struct Fortsetzung {
+    bool moeglich = false; ///< something is stored that can be continued
+    /// The button's tool tip: what continuing puts on the table ("Fortsetzen:
+    /// 5. Spiel, 12:7"), or that nothing is stored.
+    std::string text;
+    bool operator==(const Fortsetzung&) const = default;
+};
+
+/// Reads the store: a match stored after one of its games and not yet
+/// decided can be continued, with the game that comes next and the score. A
+/// store that holds no match, a finished one or one that cannot be read
+/// offers nothing.
+Fortsetzung WasFortsetzen(const SpeicherPort& speicher, int optPunkte);
+
+} // namespace tarnolo
