@@ -72,7 +72,6 @@ Rechteck TipRahmenRechteck(Punkt unten, const Punkt* oben) {
 Abbildung TischAbbildung(double w, double h) {
     // Below half the base size (a window not laid out yet) the cards stay
     // at half their size.
-    constexpr double kKleinsterFaktor = 0.5;
     Abbildung b;
     const double passend = std::min(w / kBasisBreite, h / kBasisHoehe);
     b.faktor = passend < 1 ? std::max(kKleinsterFaktor, passend) : passend;

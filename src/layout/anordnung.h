@@ -62,6 +62,9 @@ Rechteck TipRahmenRechteck(Punkt unten, const Punkt* oben);
 inline constexpr double kBasisBreite = 800;
 inline constexpr double kBasisHoehe = 562;
 
+/// The smallest factor the cards shrink to: half their size.
+inline constexpr double kKleinsterFaktor = 0.5;
+
 /// The largest factor, not below 1, at which the base table fits into
 /// w x h, and the offset that centres it (never left of or above the
 /// window's corner). An area smaller than the base table, which only a

@@ -54,6 +54,17 @@ void hfo::mindestGroesseSetzen() {
     if (bildschirm == nullptr) {
         return;
     }
+    if (!erstesBild_) {
+        // The window manager's frame is not known before the window has been
+        // framed, and a minimum that counts without it would hold a
+        // maximised window taller than the screen by its title bar: the
+        // bottom of the table would lie below the screen's edge. Until the
+        // first paint the table takes what the window gets, its cards shrunk
+        // if need be; then the minimum that keeps it whole is set.
+        ansicht_->setMinimumSize(static_cast<int>(kBasisBreite * kKleinsterFaktor),
+                                 static_cast<int>(kBasisHoehe * kKleinsterFaktor));
+        return;
+    }
     const QRect frei = bildschirm->availableGeometry();
     const QMargins rand = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     const Groesse mindest = MindestTisch({0, 0, static_cast<double>(frei.width()), static_cast<double>(frei.height())},

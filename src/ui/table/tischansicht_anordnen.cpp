@@ -13,6 +13,8 @@
 
 #include <QLabel>
 
+#include <cmath>
+
 namespace tarnolo {
 
 namespace {
@@ -21,8 +23,14 @@ QPoint punkt(const Punkt& p) {
     return {static_cast<int>(p.x), static_cast<int>(p.y)};
 }
 
+// Each edge to its nearest pixel: what lies edge to edge on the table (the
+// lower half's background and the symbol bar on the window's bottom edge)
+// still meets, where cutting the place and the size apart could leave a
+// pixel of the table between.
 QRect rechteck(const Rechteck& r) {
-    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.breite), static_cast<int>(r.hoehe)};
+    const QPoint links(static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)));
+    const QPoint rechts(static_cast<int>(std::lround(r.x + r.breite)), static_cast<int>(std::lround(r.y + r.hoehe)));
+    return {links, rechts - QPoint(1, 1)};
 }
 
 } // namespace

@@ -177,9 +177,13 @@ private slots:
             const SymbolLeiste* leiste = fenster.picStatus();
             const double m = g.status.massstab;
             QCOMPARE(leiste->Massstab(), m);
-            QCOMPARE(leiste->geometry(),
-                     QRect(static_cast<int>(g.status.leiste.x), static_cast<int>(g.status.leiste.y),
-                           static_cast<int>(g.status.leiste.breite), static_cast<int>(g.status.leiste.hoehe)));
+            const Rechteck& r = g.status.leiste;
+            QCOMPARE(leiste->geometry(), QRect(QPoint(qRound(r.x), qRound(r.y)),
+                                               QPoint(qRound(r.x + r.breite) - 1, qRound(r.y + r.hoehe) - 1)));
+            // The bar and the lower half's background reach the table's
+            // bottom edge: no row of the table shows below them.
+            QCOMPARE(leiste->geometry().bottom(), fenster.tisch()->height() - 1);
+            QCOMPARE(fenster.ansicht().shapeUntergrund()->geometry().bottom(), fenster.tisch()->height() - 1);
             for (int i = 0; i < 7; ++i) {
                 QCOMPARE(leiste->imgSymbol(i)->size(), QSize(32, 32) * m);
             }
