@@ -80,6 +80,8 @@ public:
     QLabel* labGame() const { return ansicht_->labGame(); }
     QLabel* imgPack(int pack) const { return ansicht_->imgPack(pack); }
     QAction* aktion(Menue m) const { return aktionen_.at(m); }
+    /// "&Vollbild": checked while the window fills the screen.
+    QAction* m_vollbild() const { return vollbild_; }
     BossTaste* boss() const { return boss_; }
     Hilfe* hilfe() const { return hilfe_; }
     const Kartenbildspeicher& gesichter() const { return ansicht_->gesichter(); }
@@ -96,6 +98,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
@@ -115,6 +118,8 @@ private:
 
     // The window's size (hfo_groesse.cpp).
     void ersteLageAnwenden();
+    /// Full screen on or off; the window comes back as it was (maximised or not).
+    void vollbildUmschalten();
     void mindestGroesseSetzen();
     void erstesBildGemalt();
 
@@ -134,6 +139,7 @@ private:
 
     QTimer* timer1_ = nullptr;
     std::map<Menue, QAction*> aktionen_;
+    QAction* vollbild_ = nullptr;
     BossTaste* boss_ = nullptr;
     Hilfe* hilfe_ = nullptr;
     TastenVorschau* tastenVorschau_ = nullptr;

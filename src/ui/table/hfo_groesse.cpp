@@ -4,6 +4,7 @@
 
 #include "ui/table/hfo.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -102,6 +103,22 @@ void hfo::resizeEvent(QResizeEvent* e) {
         }
     }
     ansicht_->TischAnordnen();
+}
+
+void hfo::vollbildUmschalten() {
+    // Only the full-screen flag changes, so leaving full screen gives back a
+    // maximised window maximised. The table is laid out again on the resize
+    // that follows, and grows as the options say.
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+void hfo::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    // The entry shows the state the window is in, however it got there (the
+    // window manager may leave full screen on its own).
+    if (e->type() == QEvent::WindowStateChange && vollbild_ != nullptr) {
+        vollbild_->setChecked(isFullScreen());
+    }
 }
 
 bool hfo::eventFilter(QObject* objekt, QEvent* ereignis) {

@@ -73,13 +73,20 @@ void hfo::MenuesAnlegen() {
     QMenu* spielMenue = menuBar()->addMenu(QStringLiteral("&Spiel"));
     spielMenue->setObjectName(QStringLiteral("m_spiel"));
     eintrag(spielMenue, Menue::m_aufgabe, {}, Qt::Key_F3);
-    eintrag(spielMenue, Menue::m_neues_spiel, {}, Qt::Key_F5);
+    // Beside the game's own keys, the desktop's usual ones for a new match
+    // and for quitting; the menus show the game's own.
+    eintrag(spielMenue, Menue::m_neues_spiel, {}, Qt::Key_F5)
+        ->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_N)});
     eintrag(spielMenue, Menue::m_karten_zeigen, {}, {});
     trenner(spielMenue, "mLine");
     eintrag(spielMenue, Menue::m_einstellungen, {}, QKeySequence(Qt::CTRL | Qt::Key_O));
     eintrag(spielMenue, Menue::m_ton, {}, {});
+    vollbild_ = neuerEintrag(spielMenue, "m_vollbild", QStringLiteral("&Vollbild"));
+    vollbild_->setShortcuts({QKeySequence(Qt::Key_F11), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)});
+    vollbild_->setCheckable(true);
     trenner(spielMenue, "m_trenn3");
-    eintrag(spielMenue, Menue::m_tarnolo_beenden, {}, Qt::Key_F4);
+    eintrag(spielMenue, Menue::m_tarnolo_beenden, {}, Qt::Key_F4)
+        ->setShortcuts({QKeySequence(Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     // Two commands sit on the menu bar itself.
     eintrag(nullptr, Menue::m_letzter_stich, {}, {});
@@ -117,6 +124,8 @@ void hfo::MenuesAnlegen() {
     verbinden(Menue::m_allein_weiterspielen, &Spiel::AutomatikKlick);
     verbinden(Menue::m_tip, &Spiel::TipKlick);
     connect(boss, &QAction::triggered, boss_, &BossTaste::BossKommt);
+    // The window's own matter, like sound: it runs at any time.
+    connect(vollbild_, &QAction::triggered, this, [this] { vollbildUmschalten(); });
     connect(inhalt, &QAction::triggered, hilfe_, &Hilfe::Inhalt);
     connect(suchen, &QAction::triggered, hilfe_, &Hilfe::Suchen);
     connect(benutzen, &QAction::triggered, hilfe_, &Hilfe::HilfeBenutzen);

@@ -16,9 +16,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <map>
 #include <vector>
 
 using namespace tarnolo;
@@ -177,6 +180,7 @@ private slots:
             {"mLine", "-"},
             {"m_einstellungen", "&Optionen...", kStrg(Qt::Key_O)},
             {"m_ton", "&Ton aus"},
+            {"m_vollbild", "&Vollbild", Qt::Key_F11},
             {"m_trenn3", "-"},
             {"m_tarnolo_beenden", "Tarnolo &beenden", Qt::Key_F4},
             {"m_letzter_stich", "&Letzter Stich"},
@@ -464,21 +468,149 @@ private slots:
         pruefen(false);
     }
 
+    // --- The desktop's usual keys beside the game's own ---------------------------
+
+    // A new match by the game's key or the desktop's: in a running match the
+    // game's own question comes first, and No keeps the match.
+    void neuePartieTasten_data() {
+        QTest::addColumn<QKeySequence>("taste");
+        QTest::newRow("F5") << QKeySequence(Qt::Key_F5);
+        QTest::newRow("Strg+N") << kStrg(Qt::Key_N);
+    }
+
+    void neuePartieTasten() {
+        QFETCH(QKeySequence, taste);
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 1);
+        fenster.show();
+        fenster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        Spielstand& st = fenster.stand();
+        st.PartieStatus = PartieZustand::Laeuft;
+        st.SpielNr = 3;
+        st.Punkte[1] = 5;
+        st.SpielerAmZug = kMensch;
+        FragenBeantworter antworten(false);
+        QTest::keySequence(fenster.windowHandle(), taste);
+        QCOMPARE(antworten.fragen, QStringList{QStringLiteral("Möchtest Du die laufende Partie abbrechen?")});
+        QCOMPARE(st.SpielNr, 3);
+        QCOMPARE(st.Punkte[1], 5);
+    }
+
+    // Full screen by either key or by the entry: the window fills the screen,
+    // the table fills the window below the menu bar with the symbol bar at its
+    // bottom, and the same key brings the window back as it was.
+    void vollbild_data() {
+        QTest::addColumn<QKeySequence>("taste");
+        QTest::newRow("F11") << QKeySequence(Qt::Key_F11);
+        QTest::newRow("Strg+Umschalt+F") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F);
+        QTest::newRow("Menue") << QKeySequence();
+    }
+
+    void vollbild() {
+        QFETCH(QKeySequence, taste);
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 1);
+        fenster.show();
+        fenster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        fenster.symbolLeisteAnzeigen();
+        fenster.picStatus()->show();
+        const QRect vorher = fenster.geometry();
+        QVERIFY(!fenster.m_vollbild()->isChecked());
+        const auto umschalten = [&] {
+            if (taste.isEmpty()) {
+                fenster.m_vollbild()->trigger();
+            } else {
+                QTest::keySequence(fenster.windowHandle(), taste);
+            }
+        };
+        umschalten();
+        QTRY_VERIFY(fenster.isFullScreen());
+        QVERIFY(fenster.m_vollbild()->isChecked());
+        const QRect bildschirm = fenster.screen()->geometry();
+        QTRY_COMPARE(fenster.frameGeometry(), bildschirm);
+        QTRY_COMPARE(fenster.tisch()->height(), fenster.height() - fenster.menuBar()->height());
+        QCOMPARE(fenster.tisch()->width(), fenster.width());
+        QCOMPARE(fenster.picStatus()->geometry().bottom(), fenster.tisch()->height() - 1);
+        umschalten();
+        QTRY_VERIFY(!fenster.isFullScreen());
+        QVERIFY(!fenster.m_vollbild()->isChecked());
+        QTRY_COMPARE(fenster.geometry(), vorher);
+    }
+
+    // No key is taken twice: every shortcut of the window runs one thing, and
+    // within the menu bar and the game menu, where "&Vollbild" joined, every
+    // access key is one entry's (the automatic-play entry counted with both
+    // its captions). The help menu keeps its own two entries on I, "&Inhalt"
+    // and "&Info... ", between which the key moves.
+    void keineTasteDoppelt() {
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 1, BauangabenDesProgramms());
+        std::map<QString, QString> belegt;
+        const auto belegen = [&](const QKeySequence& taste, const QString& wer) {
+            const QString name = taste.toString();
+            QVERIFY2(belegt.emplace(name, wer).second,
+                     qPrintable(name + QStringLiteral(": ") + belegt[name] + QStringLiteral(" und ") + wer));
+        };
+        for (const QAction* a : fenster.findChildren<QAction*>()) {
+            for (const QKeySequence& taste : a->shortcuts()) {
+                belegen(taste, a->objectName());
+            }
+        }
+        for (const QShortcut* k : fenster.findChildren<QShortcut*>()) {
+            belegen(k->key(), QStringLiteral("QShortcut"));
+        }
+        // The boss key is read before any shortcut.
+        belegen(QKeySequence(Qt::Key_Escape), QStringLiteral("m_boss"));
+        for (const QKeySequence& neu : {QKeySequence(Qt::Key_F11), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+                                        kStrg(Qt::Key_N), kStrg(Qt::Key_Q)}) {
+            QVERIFY2(belegt.count(neu.toString()) == 1, qPrintable(neu.toString()));
+        }
+
+        const auto zugriff = [](const QString& text) {
+            const qsizetype i = QString(text).replace(QStringLiteral("&&"), QStringLiteral("__")).indexOf('&');
+            return i >= 0 && i + 1 < text.size() ? text.at(i + 1).toLower() : QChar();
+        };
+        const auto eindeutig = [&](const QList<QAction*>& eintraege, const QStringList& weitere) {
+            QStringList texte = weitere;
+            for (const QAction* a : eintraege) {
+                if (!a->isSeparator() && a->isVisible()) {
+                    texte << a->text();
+                }
+            }
+            std::map<QChar, QString> buchstaben;
+            for (const QString& t : texte) {
+                const QChar b = zugriff(t);
+                QVERIFY2(!b.isNull(), qPrintable(t));
+                QVERIFY2(buchstaben.emplace(b, t).second, qPrintable(buchstaben[b] + QStringLiteral(" und ") + t));
+            }
+        };
+        eindeutig(fenster.menuBar()->actions(), {QStringLiteral("S&elbst weiterspielen")});
+        eindeutig(fenster.findChild<QMenu*>(QStringLiteral("m_spiel"))->actions(), {});
+    }
+
     // --- Program end ------------------------------------------------------------
 
+    // The game's own key and the desktop's usual one ask alike.
     void beendenFrage_data() {
+        QTest::addColumn<QKeySequence>("taste");
         QTest::addColumn<int>("partieStatus");
         QTest::addColumn<bool>("bestaetigt");
         QTest::addColumn<bool>("ja");
         QTest::addColumn<bool>("gefragt");
         QTest::addColumn<bool>("beendet");
-        QTest::newRow("vor dem ersten Geben") << 3 << false << false << false << true;
-        QTest::newRow("im Spiel, Nein") << 0 << false << false << true << false;
-        QTest::newRow("im Spiel, Ja") << 0 << false << true << true << true;
-        QTest::newRow("schon bestaetigt") << 0 << true << false << false << true;
+        for (const QKeySequence& taste : {QKeySequence(Qt::Key_F4), kStrg(Qt::Key_Q)}) {
+            const QByteArray name = taste.toString().toLatin1();
+            QTest::newRow(name + ", vor dem ersten Geben") << taste << 3 << false << false << false << true;
+            QTest::newRow(name + ", im Spiel, Nein") << taste << 0 << false << false << true << false;
+            QTest::newRow(name + ", im Spiel, Ja") << taste << 0 << false << true << true << true;
+            QTest::newRow(name + ", schon bestaetigt") << taste << 0 << true << false << false << true;
+        }
     }
 
     void beendenFrage() {
+        QFETCH(QKeySequence, taste);
         QFETCH(int, partieStatus);
         QFETCH(bool, bestaetigt);
         QFETCH(bool, ja);
@@ -492,7 +624,7 @@ private slots:
         fenster.stand().PartieStatus = static_cast<PartieZustand>(partieStatus);
         fenster.spiel().ablauf.BeendenBestaetigt = bestaetigt;
         FragenBeantworter antworten(ja);
-        QTest::keyClick(fenster.windowHandle(), Qt::Key_F4);
+        QTest::keySequence(fenster.windowHandle(), taste);
         QCOMPARE(antworten.fragen.size(), gefragt ? 1 : 0);
         if (gefragt) {
             QCOMPARE(antworten.fragen.front(), QStringLiteral("Möchtest Du Tarnolo wirklich beenden?"));
