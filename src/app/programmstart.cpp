@@ -27,8 +27,10 @@ StartKnopf StartWahlErfragen(hfo& fenster) {
         return fenster.spiel().FortsetzbaresSpiel() ? StartKnopf::Fortsetzen : StartKnopf::NeuePartie;
     }
     fenster.ansicht().cursor(Cursor::Normal);
-    frmStart start(fenster.optionen(), fenster.speicher(),
-                   WasFortsetzen(fenster.speicher(), fenster.optionen().OptPunkte), &fenster);
+    frmStart start(
+        fenster.optionen(), fenster.speicher(),
+        WasFortsetzen(fenster.speicher(), fenster.optionen().OptPunkte, fenster.spiel().FortsetzbaresSpiel()),
+        &fenster);
     start.exec();
     QCoreApplication::processEvents();
     return start.StartWahl();

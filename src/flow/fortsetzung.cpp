@@ -4,7 +4,20 @@
 
 namespace tarnolo {
 
-Fortsetzung WasFortsetzen(const SpeicherPort& speicher, int optPunkte) {
+namespace {
+
+Fortsetzung fortsetzungMit(int spielNr, int punkte1, int punkte2) {
+    return {true, "Fortsetzen: " + std::to_string(spielNr) + ". Spiel, " + std::to_string(punkte1) + ":" +
+                      std::to_string(punkte2)};
+}
+
+} // namespace
+
+Fortsetzung WasFortsetzen(const SpeicherPort& speicher, int optPunkte,
+                          const std::optional<Spielprotokoll>& laufendesSpiel) {
+    if (laufendesSpiel) {
+        return fortsetzungMit(laufendesSpiel->spielNr, laufendesSpiel->punkte1, laufendesSpiel->punkte2);
+    }
     // FortzusetzendePartie gives an empty match for anything it would not
     // restore, and a finished match is stored as game 0: either way the
     // continued match would start at its first game, a new match in all but
@@ -13,8 +26,7 @@ Fortsetzung WasFortsetzen(const SpeicherPort& speicher, int optPunkte) {
     if (partie.spielNr <= 0) {
         return {false, "Keine Partie zum Fortsetzen gespeichert"};
     }
-    return {true, "Fortsetzen: " + std::to_string(partie.spielNr + 1) + ". Spiel, " + std::to_string(partie.punkte1) +
-                      ":" + std::to_string(partie.punkte2)};
+    return fortsetzungMit(partie.spielNr + 1, partie.punkte1, partie.punkte2);
 }
 
 } // namespace tarnolo

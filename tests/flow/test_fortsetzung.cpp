@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 namespace tarnolo {
 namespace {
@@ -14,7 +15,19 @@ struct FortsetzungsFall {
     const char* name;
     std::map<std::string, std::string> gespeichert;
     Fortsetzung erwartet;
+    std::optional<Spielprotokoll> laufend = std::nullopt; ///< the kept running game
 };
+
+/// A kept running game: its number and the score before it.
+Spielprotokoll laufendesSpiel(int spielNr, int punkte1, int punkte2) {
+    Spielprotokoll p;
+    p.blattnummer = 4711;
+    p.spielNr = spielNr;
+    p.punkte1 = punkte1;
+    p.punkte2 = punkte2;
+    p.vorhand = 1;
+    return p;
+}
 
 void PrintTo(const FortsetzungsFall& f, std::ostream* os) {
     *os << f.name;
@@ -31,7 +44,7 @@ TEST_P(WasFortsetzenTest, NurEineGespeicherteUnentschiedenePartie) {
     for (const auto& [schluessel, wert] : fall.gespeichert) {
         speicher.schreiben(schluessel, wert);
     }
-    EXPECT_EQ(WasFortsetzen(speicher, 30), fall.erwartet);
+    EXPECT_EQ(WasFortsetzen(speicher, 30, fall.laufend), fall.erwartet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,8 +74,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WasFortsetzen, DiePartielaengeEntscheidetObGewonnen) {
     test::FakeSpeicher speicher;
     PartieSpeichern(speicher, {31, 4, 12, 2});
-    EXPECT_EQ(WasFortsetzen(speicher, 30), kNichts);
-    EXPECT_EQ(WasFortsetzen(speicher, 50), (Fortsetzung{true, "Fortsetzen: 13. Spiel, 31:4"}));
+    EXPECT_EQ(WasFortsetzen(speicher, 30, std::nullopt), kNichts);
+    EXPECT_EQ(WasFortsetzen(speicher, 50, std::nullopt), (Fortsetzung{true, "Fortsetzen: 13. Spiel, 31:4"}));
+}
+
+// The game the flow keeps while it runs is what the start screen offers
+// after a restart, before any match is stored.
+TEST(WasFortsetzen, DasGehalteneLaufendeSpiel) {
+    test::SpielAufbau a;
+    AblageImSpeicher ablage;
+    a.spiel->ablageSetzen(&ablage);
+    EXPECT_EQ(WasFortsetzen(a.speicher, a.opt.OptPunkte, a.spiel->FortsetzbaresSpiel()), kNichts);
+    a.spiel->NeuePartieKlick();
+    ASSERT_TRUE(ablage.abgelegt.has_value());
+    EXPECT_EQ(WasFortsetzen(a.speicher, a.opt.OptPunkte, a.spiel->FortsetzbaresSpiel()),
+              (Fortsetzung{true, "Fortsetzen: 1. Spiel, 0:0"}));
 }
 
 } // namespace
