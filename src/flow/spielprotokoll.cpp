@@ -110,18 +110,6 @@ std::string zugFehler(const Spielstand& st, const ProtokollZug& zug) {
     return {};
 }
 
-/// Plays the card as the game does: into the trick, and a complete trick to its winner.
-void zugAusfuehren(Spielstand& st, int slot) {
-    KarteInStichLegen(st, slot);
-    if (st.KartenImStich < 2) {
-        return;
-    }
-    const int w = StichSieger(st);
-    st.Augen[w] += st.KartenAugen[st.Stich[1]] + st.KartenAugen[st.Stich[2]];
-    ++st.Stiche[w];
-    StichAbraeumen(st, w, [&st](int unten) { st.KartenStatus[unten] = kOffen; });
-}
-
 class Leser {
 public:
     explicit Leser(const std::string& text) : text_(text) {}
@@ -312,7 +300,7 @@ private:
         if (const std::string warum = zugFehler(tisch_, zug); !warum.empty()) {
             fehler("regelwidriger Zug: " + warum);
         }
-        zugAusfuehren(tisch_, zug.slot);
+        ZugAusfuehren(tisch_, zug.slot);
         p_.zuege.push_back(zug);
     }
 
@@ -375,6 +363,25 @@ std::string ProtokollText(const Spielprotokoll& p) {
 
 Spielprotokoll ProtokollLesen(const std::string& text) {
     return Leser(text).lesen();
+}
+
+void ZugAusfuehren(Spielstand& st, int slot) {
+    KarteInStichLegen(st, slot);
+    if (st.KartenImStich < 2) {
+        return;
+    }
+    const int w = StichSieger(st);
+    st.Augen[w] += st.KartenAugen[st.Stich[1]] + st.KartenAugen[st.Stich[2]];
+    ++st.Stiche[w];
+    StichAbraeumen(st, w, [&st](int unten) { st.KartenStatus[unten] = kOffen; });
+}
+
+Spielstand ProtokollTisch(const Spielprotokoll& p, std::size_t zuege) {
+    Spielstand st = anfangsTisch(p);
+    for (std::size_t i = 0; i < std::min(zuege, p.zuege.size()); ++i) {
+        ZugAusfuehren(st, p.zuege[i].slot);
+    }
+    return st;
 }
 
 bool ProtokollBeendet(const Spielprotokoll& p) {

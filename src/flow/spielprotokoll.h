@@ -75,6 +75,15 @@ std::string ProtokollText(const Spielprotokoll& protokoll);
 /// not one of a record this program would write.
 Spielprotokoll ProtokollLesen(const std::string& text);
 
+/// The table after the record's first `zuege` plays, as the game had it:
+/// the deal with lower cards covered, trump, the cards played, the trick on
+/// the table, card points and tricks. For a record the reader took.
+Spielstand ProtokollTisch(const Spielprotokoll& protokoll, std::size_t zuege);
+
+/// Plays the card in `slot` on the table as the game does: into the trick,
+/// and a complete trick to its winner with its card points.
+void ZugAusfuehren(Spielstand& st, int slot);
+
 /// True when the record's game has ended: 16 tricks played or shortened.
 bool ProtokollBeendet(const Spielprotokoll& protokoll);
 

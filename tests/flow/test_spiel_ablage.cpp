@@ -119,6 +119,19 @@ TEST(LaufendesSpiel, ContinuedFromAnyWriteItEndsAsTheUninterruptedGame) {
             if (!weiter.ende) {
                 EXPECT_EQ(ProtokollText(weiter.spiel.protokoll()).rfind(texte[schnitt], 0), 0u)
                     << "the continued record starts as the kept one";
+                // The table as the record describes it: every card, the trick, points and tricks.
+                const Spielprotokoll gehalten = ProtokollLesen(texte[schnitt]);
+                const Spielstand erwartet = ProtokollTisch(gehalten, gehalten.zuege.size());
+                if (gehalten.trumpf != 0 && weiter.spiel.protokoll().zuege.size() == gehalten.zuege.size()) {
+                    for (int slot = 1; slot <= kKarten; ++slot) {
+                        EXPECT_EQ(weiter.st.KartenStatus[slot], erwartet.KartenStatus[slot]) << "slot " << slot;
+                    }
+                    EXPECT_EQ(weiter.st.Stich[1], erwartet.Stich[1]);
+                    EXPECT_EQ(weiter.st.Augen[1], erwartet.Augen[1]);
+                    EXPECT_EQ(weiter.st.Augen[2], erwartet.Augen[2]);
+                    EXPECT_EQ(weiter.st.Stiche[2], erwartet.Stiche[2]);
+                    EXPECT_EQ(weiter.st.SpielerAmZug, erwartet.SpielerAmZug);
+                }
                 weiter.ersteSpielZuEnde();
             }
             EXPECT_EQ(weiter.ausgang.blatt, vorbild.ausgang.blatt);

@@ -24,16 +24,7 @@ std::string protokoll(const std::string& zuege = "", const std::string& kopf = "
 /// The legal plays of a whole game: each player plays its lowest allowed slot.
 Spielprotokoll ganzesSpiel() {
     Spielprotokoll p = ProtokollLesen(protokoll());
-    Spielstand st;
-    st.KartenWert = p.karten;
-    BesitzerSetzen(st);
-    KartenwerteSetzen(st);
-    for (int slot = 1; slot <= kKarten; ++slot) {
-        st.KartenStatus[slot] = slot <= 16 ? kVerdeckt : kOffen;
-    }
-    st.Trumpf = p.trumpf;
-    BubenZuTrumpf(st);
-    st.SpielerAmZug = p.vorhand;
+    Spielstand st = ProtokollTisch(p, 0);
     while (st.StichZahl < 16) {
         int slot = 1;
         while (st.KartenStatus[slot] != kOffen || st.KartenBesitzer[slot] != st.SpielerAmZug ||
@@ -41,10 +32,7 @@ Spielprotokoll ganzesSpiel() {
             ++slot;
         }
         p.zuege.push_back({slot, st.SpielerAmZug == kMensch ? Herkunft::Tip : Herkunft::Computer});
-        KarteInStichLegen(st, slot);
-        if (st.KartenImStich == 2) {
-            StichAbraeumen(st, StichSieger(st), [&st](int unten) { st.KartenStatus[unten] = kOffen; });
-        }
+        ZugAusfuehren(st, slot);
     }
     return p;
 }
@@ -136,17 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Spielprotokoll, RefusesAPlayThatDoesNotFollowSuit) {
     // The human leads; the computer answers with an open card while it
     // holds another of the suit led. The pair is looked up in deal 1.
-    Spielprotokoll p = ProtokollLesen(protokoll());
-    Spielstand st;
-    st.KartenWert = p.karten;
-    BesitzerSetzen(st);
-    KartenwerteSetzen(st);
-    for (int slot = 1; slot <= kKarten; ++slot) {
-        st.KartenStatus[slot] = slot <= 16 ? kVerdeckt : kOffen;
-    }
-    st.Trumpf = p.trumpf;
-    BubenZuTrumpf(st);
-    st.SpielerAmZug = kMensch;
+    const Spielstand st = ProtokollTisch(ProtokollLesen(protokoll()), 0);
     // Find a human lead and a computer answer that breaks the rule.
     for (int lead = 1; lead <= kKarten; ++lead) {
         if (st.KartenBesitzer[lead] != kMensch || st.KartenStatus[lead] != kOffen) {
