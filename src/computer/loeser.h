@@ -1,0 +1,99 @@
+#pragma once
+// The exact end of a game. With every card's place known (the real table,
+// or one arrangement the look-ahead dealt onto the covered slots) it finds
+// the best play of both sides to the sixteenth trick and the value of the
+// end so reached for either player, by the scoring in force: the match
+// points with the thresholds that move them (the game won, Schneider,
+// Schwarz) and the card points that break near ties (SpielWertFuer).
+//
+// The search does not look at the whole value at every node. What the rest
+// of the game brings player 1 is counted as one number,
+//     32 x card points player 1 takes from now on + tricks he takes,
+// and the value of the end rises with that number whatever came before:
+// more card points are never worse, and with the points equal more tricks
+// can only help towards Schwarz or away from it. Best play for that number
+// is therefore best play for the value, and the number of a position does
+// not depend on how it was reached, so a table of positions keyed by the
+// cards still in play and the player to lead remembers it. The tricks are
+// counted only while one side has none; otherwise the card points alone
+// decide and the search needs to tell fewer ends apart.
+//
+// The search is alpha-beta over whole tricks (the lead, then every answer
+// the rules allow), the table's best card of a position first, then the
+// leads that win their trick for sure and the answers that take it.
+
+#include "model/bewertung.h"
+#include "model/spielstand.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace tarnolo {
+
+class Loeser {
+public:
+    /// The table remembers up to 2^tabellenBits positions.
+    explicit Loeser(int tabellenBits = 16);
+
+    /// Takes the arrangement of `st` (every card's slot, the trump, the
+    /// forehand) and the scoring in force. What the search learned stays as
+    /// long as both are the ones it had before.
+    void vorbereiten(const Spielstand& st, const Wertung& wertung);
+
+    /// The value for player p of the game on `st` (the arrangement given to
+    /// vorbereiten, a card to play) with best play of both sides.
+    double Wert(const Spielstand& st, int p);
+    /// The same once the player to move has played `slot`, which the rules allow.
+    double WertNach(const Spielstand& st, int slot, int p);
+    /// The best card for the player to move: the lowest slot among equals.
+    int BesteKarte(const Spielstand& st);
+
+    /// Positions searched since the Loeser was made.
+    long knoten() const { return knoten_; }
+
+private:
+    struct Eintrag {
+        std::uint32_t rest = 0;
+        std::uint32_t generation = 0;
+        std::int16_t unten = 0; ///< the value is at least this
+        std::int16_t oben = 0;  ///< and at most this
+        std::int8_t amZug = 0;
+        std::int8_t beste = 0; ///< slot of the best lead found, 0 if none
+    };
+    struct Wurzel; // the position of a Spielstand in the search's terms
+
+    Wurzel wurzel(const Spielstand& st);
+    int restWert(const Wurzel& w, int slot);
+    double endWert(const Wurzel& w, int rest, int p);
+
+    int ausspielen(std::uint32_t rest, int amZug, int augen, int alpha, int beta);
+    int bedienen(std::uint32_t rest, int karte, int augen, int alpha, int beta);
+    int ausspielReihe(std::uint32_t karten, std::uint32_t rest, int amZug, int zuerst,
+                      std::array<int, 16>& reihe) const;
+    int antwortReihe(std::uint32_t karten, int karte, std::array<int, 16>& reihe) const;
+    bool gewinntFolger(int fuehrend, int folgend) const {
+        return farbe_[fuehrend] == farbe_[folgend] ? rang_[folgend] > rang_[fuehrend] : farbe_[folgend] == trumpf_;
+    }
+    std::uint32_t offen(std::uint32_t rest) const;
+    std::uint32_t erlaubt(std::uint32_t rest, int karte, int spieler) const;
+    Eintrag& eintrag(std::uint32_t rest, int amZug);
+
+    // The arrangement, per slot 1..32.
+    std::array<int, kKarten + 1> farbe_{};
+    std::array<int, kKarten + 1> rang_{};
+    std::array<int, kKarten + 1> augen_{};
+    std::array<std::uint32_t, 3> besitz_{}; ///< slots of player 1 and 2
+    std::array<std::uint32_t, 6> farben_{}; ///< slots of suit group 1..5
+    int trumpf_ = 0;
+    int stichWert_ = 0; ///< what a trick counts for player 1 beside its card points
+
+    Spielstand ende_; ///< the arrangement, to score ends on
+    Wertung wertung_; ///< the scoring in force
+    std::vector<Eintrag> tabelle_;
+    std::uint32_t maske_ = 0;
+    std::uint32_t generation_ = 0;
+    long knoten_ = 0;
+};
+
+} // namespace tarnolo

@@ -1,0 +1,104 @@
+// The exact end of a game: the solver against a plain search over every way
+// to play the ending on the game's own table, and against the "Profi" chain.
+
+#include "computer/loeser.h"
+#include "computer/meister.h"
+#include "computer/vorausspiel.h"
+#include "fixtures/computertisch.h"
+#include "fixtures/endspiele.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace tarnolo {
+namespace {
+
+using test::Endspiel;
+using test::Endspielart;
+using test::Vorgeschichte;
+
+/// Every way to play on, on the game's own table with its own rules: the
+/// value for p with best play of both sides, found by plain alpha-beta
+/// (exact inside the window alpha..beta, a bound outside it).
+double durchprobiert(Spielstand& st, const Wertung& wertung, int p, double alpha = -1e9, double beta = 1e9) {
+    std::array<int, kKarten> erlaubt{};
+    const int n = ErlaubteKarten(st, erlaubt);
+    if (n == 0) {
+        return SpielWertFuer(st, wertung, p);
+    }
+    const Lage vorher = Lage::von(st);
+    const bool eigener = st.SpielerAmZug == p;
+    for (int i = 0; i < n && alpha < beta; ++i) {
+        KarteLegen(st, erlaubt[static_cast<std::size_t>(i)]);
+        const double v = durchprobiert(st, wertung, p, alpha, beta);
+        vorher.setzen(st);
+        if (eigener) {
+            alpha = std::max(alpha, v);
+        } else {
+            beta = std::min(beta, v);
+        }
+    }
+    return eigener ? alpha : beta;
+}
+
+double durchprobiertNach(Spielstand st, const Wertung& wertung, int slot, int p) {
+    KarteLegen(st, slot);
+    return durchprobiert(st, wertung, p);
+}
+
+struct Endspielfall {
+    const char* name;
+    Endspielart art;
+};
+
+class LoeserGegenDurchprobieren : public testing::TestWithParam<Endspielfall> {};
+
+// Both players' values, every allowed card's value and the best card agree
+// with the plain search, on endings laid at random around the thresholds.
+TEST_P(LoeserGegenDurchprobieren, FindsTheSameValues) {
+    Zufall z(std::hash<std::string>{}(GetParam().name));
+    const Wertung wertung = test::EndspielWertung(GetParam().art);
+    Loeser loeser;
+    const int runden = GetParam().art.stiche > 4 ? 20 : 60;
+    for (int runde = 0; runde < runden; ++runde) {
+        Spielstand st = Endspiel(GetParam().art, z);
+        loeser.vorbereiten(st, wertung);
+        SCOPED_TRACE("ending " + std::to_string(runde));
+        for (const int p : {1, 2}) {
+            Spielstand kopie = st;
+            EXPECT_DOUBLE_EQ(loeser.Wert(st, p), durchprobiert(kopie, wertung, p)) << "player " << p;
+        }
+        std::array<int, kKarten> erlaubt{};
+        const int n = ErlaubteKarten(st, erlaubt);
+        const int ich = st.SpielerAmZug;
+        double beste = -1e9;
+        for (int i = 0; i < n; ++i) {
+            const int slot = erlaubt[static_cast<std::size_t>(i)];
+            const double v = durchprobiertNach(st, wertung, slot, ich);
+            EXPECT_DOUBLE_EQ(loeser.WertNach(st, slot, ich), v) << "slot " << slot;
+            beste = std::max(beste, v);
+        }
+        EXPECT_DOUBLE_EQ(durchprobiertNach(st, wertung, loeser.BesteKarte(st), ich), beste);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loeser, LoeserGegenDurchprobieren,
+    testing::Values(Endspielfall{"ZweiSticheEinfachSchneider", {2, false, Vorgeschichte::Schneider, false}},
+                    Endspielfall{"ZweiSticheSkatSchwarz", {2, true, Vorgeschichte::Schwarz, true}},
+                    Endspielfall{"DreiSticheEinfachSchwarz", {3, false, Vorgeschichte::Schwarz, false}},
+                    Endspielfall{"DreiSticheSkatSchneider", {3, true, Vorgeschichte::Schneider, true}},
+                    Endspielfall{"VierSticheEinfachSchneider", {4, false, Vorgeschichte::Schneider, true}},
+                    Endspielfall{"VierSticheEinfachSchwarz", {4, false, Vorgeschichte::Schwarz, true}},
+                    Endspielfall{"VierSticheSkatSchneider", {4, true, Vorgeschichte::Schneider, false}},
+                    Endspielfall{"VierSticheSkatSchwarz", {4, true, Vorgeschichte::Schwarz, false}},
+                    // Longer endings, where the table of positions is met again and again.
+                    Endspielfall{"SechsSticheEinfachSchneider", {6, false, Vorgeschichte::Schneider, false}},
+                    Endspielfall{"SechsSticheSkatSchwarz", {6, true, Vorgeschichte::Schwarz, true}},
+                    Endspielfall{"SiebenSticheSkatSchneider", {7, true, Vorgeschichte::Schneider, true}}),
+    [](const testing::TestParamInfo<Endspielfall>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tarnolo
