@@ -39,9 +39,9 @@ void Computerspieler::Vorbereiten() {
 int Computerspieler::KarteWaehlen() {
     ++zaehler_.wahlen;
     int ergebnis = 0;
-    if (opt_.OptStaerke == kMeisterStaerke) {
+    if (opt_.OptStaerke == kMeisterStaerke || opt_.OptStaerke == kAlterMeisterStaerke) {
         // The strongest level looks ahead instead of running the chains.
-        ergebnis = versuchen([this] { return Meister(MeisterSaat(zufall_)).KarteWaehlen(st_, opt_); });
+        ergebnis = versuchen([this] { return Meister(MeisterSaat(zufall_), opt_.OptStaerke).KarteWaehlen(st_, opt_); });
     } else {
         ergebnis = versuchen([this] {
             Vorbereiten();

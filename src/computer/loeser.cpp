@@ -13,6 +13,9 @@ constexpr int kUnendlich = 1 << 14;
 /// One card point weighs this much in the search's number; the tricks, at
 /// most 16, fit below it.
 constexpr int kAugeZaehlt = 32;
+/// The players still without a trick, while Schwarz counts.
+constexpr int kOhne1 = 1;
+constexpr int kOhne2 = 2;
 
 constexpr std::uint32_t bit(int slot) {
     return std::uint32_t{1} << (slot - 1);
@@ -49,7 +52,7 @@ struct Loeser::Wurzel {
     int augen = 0; ///< card points still to take: the hands and the trick
     int augen1 = 0;
     int augen2 = 0;
-    int stiche1 = 0;
+    int ohne = 0; ///< the players still without a trick, while Schwarz counts
 };
 
 Loeser::Loeser(int tabellenBits)
@@ -93,75 +96,107 @@ Loeser::Wurzel Loeser::wurzel(const Spielstand& st) {
     w.amZug = st.SpielerAmZug;
     w.augen1 = st.Augen[1];
     w.augen2 = st.Augen[2];
-    w.stiche1 = st.Stiche[1];
-    // Tricks count only while Schwarz is still open to one side.
-    const bool schwarzOffen = st.Stiche[1] == 0 || st.Stiche[2] == 0;
-    const int stichWert = schwarzOffen && (wertung_.skatregeln || wertung_.schwarz) ? 1 : 0;
-    if (stichWert != stichWert_) {
-        stichWert_ = stichWert;
-        ++generation_; // what the table holds was counted the other way
+    if (wertung_.skatregeln || wertung_.schwarz) {
+        w.ohne = (st.Stiche[1] == 0 ? kOhne1 : 0) | (st.Stiche[2] == 0 ? kOhne2 : 0);
     }
     return w;
 }
 
 double Loeser::endWert(const Wurzel& w, int rest, int p) {
-    const int x = rest / kAugeZaehlt;
+    const int x = (rest + kAugeZaehlt / 2) / kAugeZaehlt;
+    // First tricks: +1 player 1's, -1 player 2's, 0 both or none. A bound
+    // the search returns may lie between two ends; it reads as the nearer.
+    const int d = std::clamp(rest - kAugeZaehlt * x, -1, 1);
+    const bool hatte1 = (w.ohne & kOhne1) == 0;
+    const bool hatte2 = (w.ohne & kOhne2) == 0;
+    const bool stich1 = hatte1 || d == 1 || (d == 0 && !hatte2);
+    const bool stich2 = hatte2 || d == -1 || (d == 0 && !hatte1);
     ende_.Augen[1] = w.augen1 + x;
     ende_.Augen[2] = w.augen2 + w.augen - x;
-    ende_.Stiche[1] = w.stiche1 + rest % kAugeZaehlt;
+    // The scoring asks only whether a player took all 16 tricks.
+    ende_.Stiche[1] = stich1 ? (stich2 ? 8 : 16) : 0;
     ende_.Stiche[2] = 16 - ende_.Stiche[1];
     ende_.StichZahl = 16;
     return SpielWertFuer(ende_, wertung_, p);
 }
 
-int Loeser::restWert(const Wurzel& w, int slot) {
+int Loeser::restWert(const Wurzel& w, int slot, int alpha, int beta) {
     if (w.stichKarte == 0) {
-        return bedienen(w.rest & ~bit(slot), slot, w.augen, -kUnendlich, kUnendlich);
+        return bedienen(w.rest & ~bit(slot), slot, w.ohne, w.augen, alpha, beta);
     }
-    const int folger = w.amZug;
-    const int sieger = gewinntFolger(w.stichKarte, slot) ? folger : anderer(folger);
-    const int q = augen_[static_cast<std::size_t>(w.stichKarte)] + augen_[static_cast<std::size_t>(slot)];
-    const int gewinn = sieger == 1 ? kAugeZaehlt * q + stichWert_ : 0;
-    return gewinn + ausspielen(w.rest & ~bit(slot), sieger, w.augen - q, -kUnendlich, kUnendlich);
+    return stichEnde(w.rest & ~bit(slot), w.stichKarte, slot, w.ohne, w.augen, alpha, beta);
+}
+
+int Loeser::stichEnde(std::uint32_t rest, int karte, int antwort, int ohne, int augen, int alpha, int beta) {
+    const int folger = (besitz_[1] & bit(karte)) != 0 ? 2 : 1;
+    const int sieger = gewinntFolger(karte, antwort) ? folger : anderer(folger);
+    const int q = augen_[static_cast<std::size_t>(karte)] + augen_[static_cast<std::size_t>(antwort)];
+    // Player 1 counts the points and his first trick, player 2's first trick counts against him.
+    const int gewinn = sieger == 1 ? kAugeZaehlt * q + ((ohne & kOhne1) != 0 ? 1 : 0) : -((ohne & kOhne2) != 0 ? 1 : 0);
+    const int danach = ohne & ~(sieger == 1 ? kOhne1 : kOhne2);
+    return gewinn + ausspielen(rest, sieger, danach, augen - q, alpha - gewinn, beta - gewinn);
+}
+
+Loeser::Zug Loeser::besterZug(const Wurzel& w, int alpha, int beta) {
+    const int mover = w.amZug;
+    std::uint32_t karten = w.stichKarte == 0 ? offen(w.rest) & besitz_[static_cast<std::size_t>(mover)]
+                                             : erlaubt(w.rest, w.stichKarte, mover);
+    Zug bester;
+    for (; karten != 0 && alpha < beta; karten &= karten - 1) {
+        const int slot = ersterSlot(karten);
+        // After the first card only a better one matters: the search may stop
+        // as soon as it knows a card is not better.
+        const int v = restWert(w, slot, alpha, beta);
+        if (bester.slot == 0 || (mover == 1 ? v > bester.wert : v < bester.wert)) {
+            bester = {slot, v};
+        }
+        if (mover == 1) {
+            alpha = std::max(alpha, v);
+        } else {
+            beta = std::min(beta, v);
+        }
+    }
+    return bester;
 }
 
 double Loeser::Wert(const Spielstand& st, int p) {
     const Wurzel w = wurzel(st);
-    const int mover = w.amZug;
-    std::uint32_t karten = w.stichKarte == 0 ? offen(w.rest) & besitz_[static_cast<std::size_t>(mover)]
-                                             : erlaubt(w.rest, w.stichKarte, mover);
-    if (karten == 0) {
-        return endWert(w, 0, p); // the game is over
-    }
-    int beste = mover == 1 ? -kUnendlich : kUnendlich;
-    for (; karten != 0; karten &= karten - 1) {
-        const int v = restWert(w, ersterSlot(karten));
-        beste = mover == 1 ? std::max(beste, v) : std::min(beste, v);
-    }
-    return endWert(w, beste, p);
+    return endWert(w, besterZug(w, -kUnendlich, kUnendlich).wert, p); // no card left: worth 0 more
 }
 
 double Loeser::WertNach(const Spielstand& st, int slot, int p) {
     const Wurzel w = wurzel(st);
-    return endWert(w, restWert(w, slot), p);
+    return endWert(w, restWert(w, slot, -kUnendlich, kUnendlich), p);
 }
 
 int Loeser::BesteKarte(const Spielstand& st) {
+    return besterZug(wurzel(st), -kUnendlich, kUnendlich).slot;
+}
+
+double Loeser::WertUeber(const Spielstand& st, int p, double schranke) {
     const Wurzel w = wurzel(st);
-    const int mover = w.amZug;
-    std::uint32_t karten = w.stichKarte == 0 ? offen(w.rest) & besitz_[static_cast<std::size_t>(mover)]
-                                             : erlaubt(w.rest, w.stichKarte, mover);
-    int beste = 0;
-    int besterWert = 0;
-    for (; karten != 0; karten &= karten - 1) {
-        const int slot = ersterSlot(karten);
-        const int v = restWert(w, slot);
-        if (beste == 0 || (mover == 1 ? v > besterWert : v < besterWert)) {
-            beste = slot;
-            besterWert = v;
+    // The value rises with the search's number for player 1 and falls with
+    // it for player 2: find where it first passes the bound.
+    const auto ueber = [&](int zahl) { return endWert(w, zahl, p) > schranke; };
+    int tief = -1;
+    int hoch = kAugeZaehlt * w.augen + 1;
+    if (p == 1 ? !ueber(hoch) : !ueber(tief)) {
+        return schranke; // not even the best end passes it
+    }
+    if (p == 1 ? ueber(tief) : ueber(hoch)) {
+        return Wert(st, p); // every end passes it
+    }
+    while (hoch - tief > 1) {
+        const int mitte = (tief + hoch) / 2;
+        if (ueber(mitte) == (p == 1)) {
+            hoch = mitte;
+        } else {
+            tief = mitte;
         }
     }
-    return beste;
+    // Player 1 needs at least `hoch`, player 2 at most `tief`.
+    const Zug z = p == 1 ? besterZug(w, hoch - 1, kUnendlich) : besterZug(w, -kUnendlich, tief + 1);
+    return endWert(w, z.wert, p);
 }
 
 std::uint32_t Loeser::offen(std::uint32_t rest) const {
@@ -175,9 +210,9 @@ std::uint32_t Loeser::erlaubt(std::uint32_t rest, int karte, int spieler) const 
     return bedienen != 0 ? bedienen : eigene;
 }
 
-Loeser::Eintrag& Loeser::eintrag(std::uint32_t rest, int amZug) {
+Loeser::Eintrag& Loeser::eintrag(std::uint32_t rest, int amZug, int ohne) {
     const std::uint64_t h =
-        (static_cast<std::uint64_t>(rest) * 2 + static_cast<std::uint64_t>(amZug)) * 0x9E3779B97F4A7C15ULL;
+        (static_cast<std::uint64_t>(rest) * 16 + static_cast<std::uint64_t>(amZug * 4 + ohne)) * 0x9E3779B97F4A7C15ULL;
     return tabelle_[static_cast<std::size_t>((h >> 32) & maske_)];
 }
 
@@ -200,7 +235,9 @@ int Loeser::ausspielReihe(std::uint32_t karten, std::uint32_t rest, int amZug, i
         for (std::uint32_t a = farbe != 0 ? farbe : gegner; a != 0 && sicher; a &= a - 1) {
             sicher = !gewinntFolger(c, ersterSlot(a));
         }
-        punkte[static_cast<std::size_t>(n)] = sicher ? 100 + augen_[i] : -augen_[i];
+        // Sure winners first, the richest before; then the poorest cards; an
+        // upper card, which turns up the card beneath it, a little earlier.
+        punkte[static_cast<std::size_t>(n)] = (sicher ? 100 + augen_[i] : -augen_[i]) + (c > 16 ? 5 : 0);
         reihe[static_cast<std::size_t>(n++)] = c;
     }
     nachPunktenOrdnen(reihe, punkte, von, n);
@@ -223,25 +260,24 @@ int Loeser::antwortReihe(std::uint32_t karten, int karte, std::array<int, 16>& r
     return n;
 }
 
-int Loeser::ausspielen(std::uint32_t rest, int amZug, int augen, int alpha, int beta) {
+int Loeser::ausspielen(std::uint32_t rest, int amZug, int ohne, int augen, int alpha, int beta) {
     if (rest == 0) {
         return 0;
     }
     ++knoten_;
-    const int stiche = std::popcount(rest) / 2;
-    const int hoechst = kAugeZaehlt * augen + stichWert_ * stiche;
-    if (hoechst <= alpha || beta <= 0) {
-        return hoechst <= alpha ? hoechst : 0; // no result could fall inside the window
+    const int hoechst = kAugeZaehlt * augen + ((ohne & kOhne1) != 0 ? 1 : 0);
+    const int tiefst = (ohne & kOhne2) != 0 ? -1 : 0;
+    if (hoechst <= alpha || tiefst >= beta) {
+        return hoechst <= alpha ? hoechst : tiefst; // no result could fall inside the window
     }
-    if (stiche == 1) {
+    if (std::popcount(rest) == 2) {
         // The last trick plays itself.
         const int c = ersterSlot(rest & besitz_[static_cast<std::size_t>(amZug)]);
-        const int d = ersterSlot(rest & ~bit(c));
-        const int sieger = gewinntFolger(c, d) ? anderer(amZug) : amZug;
-        return sieger == 1 ? hoechst : 0;
+        return stichEnde(0, c, ersterSlot(rest & ~bit(c)), ohne, augen, alpha, beta);
     }
-    Eintrag& e = eintrag(rest, amZug);
-    const bool bekannt = e.generation == generation_ && e.rest == rest && e.amZug == amZug;
+    Eintrag& e = eintrag(rest, amZug, ohne);
+    const std::int8_t art = static_cast<std::int8_t>(amZug * 4 + ohne);
+    const bool bekannt = e.generation == generation_ && e.rest == rest && e.art == art;
     int zuerst = 0;
     if (bekannt) {
         if (e.unten >= beta || e.unten == e.oben) {
@@ -261,9 +297,14 @@ int Loeser::ausspielen(std::uint32_t rest, int amZug, int augen, int alpha, int 
     int b = beta;
     int beste = hoch ? -kUnendlich : kUnendlich;
     int besteKarte = 0;
+    std::uint32_t versucht = 0;
     for (int i = 0; i < n && a < b; ++i) {
         const int c = reihe[static_cast<std::size_t>(i)];
-        const int v = bedienen(rest & ~bit(c), c, augen, a, b);
+        if (gleichwertig(c, versucht, rest)) {
+            continue;
+        }
+        versucht |= bit(c);
+        const int v = bedienen(rest & ~bit(c), c, ohne, augen, a, b);
         if (hoch ? v > beste : v < beste) {
             beste = v;
             besteKarte = c;
@@ -275,8 +316,8 @@ int Loeser::ausspielen(std::uint32_t rest, int amZug, int augen, int alpha, int 
         }
     }
     // A position met deeper down may have taken the place meanwhile.
-    if (e.generation != generation_ || e.rest != rest || e.amZug != amZug) {
-        e = Eintrag{rest, generation_, 0, static_cast<std::int16_t>(hoechst), static_cast<std::int8_t>(amZug), 0};
+    if (e.generation != generation_ || e.rest != rest || e.art != art) {
+        e = Eintrag{rest, generation_, static_cast<std::int16_t>(tiefst), static_cast<std::int16_t>(hoechst), art, 0};
     }
     if (beste > alpha) {
         e.unten = static_cast<std::int16_t>(std::max(static_cast<int>(e.unten), beste));
@@ -288,18 +329,20 @@ int Loeser::ausspielen(std::uint32_t rest, int amZug, int augen, int alpha, int 
     return beste;
 }
 
-int Loeser::bedienen(std::uint32_t rest, int karte, int augen, int alpha, int beta) {
+int Loeser::bedienen(std::uint32_t rest, int karte, int ohne, int augen, int alpha, int beta) {
     const int folger = (besitz_[1] & bit(karte)) != 0 ? 2 : 1;
     std::array<int, 16> reihe{};
     const int n = antwortReihe(erlaubt(rest, karte, folger), karte, reihe);
     const bool hoch = folger == 1;
     int beste = hoch ? -kUnendlich : kUnendlich;
+    std::uint32_t versucht = 0;
     for (int i = 0; i < n && alpha < beta; ++i) {
         const int d = reihe[static_cast<std::size_t>(i)];
-        const int sieger = gewinntFolger(karte, d) ? folger : anderer(folger);
-        const int q = augen_[static_cast<std::size_t>(karte)] + augen_[static_cast<std::size_t>(d)];
-        const int gewinn = sieger == 1 ? kAugeZaehlt * q + stichWert_ : 0;
-        const int v = gewinn + ausspielen(rest & ~bit(d), sieger, augen - q, alpha - gewinn, beta - gewinn);
+        if (gleichwertig(d, versucht, rest | bit(karte))) {
+            continue;
+        }
+        versucht |= bit(d);
+        const int v = stichEnde(rest & ~bit(d), karte, d, ohne, augen, alpha, beta);
         if (hoch) {
             beste = std::max(beste, v);
             alpha = std::max(alpha, v);
@@ -309,6 +352,34 @@ int Loeser::bedienen(std::uint32_t rest, int karte, int augen, int alpha, int be
         }
     }
     return beste;
+}
+
+bool Loeser::gleichwertig(int karte, std::uint32_t versucht, std::uint32_t imSpiel) const {
+    // Two lower cards (nothing lies beneath them) of one player, of one suit
+    // and with the same points, with no card in play ranking between them,
+    // play alike: only one of them needs trying.
+    const auto k = static_cast<std::size_t>(karte);
+    if (karte > 16) {
+        return false;
+    }
+    const std::uint32_t farbe = imSpiel & farben_[static_cast<std::size_t>(farbe_[k])];
+    for (std::uint32_t v = versucht & farbe & 0xFFFFU; v != 0; v &= v - 1) {
+        const auto j = static_cast<std::size_t>(ersterSlot(v));
+        if (augen_[j] != augen_[k]) {
+            continue;
+        }
+        const int unten = std::min(rang_[j], rang_[k]);
+        const int oben = std::max(rang_[j], rang_[k]);
+        bool dazwischen = false;
+        for (std::uint32_t f = farbe; f != 0 && !dazwischen; f &= f - 1) {
+            const int r = rang_[static_cast<std::size_t>(ersterSlot(f))];
+            dazwischen = r > unten && r < oben;
+        }
+        if (!dazwischen) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace tarnolo

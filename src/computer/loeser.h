@@ -48,6 +48,9 @@ public:
     double WertNach(const Spielstand& st, int slot, int p);
     /// The best card for the player to move: the lowest slot among equals.
     int BesteKarte(const Spielstand& st);
+    /// Wert when it is above `schranke`; otherwise a value not above it,
+    /// found with less search.
+    double WertUeber(const Spielstand& st, int p, double schranke);
 
     /// Positions searched since the Loeser was made.
     long knoten() const { return knoten_; }
@@ -58,17 +61,29 @@ private:
         std::uint32_t generation = 0;
         std::int16_t unten = 0; ///< the value is at least this
         std::int16_t oben = 0;  ///< and at most this
-        std::int8_t amZug = 0;
-        std::int8_t beste = 0; ///< slot of the best lead found, 0 if none
+        std::int8_t art = 0;    ///< the player to lead times 4 plus the players without a trick
+        std::int8_t beste = 0;  ///< slot of the best lead found, 0 if none
     };
     struct Wurzel; // the position of a Spielstand in the search's terms
+    struct Zug {
+        int slot = 0;
+        int wert = 0;
+    };
 
     Wurzel wurzel(const Spielstand& st);
-    int restWert(const Wurzel& w, int slot);
+    /// The best allowed card and what the rest brings after it; slot 0 if none.
+    Zug besterZug(const Wurzel& w, int alpha, int beta);
+    int restWert(const Wurzel& w, int slot, int alpha, int beta);
     double endWert(const Wurzel& w, int rest, int p);
 
-    int ausspielen(std::uint32_t rest, int amZug, int augen, int alpha, int beta);
-    int bedienen(std::uint32_t rest, int karte, int augen, int alpha, int beta);
+    // What the rest of the game brings player 1 as the search counts it,
+    // exact inside the window alpha..beta and a bound outside it. `ohne`
+    // names the players still without a trick, `augen` the card points
+    // still to take.
+    int ausspielen(std::uint32_t rest, int amZug, int ohne, int augen, int alpha, int beta);
+    int bedienen(std::uint32_t rest, int karte, int ohne, int augen, int alpha, int beta);
+    int stichEnde(std::uint32_t rest, int karte, int antwort, int ohne, int augen, int alpha, int beta);
+    bool gleichwertig(int karte, std::uint32_t versucht, std::uint32_t imSpiel) const;
     int ausspielReihe(std::uint32_t karten, std::uint32_t rest, int amZug, int zuerst,
                       std::array<int, 16>& reihe) const;
     int antwortReihe(std::uint32_t karten, int karte, std::array<int, 16>& reihe) const;
@@ -77,7 +92,7 @@ private:
     }
     std::uint32_t offen(std::uint32_t rest) const;
     std::uint32_t erlaubt(std::uint32_t rest, int karte, int spieler) const;
-    Eintrag& eintrag(std::uint32_t rest, int amZug);
+    Eintrag& eintrag(std::uint32_t rest, int amZug, int ohne);
 
     // The arrangement, per slot 1..32.
     std::array<int, kKarten + 1> farbe_{};
@@ -86,7 +101,6 @@ private:
     std::array<std::uint32_t, 3> besitz_{}; ///< slots of player 1 and 2
     std::array<std::uint32_t, 6> farben_{}; ///< slots of suit group 1..5
     int trumpf_ = 0;
-    int stichWert_ = 0; ///< what a trick counts for player 1 beside its card points
 
     Spielstand ende_; ///< the arrangement, to score ends on
     Wertung wertung_; ///< the scoring in force

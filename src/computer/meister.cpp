@@ -1,11 +1,14 @@
 #include "computer/meister.h"
 
 #include "computer/computerspieler.h"
+#include "computer/loeser.h"
 #include "computer/vorausspiel.h"
 #include "model/bewertung.h"
 #include "options/kopplungen.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 namespace tarnolo {
@@ -51,14 +54,10 @@ template <class Gesehen> Sicht sichtNehmen(const Spielstand& st, Gesehen gesehen
     return s;
 }
 
-/// Deals the unseen cards of the view at random onto its covered slots of
-/// `tisch` and sets every card's suit, strength and points.
-void austeilen(Sicht& sicht, Spielstand& tisch, Zufall& zufall) {
-    auto& karten = sicht.karten;
-    for (int i = sicht.anzahl - 1; i > 0; --i) {
-        const int j = zufall.zahl(i + 1) - 1;
-        std::swap(karten[static_cast<std::size_t>(i)], karten[static_cast<std::size_t>(j)]);
-    }
+/// Lays the unseen cards of the view in their present order onto its
+/// covered slots of `tisch` and sets every card's suit, strength and points.
+void hinlegen(const Sicht& sicht, Spielstand& tisch) {
+    const auto& karten = sicht.karten;
     for (int i = 0; i < sicht.anzahl; ++i) {
         tisch.KartenWert[sicht.verdeckt[static_cast<std::size_t>(i)]] = karten[static_cast<std::size_t>(i)];
     }
@@ -66,6 +65,40 @@ void austeilen(Sicht& sicht, Spielstand& tisch, Zufall& zufall) {
     if (tisch.Trumpf != 0) {
         BubenZuTrumpf(tisch);
     }
+}
+
+/// Deals the unseen cards of the view at random onto its covered slots.
+void austeilen(Sicht& sicht, Spielstand& tisch, Zufall& zufall) {
+    auto& karten = sicht.karten;
+    for (int i = sicht.anzahl - 1; i > 0; --i) {
+        const int j = zufall.zahl(i + 1) - 1;
+        std::swap(karten[static_cast<std::size_t>(i)], karten[static_cast<std::size_t>(j)]);
+    }
+    hinlegen(sicht, tisch);
+}
+
+int einstellung(const char* name, int vorgabe) {
+    const char* w = std::getenv(name);
+    return w != nullptr ? std::atoi(w) : vorgabe;
+}
+
+/// Tricks left (the current one included) up to which the rest of the game
+/// is solved exactly in every arrangement.
+const int kLoeserStiche = einstellung("T_STICHE", 8);
+/// Arrangements the solver looks at per decision at most, and at least.
+const int kLoeserProben = einstellung("T_PROBEN", 96);
+const int kLoeserMindestens = einstellung("T_MINDEST", 16);
+/// Positions the solver may search per decision before it stops dealing
+/// further arrangements.
+const long kKnotenBudget = einstellung("T_BUDGET", 200000);
+
+/// True when the n unseen cards lie in at most `grenze` different ways.
+bool wenigeAnordnungen(int n, int grenze) {
+    long anordnungen = 1;
+    for (int i = 2; i <= n && anordnungen <= grenze; ++i) {
+        anordnungen *= i;
+    }
+    return anordnungen <= grenze;
 }
 
 /// The index of the best sum; the first among equals.
@@ -79,6 +112,85 @@ template <std::size_t N> int bester(const std::array<double, N>& summe, int n) {
     return beste;
 }
 
+/// The allowed cards of a decision and what each brought over the arrangements.
+struct Zuege {
+    std::array<int, kKarten> slots{};
+    std::array<double, kKarten> summe{};
+    int anzahl = 0;
+};
+
+/// Plays every allowed card on to the end with the "Profi" chain for both
+/// sides, in Meister::kStichproben random arrangements.
+void ausspielen(Sicht& sicht, const Optionen& opt, const Wertung& wertung, Zuege& z, Zufall& zufall) {
+    Vorausspieler voraus(sicht.tisch, opt, zufall);
+    Spielstand& tisch = voraus.tisch();
+    const Lage start = Lage::von(tisch);
+    const int ich = tisch.SpielerAmZug;
+    for (int probe = 0; probe < Meister::kStichproben; ++probe) {
+        austeilen(sicht, tisch, zufall);
+        for (int i = 0; i < z.anzahl; ++i) {
+            start.setzen(tisch);
+            KarteLegen(tisch, z.slots[static_cast<std::size_t>(i)]);
+            voraus.zuEndeSpielen();
+            z.summe[static_cast<std::size_t>(i)] += SpielWertFuer(tisch, wertung, ich);
+        }
+    }
+}
+
+const int kUebergabe = einstellung("T_HYBRID", 0);
+const int kHybridProben = einstellung("T_HPROBEN", 48);
+
+/// Plays every allowed card on with the "Profi" chain for both sides until
+/// kUebergabe tricks are left, and solves the rest exactly.
+void ausspielenUndLoesen(Sicht& sicht, const Optionen& opt, const Wertung& wertung, Zuege& z, Zufall& zufall) {
+    Vorausspieler voraus(sicht.tisch, opt, zufall);
+    Loeser loeser;
+    Spielstand& tisch = voraus.tisch();
+    const Lage start = Lage::von(tisch);
+    const int ich = tisch.SpielerAmZug;
+    for (int probe = 0; probe < kHybridProben; ++probe) {
+        austeilen(sicht, tisch, zufall);
+        loeser.vorbereiten(tisch, wertung);
+        for (int i = 0; i < z.anzahl; ++i) {
+            start.setzen(tisch);
+            KarteLegen(tisch, z.slots[static_cast<std::size_t>(i)]);
+            voraus.spielenBis(16 - kUebergabe);
+            z.summe[static_cast<std::size_t>(i)] += loeser.Wert(tisch, ich);
+        }
+    }
+}
+
+/// Solves the rest of the game after every allowed card exactly, in every
+/// arrangement of the unseen cards when they are few, else in random ones
+/// until the budget of positions is spent.
+void loesen(Sicht& sicht, const Wertung& wertung, Zuege& z, Zufall& zufall) {
+    Loeser loeser;
+    Spielstand& tisch = sicht.tisch;
+    const int ich = tisch.SpielerAmZug;
+    const auto bewerten = [&] {
+        loeser.vorbereiten(tisch, wertung);
+        for (int i = 0; i < z.anzahl; ++i) {
+            z.summe[static_cast<std::size_t>(i)] += loeser.WertNach(tisch, z.slots[static_cast<std::size_t>(i)], ich);
+        }
+    };
+    const auto anfang = sicht.karten.begin();
+    const auto ende = anfang + sicht.anzahl;
+    if (wenigeAnordnungen(sicht.anzahl, kLoeserProben)) {
+        // Every arrangement once: the average is exact.
+        std::sort(anfang, ende);
+        do {
+            hinlegen(sicht, tisch);
+            bewerten();
+        } while (std::next_permutation(anfang, ende));
+        return;
+    }
+    for (int probe = 0; probe < kLoeserProben && (probe < kLoeserMindestens || loeser.knoten() < kKnotenBudget);
+         ++probe) {
+        austeilen(sicht, tisch, zufall);
+        bewerten();
+    }
+}
+
 } // namespace
 
 std::uint64_t MeisterSaat(Zufall& zufall) {
@@ -86,8 +198,8 @@ std::uint64_t MeisterSaat(Zufall& zufall) {
 }
 
 int TrumpfNachStaerke(const Spielstand& st, const Optionen& opt, Zufall& zufall, int von, int bis) {
-    if (opt.OptStaerke == kMeisterStaerke) {
-        return Meister(MeisterSaat(zufall)).TrumpfWaehlen(st, opt, von, bis);
+    if (opt.OptStaerke == kMeisterStaerke || opt.OptStaerke == kAlterMeisterStaerke) {
+        return Meister(MeisterSaat(zufall), opt.OptStaerke).TrumpfWaehlen(st, opt, von, bis);
     }
     return TrumpfWaehlen(st, opt, zufall, von, bis);
 }
@@ -100,28 +212,21 @@ double SpielWertFuer(const Spielstand& st, const Wertung& wertung, int p) {
 }
 
 int Meister::KarteWaehlen(const Spielstand& st, const Optionen& opt) {
-    std::array<int, kKarten> erlaubt{};
-    const int n = ErlaubteKarten(st, erlaubt);
-    if (n <= 1) {
-        return n == 1 ? erlaubt[0] : 0;
+    Zuege z;
+    z.anzahl = ErlaubteKarten(st, z.slots);
+    if (z.anzahl <= 1) {
+        return z.anzahl == 1 ? z.slots[0] : 0;
     }
     Sicht sicht = sichtNehmen(st, [&st](int slot) { return st.KartenStatus[slot] != kVerdeckt; });
-    Vorausspieler voraus(sicht.tisch, opt, zufall_);
-    Spielstand& tisch = voraus.tisch();
     const Wertung wertung = WertungAus(opt);
-    const Lage start = Lage::von(tisch);
-    const int ich = st.SpielerAmZug;
-    std::array<double, kKarten> summe{};
-    for (int probe = 0; probe < kStichproben; ++probe) {
-        austeilen(sicht, tisch, zufall_);
-        for (int i = 0; i < n; ++i) {
-            start.setzen(tisch);
-            KarteLegen(tisch, erlaubt[static_cast<std::size_t>(i)]);
-            voraus.zuEndeSpielen();
-            summe[static_cast<std::size_t>(i)] += SpielWertFuer(tisch, wertung, ich);
-        }
+    if (!alt_ && 16 - st.StichZahl <= kLoeserStiche) {
+        loesen(sicht, wertung, z, zufall_);
+    } else if (!alt_ && kUebergabe > 0) {
+        ausspielenUndLoesen(sicht, opt, wertung, z, zufall_);
+    } else {
+        ausspielen(sicht, opt, wertung, z, zufall_);
     }
-    return erlaubt[static_cast<std::size_t>(bester(summe, n))];
+    return z.slots[static_cast<std::size_t>(bester(z.summe, z.anzahl))];
 }
 
 int Meister::TrumpfWaehlen(const Spielstand& st, const Optionen& opt, int von, int bis) {
@@ -141,7 +246,7 @@ int Meister::TrumpfWaehlen(const Spielstand& st, const Optionen& opt, int von, i
     start.SpielerAmZug = ich;
     const int trumpfe = opt.OptGrand ? kGrand : 4;
     std::array<double, kGrand> summe{};
-    for (int probe = 0; probe < kStichproben; ++probe) {
+    for (int probe = 0; probe < Meister::kStichproben; ++probe) {
         tisch.Trumpf = 0;
         austeilen(sicht, tisch, zufall_);
         for (int t = 1; t <= trumpfe; ++t) {

@@ -22,6 +22,10 @@ namespace tarnolo {
 
 /// OptStaerke of the strongest level.
 inline constexpr int kMeisterStaerke = 3;
+/// The Meister as it played before it solved the ends of games, with the
+/// "Profi" playouts alone. Only the simulator asks for it, to measure the
+/// Meister against it; no option of the game reaches it.
+inline constexpr int kAlterMeisterStaerke = 4;
 
 class Meister {
 public:
@@ -30,8 +34,10 @@ public:
     /// 96 won 64.6% at twice the cost. A decision stays far within 100 ms.
     static constexpr int kStichproben = 48;
 
-    /// Every decision with the same seed on the same view takes the same turn.
-    explicit Meister(std::uint64_t saat) : zufall_(saat) {}
+    /// Every decision with the same seed on the same view takes the same
+    /// turn; `staerke` kAlterMeisterStaerke plays as the old Meister.
+    explicit Meister(std::uint64_t saat, int staerke = kMeisterStaerke)
+        : zufall_(saat), alt_(staerke == kAlterMeisterStaerke) {}
 
     /// The slot the player to move plays; 0 if he has no open card.
     int KarteWaehlen(const Spielstand& st, const Optionen& opt);
@@ -41,6 +47,7 @@ public:
 
 private:
     Zufall zufall_;
+    bool alt_ = false;
 };
 
 /// A seed for the Meister, one draw from the game's random source.

@@ -79,7 +79,11 @@ Vorausspieler::Vorausspieler(const Spielstand& st, const Optionen& opt, Zufall& 
 }
 
 void Vorausspieler::zuEndeSpielen() {
-    while (tisch_.StichZahl < 16) {
+    spielenBis(16);
+}
+
+void Vorausspieler::spielenBis(int stiche) {
+    while (tisch_.StichZahl < stiche) {
         KarteLegen(tisch_, profi_.KarteWaehlen());
     }
 }

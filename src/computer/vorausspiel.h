@@ -50,6 +50,8 @@ public:
     Spielstand& tisch() { return tisch_; }
     /// Plays the current game of the table to its sixteenth trick.
     void zuEndeSpielen();
+    /// Plays on until `stiche` tricks are complete.
+    void spielenBis(int stiche);
     long fehler() const { return fehler_; }
 
 private:

@@ -84,6 +84,35 @@ TEST_P(LoeserGegenDurchprobieren, FindsTheSameValues) {
     }
 }
 
+// Asked only whether the value passes a bound, the solver answers the value
+// exactly when it does and something not above the bound when it does not,
+// for bounds just below, at and above the value.
+TEST(Loeser, TellsWhetherTheValuePassesABound) {
+    Zufall z(77);
+    Loeser loeser;
+    for (int runde = 0; runde < 120; ++runde) {
+        const Endspielart art{2 + runde % 5, runde % 2 == 0,
+                              runde % 3 == 0 ? Vorgeschichte::Schwarz : Vorgeschichte::Schneider, runde % 4 == 0};
+        const Spielstand st = Endspiel(art, z);
+        const Wertung wertung = test::EndspielWertung(art);
+        loeser.vorbereiten(st, wertung);
+        for (const int p : {1, 2}) {
+            const double wert = loeser.Wert(st, p);
+            for (const double schranke : {wert - 1.0, wert - 0.001, wert, wert + 0.001, -1000.0, 1000.0}) {
+                // A fresh solver, so that nothing the exact search learned helps.
+                Loeser frisch(10);
+                frisch.vorbereiten(st, wertung);
+                const double ueber = frisch.WertUeber(st, p, schranke);
+                if (wert > schranke) {
+                    EXPECT_DOUBLE_EQ(ueber, wert) << "ending " << runde << ", player " << p;
+                } else {
+                    EXPECT_LE(ueber, schranke) << "ending " << runde << ", player " << p;
+                }
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Loeser, LoeserGegenDurchprobieren,
     testing::Values(Endspielfall{"ZweiSticheEinfachSchneider", {2, false, Vorgeschichte::Schneider, false}},

@@ -23,7 +23,7 @@ namespace {
 
 void hilfe(std::ostream& aus) {
     aus << "Aufruf: tarnolo-sim [--spiele N] [--seed S] [--verlauf]\n"
-           "        tarnolo-sim --paarung A B [--spiele N] [--seed S]   (A, B: 1, 2, 3 oder zufall)\n"
+           "        tarnolo-sim --paarung A B [--spiele N] [--seed S]   (A, B: 1, 2, 3, 4, hellseher oder zufall)\n"
            "        tarnolo-sim --paarungen [--spiele N] [--seed S]     (2 gegen 1, 2 gegen zufall)\n"
            "        tarnolo-sim --stellung DATEI [--staerke 1|2|3] [--seed S]\n"
            "        tarnolo-sim --stellung DATEI --trumpfwahl VON BIS [--staerke 1|2|3] [--seed S]\n"
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
                 tarnolo::Teilnehmer a;
                 tarnolo::Teilnehmer b;
                 if (!tarnolo::TeilnehmerLesen(argv[i + 1], a) || !tarnolo::TeilnehmerLesen(argv[i + 2], b)) {
-                    throw tarnolo::ArgumentFehler("--paarung takes two players: 1, 2 or zufall");
+                    throw tarnolo::ArgumentFehler("--paarung takes two players: 1, 2, 3, 4, hellseher or zufall");
                 }
                 i += 2;
                 paarungen.emplace_back(a, b);

@@ -1,5 +1,6 @@
 #include "paarung.h"
 
+#include "hellseher.h"
 #include "simulator.h"
 
 #include "computer/computerspieler.h"
@@ -35,7 +36,9 @@ public:
     // leave it to the game, which asks OptStaerke.
     int trumpfWaehlen(int von, int bis) override {
         opt_.OptStaerke = staerke_;
-        return staerke_ == kMeisterStaerke ? TrumpfNachStaerke(st_, opt_, zufall_, von, bis) : 0;
+        return staerke_ == kMeisterStaerke || staerke_ == kAlterMeisterStaerke
+                   ? TrumpfNachStaerke(st_, opt_, zufall_, von, bis)
+                   : 0;
     }
     const WahlZaehler& zaehler() const { return computer_.zaehler(); }
 
@@ -77,6 +80,9 @@ private:
 std::unique_ptr<Sitzspieler> sitzMachen(Simulator& sim, const Teilnehmer& t, std::uint64_t saat) {
     if (t.staerke == 0) {
         return std::make_unique<ZufallsSitz>(sim, saat);
+    }
+    if (t.staerke == kHellseher) {
+        return std::make_unique<HellseherSitz>(sim);
     }
     return std::make_unique<ComputerSitz>(sim, t.staerke, saat);
 }
@@ -155,16 +161,26 @@ void zeile(std::ostream& aus, const char* sitzordnung, long spiele, long gewonne
 } // namespace
 
 std::string Teilnehmer::name() const {
-    return staerke == 0 ? "random legal card" : "strength " + std::to_string(staerke);
+    if (staerke == 0) {
+        return "random legal card";
+    }
+    if (staerke == kHellseher) {
+        return "Hellseher (sees every card)";
+    }
+    return "strength " + std::to_string(staerke) + (staerke == kAlterMeisterStaerke ? " (the old Meister)" : "");
 }
 
 bool TeilnehmerLesen(const std::string& text, Teilnehmer& t) {
-    if (text == "1" || text == "2" || text == "3") {
+    if (text == "1" || text == "2" || text == "3" || text == "4") {
         t.staerke = text[0] - '0';
         return true;
     }
     if (text == "zufall") {
         t.staerke = 0;
+        return true;
+    }
+    if (text == "hellseher") {
+        t.staerke = kHellseher;
         return true;
     }
     return false;

@@ -9,14 +9,18 @@
 
 namespace tarnolo {
 
-/// A player of the pairing: the computer player at strength 1, 2 or 3, or 0 for
-/// a player that plays a random legal card (he names trump as the computer does).
+/// The pairing's number for the Hellseher (hellseher.h), who sees every card.
+inline constexpr int kHellseher = -1;
+
+/// A player of the pairing: the computer player at strength 1, 2 or 3, the
+/// old Meister (4), the Hellseher, or 0 for a player that plays a random
+/// legal card (he names trump as the computer does).
 struct Teilnehmer {
     int staerke = 2;
     std::string name() const;
 };
 
-/// Reads "1", "2", "3" or "zufall"; false for anything else.
+/// Reads "1", "2", "3", "4", "hellseher" or "zufall"; false for anything else.
 bool TeilnehmerLesen(const std::string& text, Teilnehmer& t);
 
 /// Plays n games with each seating from the same seed and prints the table of
