@@ -246,7 +246,11 @@ int Meister::TrumpfWaehlen(const Spielstand& st, const Optionen& opt, int von, i
     start.SpielerAmZug = ich;
     const int trumpfe = opt.OptGrand ? kGrand : 4;
     std::array<double, kGrand> summe{};
-    for (int probe = 0; probe < Meister::kStichproben; ++probe) {
+    static const int uebergabe = einstellung("T_TRUMPF_H", 0);
+    static const int proben = einstellung("T_TRUMPF_PROBEN", 48);
+    const int u = alt_ ? 0 : uebergabe;
+    Loeser loeser(u > 0 ? 16 : 1);
+    for (int probe = 0; probe < (alt_ ? Meister::kStichproben : proben); ++probe) {
         tisch.Trumpf = 0;
         austeilen(sicht, tisch, zufall_);
         for (int t = 1; t <= trumpfe; ++t) {
@@ -254,8 +258,14 @@ int Meister::TrumpfWaehlen(const Spielstand& st, const Optionen& opt, int von, i
             tisch.Trumpf = t;
             BubenZuTrumpf(tisch);
             start.setzen(tisch);
-            voraus.zuEndeSpielen();
-            summe[static_cast<std::size_t>(t - 1)] += SpielWertFuer(tisch, wertung, ich);
+            if (u > 0) {
+                voraus.spielenBis(16 - u);
+                loeser.vorbereiten(tisch, wertung);
+                summe[static_cast<std::size_t>(t - 1)] += loeser.Wert(tisch, ich);
+            } else {
+                voraus.zuEndeSpielen();
+                summe[static_cast<std::size_t>(t - 1)] += SpielWertFuer(tisch, wertung, ich);
+            }
         }
     }
     return bester(summe, trumpfe) + 1;

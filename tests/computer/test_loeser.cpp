@@ -6,6 +6,7 @@
 #include "computer/vorausspiel.h"
 #include "fixtures/computertisch.h"
 #include "fixtures/endspiele.h"
+#include "options/kopplungen.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,48 @@ TEST(Loeser, TellsWhetherTheValuePassesABound) {
             }
         }
     }
+}
+
+/// Plays the table to its end: the "Profi" chain for player `profi`, the
+/// solver's best card for the other; the value for `fuer` at the end.
+double profiGegenLoeser(Spielstand st, Optionen opt, int profi, int fuer) {
+    opt.OptStaerke = 2;
+    const Wertung wertung = WertungAus(opt);
+    Zufall zufall(5);
+    test::MelderFake melder;
+    Computerspieler chain(st, opt, zufall, melder);
+    Loeser loeser;
+    loeser.vorbereiten(st, wertung);
+    while (st.StichZahl < 16) {
+        KarteLegen(st, st.SpielerAmZug == profi ? chain.KarteWaehlen() : loeser.BesteKarte(st));
+    }
+    EXPECT_TRUE(melder.nummern.empty());
+    return SpielWertFuer(st, wertung, fuer);
+}
+
+// The solver's value is never below what the "Profi" chain reaches for the
+// player to move against the solver's defence, and the solver's own play
+// never brings less than that value against the "Profi": the value lies
+// between the two, on longer endings than the plain search manages.
+TEST(Loeser, ItsValueIsNeverBelowTheProfisPlayAndItsPlayKeepsIt) {
+    Zufall z(91);
+    Loeser loeser;
+    int strengerDarunter = 0;
+    for (int runde = 0; runde < 80; ++runde) {
+        const Endspielart art{5 + runde % 4, runde % 2 == 0,
+                              runde % 3 == 0 ? Vorgeschichte::Schwarz : Vorgeschichte::Schneider, runde % 5 == 0};
+        const Spielstand st = Endspiel(art, z);
+        const Optionen opt = test::EndspielOptionen(art);
+        const int ich = st.SpielerAmZug;
+        loeser.vorbereiten(st, WertungAus(opt));
+        const double wert = loeser.Wert(st, ich);
+        const double profi = profiGegenLoeser(st, opt, ich, ich);
+        EXPECT_LE(profi, wert) << "ending " << runde;
+        EXPECT_GE(profiGegenLoeser(st, opt, anderer(ich), ich), wert) << "ending " << runde;
+        strengerDarunter += profi < wert ? 1 : 0;
+    }
+    // The chain does err now and then, or the comparison would show nothing.
+    EXPECT_GT(strengerDarunter, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

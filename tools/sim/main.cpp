@@ -8,6 +8,7 @@
 #include "stellungsdatei.h"
 
 #include "computer/computerspieler.h"
+#include "computer/meister.h"
 #include "options/optionen.h"
 
 #include <chrono>
@@ -25,8 +26,8 @@ void hilfe(std::ostream& aus) {
     aus << "Aufruf: tarnolo-sim [--spiele N] [--seed S] [--verlauf]\n"
            "        tarnolo-sim --paarung A B [--spiele N] [--seed S]   (A, B: 1, 2, 3, 4, hellseher oder zufall)\n"
            "        tarnolo-sim --paarungen [--spiele N] [--seed S]     (2 gegen 1, 2 gegen zufall)\n"
-           "        tarnolo-sim --stellung DATEI [--staerke 1|2|3] [--seed S]\n"
-           "        tarnolo-sim --stellung DATEI --trumpfwahl VON BIS [--staerke 1|2|3] [--seed S]\n"
+           "        tarnolo-sim --stellung DATEI [--staerke 1|2|3|4] [--seed S]\n"
+           "        tarnolo-sim --stellung DATEI --trumpfwahl VON BIS [--staerke 1|2|3|4] [--seed S]\n"
            "        tarnolo-sim --stellung DATEI --bewerten\n"
            "        tarnolo-sim --partie [--partien N] [--punkte P] [--skatregeln] [--knapp] [--seed S]\n"
            "                    [--speicher ORDNER [--fortsetzen]]\n";
@@ -118,7 +119,8 @@ int main(int argc, char** argv) {
             } else if (arg == "--stellung" && i + 1 < argc) {
                 stellung = argv[++i];
             } else if (arg == "--staerke" && i + 1 < argc) {
-                staerke = tarnolo::ZahlArgument(arg, argv[++i], staerken.von, staerken.bis);
+                // Beyond the strengths of the options: the old Meister, for comparisons.
+                staerke = tarnolo::ZahlArgument(arg, argv[++i], staerken.von, tarnolo::kAlterMeisterStaerke);
             } else if (arg == "--trumpfwahl" && i + 2 < argc) {
                 const int von = tarnolo::ZahlArgument(arg, argv[++i], 1, tarnolo::kKarten);
                 const int bis = tarnolo::ZahlArgument(arg, argv[++i], von, tarnolo::kKarten);
