@@ -153,10 +153,14 @@ template <class Entscheidung> void einzelnGemessen(benchmark::State& state, Ents
     }
 }
 
+/// Positions of 12 whole games, every card of every trick.
+constexpr int kMeisterStellungen = 12 * 32;
+
 // The Meister's card choice over positions of every trick of a game, the
-// first lead (the most choices, the longest playouts) included.
-void BM_MeisterKartenwahl(benchmark::State& state) {
-    Stellungen stellungen(false, kMeisterStaerke, 0, 15);
+// first lead (the most choices, the longest playouts) included; each
+// position once.
+void meisterKartenwahl(benchmark::State& state, int staerke) {
+    Stellungen stellungen(false, staerke, 0, 15);
     std::size_t i = 0;
     einzelnGemessen(state, [&] {
         benchmark::DoNotOptimize(stellungen.spieler[i]->KarteWaehlen());
@@ -164,11 +168,21 @@ void BM_MeisterKartenwahl(benchmark::State& state) {
     });
     state.counters["Stellungen"] = static_cast<double>(stellungen.spieler.size());
 }
-BENCHMARK(BM_MeisterKartenwahl)->Unit(benchmark::kMillisecond);
+
+void BM_MeisterKartenwahl(benchmark::State& state) {
+    meisterKartenwahl(state, kMeisterStaerke);
+}
+BENCHMARK(BM_MeisterKartenwahl)->Unit(benchmark::kMillisecond)->Iterations(kMeisterStellungen);
+
+// The old Meister on the same positions, for comparison.
+void BM_AlterMeisterKartenwahl(benchmark::State& state) {
+    meisterKartenwahl(state, kAlterMeisterStaerke);
+}
+BENCHMARK(BM_AlterMeisterKartenwahl)->Unit(benchmark::kMillisecond)->Iterations(kMeisterStellungen);
 
 // The Meister's trump choice as forehand: four open cards, every trump played
-// out over the deals.
-void BM_MeisterTrumpfwahl(benchmark::State& state) {
+// out over the deals; each of 64 deals once.
+void meisterTrumpfwahl(benchmark::State& state, int staerke) {
     Zufall z(99);
     std::vector<Spielstand> tische(64);
     for (Spielstand& st : tische) {
@@ -191,14 +205,23 @@ void BM_MeisterTrumpfwahl(benchmark::State& state) {
         st.SpielerAmZug = kComputer;
     }
     Optionen opt;
-    opt.OptStaerke = kMeisterStaerke;
+    opt.OptStaerke = staerke;
     std::size_t i = 0;
     einzelnGemessen(state, [&] {
         benchmark::DoNotOptimize(TrumpfNachStaerke(tische[i], opt, z, 17, 20));
         i = i + 1 == tische.size() ? 0 : i + 1;
     });
 }
-BENCHMARK(BM_MeisterTrumpfwahl)->Unit(benchmark::kMillisecond);
+
+void BM_MeisterTrumpfwahl(benchmark::State& state) {
+    meisterTrumpfwahl(state, kMeisterStaerke);
+}
+BENCHMARK(BM_MeisterTrumpfwahl)->Unit(benchmark::kMillisecond)->Iterations(64);
+
+void BM_AlterMeisterTrumpfwahl(benchmark::State& state) {
+    meisterTrumpfwahl(state, kAlterMeisterStaerke);
+}
+BENCHMARK(BM_AlterMeisterTrumpfwahl)->Unit(benchmark::kMillisecond)->Iterations(64);
 
 void BM_GanzesSpiel(benchmark::State& state) {
     KopflosePartie partie(4711);

@@ -48,7 +48,8 @@ void BM_LoeserAlleKarten(benchmark::State& state) {
     state.counters["Knoten"] =
         benchmark::Counter(static_cast<double>(loeser.knoten()), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_LoeserAlleKarten)->DenseRange(4, 12)->Unit(benchmark::kMicrosecond);
+// Each ending once, so that the counts compare between runs.
+BENCHMARK(BM_LoeserAlleKarten)->DenseRange(4, 12)->Iterations(64)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tarnolo

@@ -216,31 +216,30 @@ Loeser::Eintrag& Loeser::eintrag(std::uint32_t rest, int amZug, int ohne) {
     return tabelle_[static_cast<std::size_t>((h >> 32) & maske_)];
 }
 
-int Loeser::ausspielReihe(std::uint32_t karten, std::uint32_t rest, int amZug, int zuerst,
-                          std::array<int, 16>& reihe) const {
+int Loeser::ausspielReihe(std::uint32_t karten, std::uint32_t rest, int amZug, std::array<int, 16>& reihe) const {
+    // The opponent's strongest open card per suit group, and whether he holds trump.
+    std::array<int, 6> hoechste{};
+    for (std::uint32_t g = offen(rest) & besitz_[static_cast<std::size_t>(anderer(amZug))]; g != 0; g &= g - 1) {
+        const auto j = static_cast<std::size_t>(ersterSlot(g));
+        int& h = hoechste[static_cast<std::size_t>(farbe_[j])];
+        h = std::max(h, rang_[j]);
+    }
+    const bool gegnerTrumpf = hoechste[static_cast<std::size_t>(trumpf_)] != 0;
     std::array<int, 16> punkte{};
     int n = 0;
-    if (zuerst != 0 && (karten & bit(zuerst)) != 0) {
-        reihe[static_cast<std::size_t>(n++)] = zuerst;
-        karten &= ~bit(zuerst);
-    }
-    const int von = n;
-    const std::uint32_t gegner = offen(rest) & besitz_[static_cast<std::size_t>(anderer(amZug))];
     for (; karten != 0; karten &= karten - 1) {
         const int c = ersterSlot(karten);
         const auto i = static_cast<std::size_t>(c);
         // The lead wins for sure when no answer the rules allow beats it.
-        const std::uint32_t farbe = gegner & farben_[static_cast<std::size_t>(farbe_[i])];
-        bool sicher = true;
-        for (std::uint32_t a = farbe != 0 ? farbe : gegner; a != 0 && sicher; a &= a - 1) {
-            sicher = !gewinntFolger(c, ersterSlot(a));
-        }
+        const int farbe = farbe_[i];
+        const int oben = hoechste[static_cast<std::size_t>(farbe)];
+        const bool sicher = oben != 0 ? oben < rang_[i] : farbe == trumpf_ || !gegnerTrumpf;
         // Sure winners first, the richest before; then the poorest cards; an
         // upper card, which turns up the card beneath it, a little earlier.
         punkte[static_cast<std::size_t>(n)] = (sicher ? 100 + augen_[i] : -augen_[i]) + (c > 16 ? 5 : 0);
         reihe[static_cast<std::size_t>(n++)] = c;
     }
-    nachPunktenOrdnen(reihe, punkte, von, n);
+    nachPunktenOrdnen(reihe, punkte, 0, n);
     return n;
 }
 
@@ -250,10 +249,12 @@ int Loeser::antwortReihe(std::uint32_t karten, int karte, std::array<int, 16>& r
     for (; karten != 0; karten &= karten - 1) {
         const int d = ersterSlot(karten);
         const auto i = static_cast<std::size_t>(d);
-        // Take the trick with the richest card, or give the poorest one.
+        // Take the trick with the richest card, or give the poorest one; the
+        // lower of two alike first, and an upper card, which turns up the
+        // card beneath it, a little earlier.
         const int stufe = std::countr_zero(static_cast<unsigned>(rang_[i]));
-        punkte[static_cast<std::size_t>(n)] =
-            gewinntFolger(karte, d) ? 1000 + 16 * augen_[i] - stufe : -16 * augen_[i] - stufe;
+        const int punkt = (gewinntFolger(karte, d) ? 1000 + 16 * augen_[i] : -16 * augen_[i]) - stufe;
+        punkte[static_cast<std::size_t>(n)] = punkt + (d > 16 ? 40 : 0);
         reihe[static_cast<std::size_t>(n++)] = d;
     }
     nachPunktenOrdnen(reihe, punkte, 0, n);
@@ -270,7 +271,8 @@ int Loeser::ausspielen(std::uint32_t rest, int amZug, int ohne, int augen, int a
     if (hoechst <= alpha || tiefst >= beta) {
         return hoechst <= alpha ? hoechst : tiefst; // no result could fall inside the window
     }
-    if (std::popcount(rest) == 2) {
+    const std::uint32_t ohneErste = rest & (rest - 1);
+    if ((ohneErste & (ohneErste - 1)) == 0) {
         // The last trick plays itself.
         const int c = ersterSlot(rest & besitz_[static_cast<std::size_t>(amZug)]);
         return stichEnde(0, c, ersterSlot(rest & ~bit(c)), ohne, augen, alpha, beta);
@@ -290,18 +292,15 @@ int Loeser::ausspielen(std::uint32_t rest, int amZug, int ohne, int augen, int a
         beta = std::min(beta, static_cast<int>(e.oben));
         zuerst = e.beste;
     }
-    std::array<int, 16> reihe{};
-    const int n = ausspielReihe(offen(rest) & besitz_[static_cast<std::size_t>(amZug)], rest, amZug, zuerst, reihe);
     const bool hoch = amZug == 1; // player 1 leads and raises the number
     int a = alpha;
     int b = beta;
     int beste = hoch ? -kUnendlich : kUnendlich;
     int besteKarte = 0;
     std::uint32_t versucht = 0;
-    for (int i = 0; i < n && a < b; ++i) {
-        const int c = reihe[static_cast<std::size_t>(i)];
+    const auto versuchen = [&](int c) {
         if (gleichwertig(c, versucht, rest)) {
-            continue;
+            return;
         }
         versucht |= bit(c);
         const int v = bedienen(rest & ~bit(c), c, ohne, augen, a, b);
@@ -313,6 +312,20 @@ int Loeser::ausspielen(std::uint32_t rest, int amZug, int ohne, int augen, int a
             a = std::max(a, v);
         } else {
             b = std::min(b, v);
+        }
+    };
+    std::uint32_t karten = offen(rest) & besitz_[static_cast<std::size_t>(amZug)];
+    if (zuerst != 0 && (karten & bit(zuerst)) != 0) {
+        // The best lead found before often settles the position alone: the
+        // others are ordered only when it does not.
+        versuchen(zuerst);
+        karten &= ~bit(zuerst);
+    }
+    if (a < b) {
+        std::array<int, 16> reihe{};
+        const int n = ausspielReihe(karten, rest, amZug, reihe);
+        for (int i = 0; i < n && a < b; ++i) {
+            versuchen(reihe[static_cast<std::size_t>(i)]);
         }
     }
     // A position met deeper down may have taken the place meanwhile.

@@ -84,8 +84,7 @@ private:
     int bedienen(std::uint32_t rest, int karte, int ohne, int augen, int alpha, int beta);
     int stichEnde(std::uint32_t rest, int karte, int antwort, int ohne, int augen, int alpha, int beta);
     bool gleichwertig(int karte, std::uint32_t versucht, std::uint32_t imSpiel) const;
-    int ausspielReihe(std::uint32_t karten, std::uint32_t rest, int amZug, int zuerst,
-                      std::array<int, 16>& reihe) const;
+    int ausspielReihe(std::uint32_t karten, std::uint32_t rest, int amZug, std::array<int, 16>& reihe) const;
     int antwortReihe(std::uint32_t karten, int karte, std::array<int, 16>& reihe) const;
     bool gewinntFolger(int fuehrend, int folgend) const {
         return farbe_[fuehrend] == farbe_[folgend] ? rang_[folgend] > rang_[fuehrend] : farbe_[folgend] == trumpf_;

@@ -69,16 +69,17 @@ int meisterKarte(Spielstand st, std::uint64_t saat) {
 }
 
 /// Tables met in games of the flow, each as a card was about to be chosen
-/// while covered cards still lay on the table and the mover had a choice.
-std::vector<Spielstand> stellungenAusSpielen(std::uint64_t saat, int anzahl) {
+/// while covered cards still lay on the table and the mover had a choice;
+/// only from trick `abStich` on when that is given.
+std::vector<Spielstand> stellungenAusSpielen(std::uint64_t saat, int anzahl, int abStich = 0) {
     test::KopfloseSpiele spiele(saat);
     std::vector<Spielstand> gesammelt;
     int karte = 0;
     spiele.vorDerKarte = [&](int) {
         std::array<int, kKarten> erlaubt{};
         // Every seventh card, so that the positions come from all stages.
-        if (++karte % 7 == 0 && !verdeckteSlots(spiele.st).empty() && ErlaubteKarten(spiele.st, erlaubt) > 1 &&
-            static_cast<int>(gesammelt.size()) < anzahl) {
+        if (++karte % 7 == 0 && spiele.st.StichZahl >= abStich && !verdeckteSlots(spiele.st).empty() &&
+            ErlaubteKarten(spiele.st, erlaubt) > 1 && static_cast<int>(gesammelt.size()) < anzahl) {
             gesammelt.push_back(spiele.st);
         }
     };
@@ -88,9 +89,9 @@ std::vector<Spielstand> stellungenAusSpielen(std::uint64_t saat, int anzahl) {
     return gesammelt;
 }
 
-TEST(Meister, TheCoveredCardsDoNotChangeTheChoice) {
-    Zufall mischer(17);
-    for (const Spielstand& st : stellungenAusSpielen(5, 12)) {
+/// Swaps the covered cards of each position among themselves: the choice stays.
+void verdeckteZaehlenNicht(const std::vector<Spielstand>& stellungen, Zufall& mischer) {
+    for (const Spielstand& st : stellungen) {
         const int wahl = meisterKarte(st, 99);
         ASSERT_EQ(st.KartenStatus[wahl], kOffen);
         ASSERT_EQ(st.KartenBesitzer[wahl], st.SpielerAmZug);
@@ -100,6 +101,18 @@ TEST(Meister, TheCoveredCardsDoNotChangeTheChoice) {
             EXPECT_EQ(meisterKarte(anders, 99), wahl) << "game " << st.SpielNr << ", trick " << st.StichZahl;
         }
     }
+}
+
+TEST(Meister, TheCoveredCardsDoNotChangeTheChoice) {
+    Zufall mischer(17);
+    verdeckteZaehlenNicht(stellungenAusSpielen(5, 12), mischer);
+}
+
+// In the last tricks the Meister solves every arrangement it deals exactly,
+// and where few cards are unseen it takes every arrangement once.
+TEST(Meister, TheCoveredCardsDoNotChangeTheChoiceWhereItSolves) {
+    Zufall mischer(19);
+    verdeckteZaehlenNicht(stellungenAusSpielen(6, 16, 10), mischer);
 }
 
 /// A table as dealt when the computer is forehand: its four open cards in
