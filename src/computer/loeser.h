@@ -8,19 +8,23 @@
 //
 // The search does not look at the whole value at every node. What the rest
 // of the game brings player 1 is counted as one number,
-//     32 x card points player 1 takes from now on + tricks he takes,
-// and the value of the end rises with that number whatever came before:
-// more card points are never worse, and with the points equal more tricks
-// can only help towards Schwarz or away from it. Best play for that number
-// is therefore best play for the value, and the number of a position does
-// not depend on how it was reached, so a table of positions keyed by the
-// cards still in play and the player to lead remembers it. The tricks are
-// counted only while one side has none; otherwise the card points alone
-// decide and the search needs to tell fewer ends apart.
+//     32 x the card points player 1 takes from now on
+//     + 1 if he takes his first trick of the game, - 1 if player 2 does,
+// the first tricks counting only while Schwarz counts. The value of the end
+// rises with that number whatever came before: more card points are never
+// worse for player 1, and with the points equal his own first trick can
+// only save him from Schwarz and the other's can only save the other. Best
+// play for the number is therefore best play for the value. The number of a
+// position does not depend on how it was reached, once the position names
+// who is still without a trick, so a table keyed by the cards still in
+// play, the player to lead and those without a trick remembers it.
 //
 // The search is alpha-beta over whole tricks (the lead, then every answer
-// the rules allow), the table's best card of a position first, then the
-// leads that win their trick for sure and the answers that take it.
+// the rules allow): the table's best lead of a position first, then the
+// leads that win their trick for sure, the richest before, and the answers
+// that take the trick. Of two lower cards of one player that play alike
+// (one suit, the same points, no card in play ranking between them) only
+// one is tried.
 
 #include "model/bewertung.h"
 #include "model/spielstand.h"

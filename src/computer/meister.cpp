@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <utility>
 
 namespace tarnolo {
@@ -77,21 +76,6 @@ void austeilen(Sicht& sicht, Spielstand& tisch, Zufall& zufall) {
     hinlegen(sicht, tisch);
 }
 
-int einstellung(const char* name, int vorgabe) {
-    const char* w = std::getenv(name);
-    return w != nullptr ? std::atoi(w) : vorgabe;
-}
-
-/// Tricks left (the current one included) up to which the rest of the game
-/// is solved exactly in every arrangement.
-const int kLoeserStiche = einstellung("T_STICHE", 8);
-/// Arrangements the solver looks at per decision at most, and at least.
-const int kLoeserProben = einstellung("T_PROBEN", 96);
-const int kLoeserMindestens = einstellung("T_MINDEST", 16);
-/// Positions the solver may search per decision before it stops dealing
-/// further arrangements.
-const long kKnotenBudget = einstellung("T_BUDGET", 200000);
-
 /// True when the n unseen cards lie in at most `grenze` different ways.
 bool wenigeAnordnungen(int n, int grenze) {
     long anordnungen = 1;
@@ -119,43 +103,46 @@ struct Zuege {
     int anzahl = 0;
 };
 
-/// Plays every allowed card on to the end with the "Profi" chain for both
-/// sides, in Meister::kStichproben random arrangements.
-void ausspielen(Sicht& sicht, const Optionen& opt, const Wertung& wertung, Zuege& z, Zufall& zufall) {
-    Vorausspieler voraus(sicht.tisch, opt, zufall);
-    Spielstand& tisch = voraus.tisch();
-    const Lage start = Lage::von(tisch);
-    const int ich = tisch.SpielerAmZug;
-    for (int probe = 0; probe < Meister::kStichproben; ++probe) {
-        austeilen(sicht, tisch, zufall);
-        for (int i = 0; i < z.anzahl; ++i) {
-            start.setzen(tisch);
-            KarteLegen(tisch, z.slots[static_cast<std::size_t>(i)]);
-            voraus.zuEndeSpielen();
-            z.summe[static_cast<std::size_t>(i)] += SpielWertFuer(tisch, wertung, ich);
-        }
+/// Plays the game on `voraus`'s table with the "Profi" chain for both sides
+/// and gives its value for player p: to the end, or with `uebergabe` tricks
+/// left the rest solved exactly (the solver prepared for the deal).
+double weiterspielen(Vorausspieler& voraus, Loeser& loeser, const Wertung& wertung, int uebergabe, int p) {
+    if (uebergabe == 0) {
+        voraus.zuEndeSpielen();
+        return SpielWertFuer(voraus.tisch(), wertung, p);
+    }
+    voraus.spielenBis(16 - uebergabe);
+    return loeser.Wert(voraus.tisch(), p);
+}
+
+/// A solver only where the look-ahead hands over to it.
+Loeser loeserFuer(int uebergabe) {
+    return Loeser(uebergabe > 0 ? 16 : 0);
+}
+
+/// Prepares the solver for the deal on `tisch` where it is asked.
+void vorbereiten(Loeser& loeser, const Spielstand& tisch, const Wertung& wertung, int uebergabe) {
+    if (uebergabe > 0) {
+        loeser.vorbereiten(tisch, wertung);
     }
 }
 
-const int kUebergabe = einstellung("T_HYBRID", 0);
-const int kHybridProben = einstellung("T_HPROBEN", 48);
-
-/// Plays every allowed card on with the "Profi" chain for both sides until
-/// kUebergabe tricks are left, and solves the rest exactly.
-void ausspielenUndLoesen(Sicht& sicht, const Optionen& opt, const Wertung& wertung, Zuege& z, Zufall& zufall) {
+/// Plays every allowed card on in `proben` random arrangements, handing
+/// over to the solver with `uebergabe` tricks left.
+void ausspielen(Sicht& sicht, const Optionen& opt, const Wertung& wertung, Zuege& z, Zufall& zufall, int proben,
+                int uebergabe) {
     Vorausspieler voraus(sicht.tisch, opt, zufall);
-    Loeser loeser;
+    Loeser loeser = loeserFuer(uebergabe);
     Spielstand& tisch = voraus.tisch();
     const Lage start = Lage::von(tisch);
     const int ich = tisch.SpielerAmZug;
-    for (int probe = 0; probe < kHybridProben; ++probe) {
+    for (int probe = 0; probe < proben; ++probe) {
         austeilen(sicht, tisch, zufall);
-        loeser.vorbereiten(tisch, wertung);
+        vorbereiten(loeser, tisch, wertung, uebergabe);
         for (int i = 0; i < z.anzahl; ++i) {
             start.setzen(tisch);
             KarteLegen(tisch, z.slots[static_cast<std::size_t>(i)]);
-            voraus.spielenBis(16 - kUebergabe);
-            z.summe[static_cast<std::size_t>(i)] += loeser.Wert(tisch, ich);
+            z.summe[static_cast<std::size_t>(i)] += weiterspielen(voraus, loeser, wertung, uebergabe, ich);
         }
     }
 }
@@ -175,7 +162,7 @@ void loesen(Sicht& sicht, const Wertung& wertung, Zuege& z, Zufall& zufall) {
     };
     const auto anfang = sicht.karten.begin();
     const auto ende = anfang + sicht.anzahl;
-    if (wenigeAnordnungen(sicht.anzahl, kLoeserProben)) {
+    if (wenigeAnordnungen(sicht.anzahl, Meister::kLoeserProben)) {
         // Every arrangement once: the average is exact.
         std::sort(anfang, ende);
         do {
@@ -184,7 +171,8 @@ void loesen(Sicht& sicht, const Wertung& wertung, Zuege& z, Zufall& zufall) {
         } while (std::next_permutation(anfang, ende));
         return;
     }
-    for (int probe = 0; probe < kLoeserProben && (probe < kLoeserMindestens || loeser.knoten() < kKnotenBudget);
+    for (int probe = 0; probe < Meister::kLoeserProben &&
+                        (probe < Meister::kLoeserMindestens || loeser.knoten() < Meister::kKnotenBudget);
          ++probe) {
         austeilen(sicht, tisch, zufall);
         bewerten();
@@ -219,12 +207,10 @@ int Meister::KarteWaehlen(const Spielstand& st, const Optionen& opt) {
     }
     Sicht sicht = sichtNehmen(st, [&st](int slot) { return st.KartenStatus[slot] != kVerdeckt; });
     const Wertung wertung = WertungAus(opt);
-    if (!alt_ && 16 - st.StichZahl <= kLoeserStiche) {
+    if (16 - st.StichZahl <= denkweise_.loeserStiche) {
         loesen(sicht, wertung, z, zufall_);
-    } else if (!alt_ && kUebergabe > 0) {
-        ausspielenUndLoesen(sicht, opt, wertung, z, zufall_);
     } else {
-        ausspielen(sicht, opt, wertung, z, zufall_);
+        ausspielen(sicht, opt, wertung, z, zufall_, denkweise_.stichproben, denkweise_.uebergabe);
     }
     return z.slots[static_cast<std::size_t>(bester(z.summe, z.anzahl))];
 }
@@ -246,11 +232,9 @@ int Meister::TrumpfWaehlen(const Spielstand& st, const Optionen& opt, int von, i
     start.SpielerAmZug = ich;
     const int trumpfe = opt.OptGrand ? kGrand : 4;
     std::array<double, kGrand> summe{};
-    static const int uebergabe = einstellung("T_TRUMPF_H", 0);
-    static const int proben = einstellung("T_TRUMPF_PROBEN", 48);
-    const int u = alt_ ? 0 : uebergabe;
-    Loeser loeser(u > 0 ? 16 : 1);
-    for (int probe = 0; probe < (alt_ ? Meister::kStichproben : proben); ++probe) {
+    const int uebergabe = denkweise_.trumpfUebergabe;
+    Loeser loeser = loeserFuer(uebergabe);
+    for (int probe = 0; probe < denkweise_.trumpfProben; ++probe) {
         tisch.Trumpf = 0;
         austeilen(sicht, tisch, zufall_);
         for (int t = 1; t <= trumpfe; ++t) {
@@ -258,14 +242,8 @@ int Meister::TrumpfWaehlen(const Spielstand& st, const Optionen& opt, int von, i
             tisch.Trumpf = t;
             BubenZuTrumpf(tisch);
             start.setzen(tisch);
-            if (u > 0) {
-                voraus.spielenBis(16 - u);
-                loeser.vorbereiten(tisch, wertung);
-                summe[static_cast<std::size_t>(t - 1)] += loeser.Wert(tisch, ich);
-            } else {
-                voraus.zuEndeSpielen();
-                summe[static_cast<std::size_t>(t - 1)] += SpielWertFuer(tisch, wertung, ich);
-            }
+            vorbereiten(loeser, tisch, wertung, uebergabe);
+            summe[static_cast<std::size_t>(t - 1)] += weiterspielen(voraus, loeser, wertung, uebergabe, ich);
         }
     }
     return bester(summe, trumpfe) + 1;

@@ -1,15 +1,23 @@
 #pragma once
 // The strongest level, "Meister": for every decision it deals the cards it
 // cannot see many times at random, consistently with everything on the table,
-// plays each allowed choice out to the end of the game in every such deal
-// with the "Profi" chain for both sides, and takes the choice that brings the
-// most match points on average (card points break near ties).
+// values each allowed choice in every such deal, and takes the choice that
+// brings the most match points on average (card points break near ties).
+//
+// How it values a choice depends on how much of the game is left. In the
+// last tricks (Denkweise::loeserStiche) it solves the rest of the game
+// exactly in every deal (loeser.h), taking every arrangement of the unseen
+// cards once where they are few. Before that it plays the game on with the
+// "Profi" chain for both sides until the last tricks (Denkweise::uebergabe)
+// and solves those exactly; the trump choice likewise.
 //
 // It is fair: it reads the table only through what the player to move sees,
 // the open cards, the cards in the trick and the gone ones. A covered card
 // does not oblige to follow suit, so not following shows nothing about the
 // covered cards: every arrangement of the unseen cards over the covered
-// slots is possible, and the deals are drawn from all of them alike.
+// slots is possible, and the deals are drawn from all of them alike. The
+// solver sees every card of a deal, but a deal is made only of what the
+// player may know and of chance.
 
 #include "model/bewertung.h"
 #include "model/spielstand.h"
@@ -29,15 +37,40 @@ inline constexpr int kAlterMeisterStaerke = 4;
 
 class Meister {
 public:
-    /// Deals per decision, chosen by measurement (400 deals against "Profi",
-    /// seats swapped): 24 deals won 59.9% of the match points, 48 won 63.9%,
-    /// 96 won 64.6% at twice the cost. A decision stays far within 100 ms.
-    static constexpr int kStichproben = 48;
+    /// How a Meister looks ahead.
+    struct Denkweise {
+        int stichproben;     ///< deals per card choice before the last tricks
+        int uebergabe;       ///< tricks left where the playouts hand over to the solver; 0: never
+        int loeserStiche;    ///< tricks left from which every deal is solved to the end; 0: never
+        int trumpfProben;    ///< deals per trump choice
+        int trumpfUebergabe; ///< the same hand-over for the trump choice
+    };
+
+    /// The game's Meister. Measured against the old Meister (1,000 deals per
+    /// seating, seats swapped, seed 21), each step added: solving the last 8
+    /// tricks won 54.7% of the match points, the last 10 tricks 55.6%;
+    /// handing the playouts over to the solver at 6 tricks left 57.8%;
+    /// with 10 and 7 tricks and the trump choice handing over at 6 tricks
+    /// 59.5%, with 96 deals for the trump choice 60.0%. Beyond that the gains
+    /// were within the noise of such runs and the cost grew.
+    static constexpr Denkweise kMeister{48, 7, 10, 96, 6};
+    /// The old Meister: 48 deals played to the end by the "Profi" chain, for
+    /// cards and trump alike. Against the Profi (400 deals per seating) 24
+    /// deals won 59.9% of the match points, 48 won 63.9%, 96 won 64.6% at
+    /// twice the cost.
+    static constexpr Denkweise kAlterMeister{48, 0, 0, 48, 0};
+    /// Deals and positions the solver may take per card choice in the last
+    /// tricks: every arrangement when there are at most this many, else
+    /// random deals, at least kLoeserMindestens, until kKnotenBudget
+    /// positions are searched.
+    static constexpr int kLoeserProben = 96;
+    static constexpr int kLoeserMindestens = 16;
+    static constexpr long kKnotenBudget = 400000;
 
     /// Every decision with the same seed on the same view takes the same
     /// turn; `staerke` kAlterMeisterStaerke plays as the old Meister.
     explicit Meister(std::uint64_t saat, int staerke = kMeisterStaerke)
-        : zufall_(saat), alt_(staerke == kAlterMeisterStaerke) {}
+        : zufall_(saat), denkweise_(staerke == kAlterMeisterStaerke ? kAlterMeister : kMeister) {}
 
     /// The slot the player to move plays; 0 if he has no open card.
     int KarteWaehlen(const Spielstand& st, const Optionen& opt);
@@ -47,7 +80,7 @@ public:
 
 private:
     Zufall zufall_;
-    bool alt_ = false;
+    Denkweise denkweise_;
 };
 
 /// A seed for the Meister, one draw from the game's random source.

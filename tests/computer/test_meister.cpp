@@ -202,7 +202,9 @@ TEST(Meister, EveryCardItPlaysIsAllowedOverManyGames) {
     spiele.opt.OptStaerke = kMeisterStaerke;
     long karten = 0;
     spiele.vorDerKarte = [&](int slot) {
-        ++karten;
+        // The last game's end may deal the next one and let the computer lead
+        // it; that first card belongs to no game counted here.
+        karten += spiele.spiele < 40 ? 1 : 0;
         ASSERT_EQ(spiele.st.KartenStatus[slot], kOffen);
         ASSERT_EQ(spiele.st.KartenBesitzer[slot], spiele.st.SpielerAmZug);
         ASSERT_FALSE(spiele.aufbau.spiel.MussBedienen(slot)) << "slot " << slot;
