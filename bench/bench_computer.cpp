@@ -3,6 +3,7 @@
 
 #include "computer/computerspieler.h"
 #include "computer/meister.h"
+#include "computer/vorausspiel.h"
 #include "flow/kopflos.h"
 #include "flow/spiel.h"
 
@@ -14,6 +15,7 @@
 #include <ctime>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tarnolo {
@@ -133,24 +135,31 @@ double cpuMillisekunden() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
-/// Times every decision on its own and adds the median, the 95th percentile
-/// and the slowest decision, in milliseconds of one core, as counters.
-template <class Entscheidung> void einzelnGemessen(benchmark::State& state, Entscheidung entscheidung) {
+/// Adds the median, the 95th percentile and the slowest of the durations as
+/// counters, their names ending in `zusatz`.
+void verteilungZaehlen(benchmark::State& state, std::vector<double> dauer, const std::string& zusatz = "") {
+    std::sort(dauer.begin(), dauer.end());
+    const auto bei = [&dauer](double anteil) {
+        return dauer[std::min(dauer.size() - 1, static_cast<std::size_t>(anteil * static_cast<double>(dauer.size())))];
+    };
+    if (!dauer.empty()) {
+        state.counters["ms_median" + zusatz] = bei(0.5);
+        state.counters["ms_p95" + zusatz] = bei(0.95);
+        state.counters["ms_max" + zusatz] = dauer.back();
+    }
+}
+
+/// Times every decision on its own and adds the distribution as counters;
+/// returns the durations in the order of the decisions.
+template <class Entscheidung> std::vector<double> einzelnGemessen(benchmark::State& state, Entscheidung entscheidung) {
     std::vector<double> dauer;
     for (auto _ : state) {
         const double vorher = cpuMillisekunden();
         entscheidung();
         dauer.push_back(cpuMillisekunden() - vorher);
     }
-    std::sort(dauer.begin(), dauer.end());
-    const auto bei = [&dauer](double anteil) {
-        return dauer[std::min(dauer.size() - 1, static_cast<std::size_t>(anteil * static_cast<double>(dauer.size())))];
-    };
-    if (!dauer.empty()) {
-        state.counters["ms_median"] = bei(0.5);
-        state.counters["ms_p95"] = bei(0.95);
-        state.counters["ms_max"] = dauer.back();
-    }
+    verteilungZaehlen(state, dauer);
+    return dauer;
 }
 
 /// Positions of 12 whole games, every card of every trick.
@@ -161,12 +170,27 @@ constexpr int kMeisterStellungen = 12 * 32;
 // position once.
 void meisterKartenwahl(benchmark::State& state, int staerke) {
     Stellungen stellungen(false, staerke, 0, 15);
+    // A player with one allowed card has nothing to decide: the counters
+    // ending in "_wahl" leave those positions out.
+    std::vector<bool> mitWahl;
+    for (const Spielstand& st : stellungen.tische) {
+        std::array<int, kKarten> erlaubt{};
+        mitWahl.push_back(ErlaubteKarten(st, erlaubt) > 1);
+    }
     std::size_t i = 0;
-    einzelnGemessen(state, [&] {
+    const std::vector<double> dauer = einzelnGemessen(state, [&] {
         benchmark::DoNotOptimize(stellungen.spieler[i]->KarteWaehlen());
         i = i + 1 == stellungen.spieler.size() ? 0 : i + 1;
     });
+    std::vector<double> gewaehlt;
+    for (std::size_t j = 0; j < dauer.size(); ++j) {
+        if (mitWahl[j % mitWahl.size()]) {
+            gewaehlt.push_back(dauer[j]);
+        }
+    }
+    verteilungZaehlen(state, gewaehlt, "_wahl");
     state.counters["Stellungen"] = static_cast<double>(stellungen.spieler.size());
+    state.counters["mit_Wahl"] = static_cast<double>(std::count(mitWahl.begin(), mitWahl.end(), true));
 }
 
 void BM_MeisterKartenwahl(benchmark::State& state) {
