@@ -15,7 +15,9 @@
 //   trumpfwahl.cpp     the trump choice
 //   meister.{h,cpp}    the strongest level (OptStaerke 3), which plays the
 //                      game out many times instead of running the chains
-//   vorausspiel.{h,cpp} playing a game to its end for that look-ahead
+//   vorausspiel.{h,cpp} playing a game on for that look-ahead
+//   loeser.{h,cpp}     the exact end of a game with every card known, which
+//                      the look-ahead hands its last tricks to
 // Every tactic is a member below, returns a slot or 0 for "no card", and may
 // throw Fehler (a read outside a table); the driver reports that and goes on.
 
@@ -49,7 +51,8 @@ public:
 
     // --- The driver (kartewaehlen.cpp) ---------------------------------
     /// The slot (1..32) of the card the player to move plays next; at
-    /// OptStaerke 3 the Meister decides (meister.h).
+    /// OptStaerke 3 the Meister decides, at 4 (the simulator's) the old
+    /// Meister (meister.h).
     int KarteWaehlen();
     /// A random open card of the player to move; 0, reported as failure
     /// kKeineKarteFehler, when the mover has none.
@@ -246,7 +249,7 @@ private:
 int TrumpfWaehlen(const Spielstand& st, const Optionen& opt, Zufall& zufall, int von, int bis);
 
 /// The trump choice of the strength in OptStaerke: the Meister's look-ahead
-/// at its strength (meister.h), TrumpfWaehlen at the others.
+/// at its strength and the old Meister's (meister.h), TrumpfWaehlen at the others.
 int TrumpfNachStaerke(const Spielstand& st, const Optionen& opt, Zufall& zufall, int von, int bis);
 
 } // namespace tarnolo
