@@ -59,12 +59,15 @@ class LoeserGegenDurchprobieren : public testing::TestWithParam<Endspielfall> {}
 // Both players' values, every allowed card's value and the best card agree
 // with the plain search, on endings laid at random around the thresholds.
 TEST_P(LoeserGegenDurchprobieren, FindsTheSameValues) {
-    Zufall z(std::hash<std::string>{}(GetParam().name));
-    const Wertung wertung = test::EndspielWertung(GetParam().art);
+    const Endspielart& art = GetParam().art;
+    // Each case of the table draws its own endings.
+    Zufall z(static_cast<std::uint64_t>(art.stiche * 8 + (art.skatregeln ? 4 : 0) +
+                                        (art.vorher == Vorgeschichte::Schwarz ? 2 : 0) + (art.angespielt ? 1 : 0)));
+    const Wertung wertung = test::EndspielWertung(art);
     Loeser loeser;
-    const int runden = GetParam().art.stiche > 4 ? 20 : 60;
+    const int runden = art.stiche > 4 ? 20 : 60;
     for (int runde = 0; runde < runden; ++runde) {
-        Spielstand st = Endspiel(GetParam().art, z);
+        Spielstand st = Endspiel(art, z);
         loeser.vorbereiten(st, wertung);
         SCOPED_TRACE("ending " + std::to_string(runde));
         for (const int p : {1, 2}) {
