@@ -83,6 +83,9 @@ public:
     /// The start screen's "&Fortsetzen": the kept running game where there
     /// is one, otherwise the new-match command restoring the stored match.
     void GespeichertePartieFortsetzen();
+    /// A match begins on the table: its points shown, the frame hidden, the
+    /// displays in, the game counter before its next game.
+    void PartieTischVorbereiten(int punkte1, int punkte2, int spielNr);
     /// The kept running game that "&Fortsetzen" would continue: read, checked
     /// and not yet counted in the stored match; nothing when there is none.
     std::optional<Spielprotokoll> FortsetzbaresSpiel() const;

@@ -110,17 +110,8 @@ bool Spiel::LaufendesSpielFortsetzen() {
     ablauf.NeuesSpielLaeuft = true;
     spielOptionenUebernehmen(opt, p.optionen);
     ports_.tisch.namenAnzeigen(opt.SpielerName[1], opt.SpielerName[2]);
-    st.Punkte[1] = p.punkte1;
-    st.Punkte[2] = p.punkte2;
-    PunkteAnzeigen();
-    TipRahmenVerstecken();
-    if (!ports_.tisch.anzeigenSichtbar()) {
-        AnzeigenEinblenden();
-    }
-    st.SpielNr = p.spielNr - 1;
+    PartieTischVorbereiten(p.punkte1, p.punkte2, p.spielNr - 1);
     st.Vorhand = p.vorhand;
-    st.PartieStatus =
-        st.PartieStatus == PartieZustand::Programmstart ? PartieZustand::ErstesSpiel : PartieZustand::NeuePartie;
     ablauf.PartieFortsetzen = true;
     ablauf.VorgegebeneBlattnummer = p.blattnummer;
     nachspiel_ = &p;

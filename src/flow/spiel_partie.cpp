@@ -26,16 +26,7 @@ void Spiel::NeuePartieKlick() {
             return;
         }
     }
-    st.Punkte[1] = 0;
-    st.Punkte[2] = 0;
-    PunkteAnzeigen();
-    TipRahmenVerstecken();
-    if (!ports_.tisch.anzeigenSichtbar()) {
-        AnzeigenEinblenden();
-    }
-    st.SpielNr = 0;
-    st.PartieStatus =
-        st.PartieStatus == PartieZustand::Programmstart ? PartieZustand::ErstesSpiel : PartieZustand::NeuePartie;
+    PartieTischVorbereiten(0, 0, 0);
     if (ablauf.PartieFortsetzen) {
         // A broken or finished match in the store gives a new one.
         const GespeichertePartie partie = FortzusetzendePartie(ports_.speicher, opt.OptPunkte);
@@ -52,6 +43,19 @@ void Spiel::NeuePartieKlick() {
         st.PartieStatus = PartieZustand::Laeuft;
     }
     ablauf.NeuesSpielLaeuft = false;
+}
+
+void Spiel::PartieTischVorbereiten(int punkte1, int punkte2, int spielNr) {
+    st.Punkte[1] = punkte1;
+    st.Punkte[2] = punkte2;
+    PunkteAnzeigen();
+    TipRahmenVerstecken();
+    if (!ports_.tisch.anzeigenSichtbar()) {
+        AnzeigenEinblenden();
+    }
+    st.SpielNr = spielNr;
+    st.PartieStatus =
+        st.PartieStatus == PartieZustand::Programmstart ? PartieZustand::ErstesSpiel : PartieZustand::NeuePartie;
 }
 
 void Spiel::GespeichertePartieFortsetzen() {

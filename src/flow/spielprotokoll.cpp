@@ -322,18 +322,6 @@ private:
 
 } // namespace
 
-std::string KartenKuerzel(int wert) {
-    static const char* const farben[4] = {"Ka", "He", "Pi", "Kr"};
-    static const char* const raenge[8] = {"", "7", "8", "9", "D", "K", "10", "A"};
-    if (wert < 1 || wert > kKarten) {
-        return "--";
-    }
-    if (wert >= 29) {
-        return std::string(farben[wert - 29]) + "B";
-    }
-    return std::string(farben[(wert - 1) / 7]) + raenge[(wert - 1) % 7 + 1];
-}
-
 std::string ProtokollText(const Spielprotokoll& p) {
     std::ostringstream aus;
     aus << kKopf << kProtokollVersion << '\n';

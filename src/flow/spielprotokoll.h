@@ -87,7 +87,4 @@ void ZugAusfuehren(Spielstand& st, int slot);
 /// True when the record's game has ended: 16 tricks played or shortened.
 bool ProtokollBeendet(const Spielprotokoll& protokoll);
 
-/// Short name of a card value ("HeA", "Ka10", "KrB").
-std::string KartenKuerzel(int wert);
-
 } // namespace tarnolo

@@ -30,6 +30,18 @@ int KartenWertAusKuerzel(const std::string& k) {
     return 0;
 }
 
+std::string KartenKuerzel(int wert) {
+    static const char* const farben[4] = {"Ka", "He", "Pi", "Kr"};
+    static const char* const raenge[8] = {"", "7", "8", "9", "D", "K", "10", "A"};
+    if (wert < 1 || wert > kKarten) {
+        return "--";
+    }
+    if (wert >= 29) {
+        return std::string(farben[wert - 29]) + "B";
+    }
+    return std::string(farben[(wert - 1) / 7]) + raenge[(wert - 1) % 7 + 1];
+}
+
 namespace {
 
 /// A word of the file in quotes, its control characters written as \xNN so

@@ -52,5 +52,7 @@ Stellung StellungLesen(const std::string& text);
 
 /// Card value of a short name ("HeA", "Ka10", "PiD", "KrB"), 0 if it names no card.
 int KartenWertAusKuerzel(const std::string& kuerzel);
+/// Short name of a card value ("HeA", "Ka10", "KrB"); "--" for none.
+std::string KartenKuerzel(int wert);
 
 } // namespace tarnolo

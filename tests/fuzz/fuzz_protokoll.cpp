@@ -10,6 +10,7 @@
 #include "fixtures/goldene_blaetter.h"
 #include "fixtures/kopflos_aufbau.h"
 #include "flow/spielprotokoll.h"
+#include "flow/stellung.h"
 #include "model/mischen.h"
 
 #include <cstddef>

@@ -1,5 +1,5 @@
 #include "fixtures/goldene_blaetter.h"
-#include "flow/spielprotokoll.h"
+#include "flow/stellung.h"
 #include "model/mischen.h"
 #include "model/zufall.h"
 

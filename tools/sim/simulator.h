@@ -4,7 +4,7 @@
 
 #include "flow/kopflos.h"
 #include "flow/spiel.h"
-#include "flow/spielprotokoll.h"
+#include "flow/stellung.h"
 
 #include <array>
 #include <cstdint>
