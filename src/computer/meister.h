@@ -52,8 +52,10 @@ public:
     /// handing the playouts over to the solver at 6 tricks left 57.8%;
     /// with 10 and 7 tricks and the trump choice handing over at 6 tricks
     /// 59.5%, with 96 deals for the trump choice 60.0%. Beyond that the gains
-    /// were within the noise of such runs and the cost grew.
-    static constexpr Denkweise kMeister{48, 7, 10, 96, 6};
+    /// were within the noise of such runs and the cost grew. The trump choice
+    /// takes 64 deals: 96 cost it 11 to 15 ms of one core in the median, 64
+    /// cost 7.6 ms, and the half point they were worth lies within that noise.
+    static constexpr Denkweise kMeister{48, 7, 10, 64, 6};
     /// The old Meister: 48 deals played to the end by the "Profi" chain, for
     /// cards and trump alike. Against the Profi (400 deals per seating) 24
     /// deals won 59.9% of the match points, 48 won 63.9%, 96 won 64.6% at
