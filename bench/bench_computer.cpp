@@ -6,6 +6,7 @@
 #include "computer/vorausspiel.h"
 #include "flow/kopflos.h"
 #include "flow/spiel.h"
+#include "model/mischen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -205,20 +206,13 @@ void BM_AlterMeisterKartenwahl(benchmark::State& state) {
 BENCHMARK(BM_AlterMeisterKartenwahl)->Unit(benchmark::kMillisecond)->Iterations(kMeisterStellungen);
 
 // The Meister's trump choice as forehand: four open cards, every trump played
-// out over the deals; each of 64 deals once.
+// out over the deals; each of the deals numbered 1 to 64 once.
 void meisterTrumpfwahl(benchmark::State& state, int staerke) {
     Zufall z(99);
     std::vector<Spielstand> tische(64);
+    std::uint32_t blattnummer = 1;
     for (Spielstand& st : tische) {
-        std::array<bool, kKarten + 1> benutzt{};
-        for (int s = 1; s <= kKarten; ++s) {
-            int w = 0;
-            do {
-                w = z.zahl(kKarten);
-            } while (benutzt[static_cast<std::size_t>(w)]);
-            benutzt[static_cast<std::size_t>(w)] = true;
-            st.KartenWert[s] = w;
-        }
+        st.KartenWert = GemischteKarten(blattnummer++);
         BesitzerSetzen(st);
         KartenwerteSetzen(st);
         st.KartenStatus.fuellen(kVerdeckt);
