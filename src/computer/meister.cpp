@@ -101,6 +101,7 @@ struct Zuege {
     std::array<int, kKarten> slots{};
     std::array<double, kKarten> summe{};
     int anzahl = 0;
+    int proben = 0; ///< the arrangements the sums run over
 };
 
 /// Plays the game on `voraus`'s table with the "Profi" chain for both sides
@@ -136,6 +137,7 @@ void ausspielen(Sicht& sicht, const Optionen& opt, const Wertung& wertung, Zuege
     Spielstand& tisch = voraus.tisch();
     const Lage start = Lage::von(tisch);
     const int ich = tisch.SpielerAmZug;
+    z.proben = proben;
     for (int probe = 0; probe < proben; ++probe) {
         austeilen(sicht, tisch, zufall);
         vorbereiten(loeser, tisch, wertung, uebergabe);
@@ -155,6 +157,7 @@ void loesen(Sicht& sicht, const Wertung& wertung, Zuege& z, Zufall& zufall) {
     Spielstand& tisch = sicht.tisch;
     const int ich = tisch.SpielerAmZug;
     const auto bewerten = [&] {
+        ++z.proben;
         loeser.vorbereiten(tisch, wertung);
         for (int i = 0; i < z.anzahl; ++i) {
             z.summe[static_cast<std::size_t>(i)] += loeser.WertNach(tisch, z.slots[static_cast<std::size_t>(i)], ich);
@@ -199,23 +202,51 @@ double SpielWertFuer(const Spielstand& st, const Wertung& wertung, int p) {
     return spiel + kAugenGewicht * (st.Augen[p] - st.Augen[anderer(p)]);
 }
 
-int Meister::KarteWaehlen(const Spielstand& st, const Optionen& opt) {
+namespace {
+
+/// Each choice with its average over the arrangements.
+std::vector<Wahlwert> gemittelt(const int* wahlen, const double* summe, int anzahl, int proben) {
+    std::vector<Wahlwert> werte;
+    for (int i = 0; i < anzahl; ++i) {
+        werte.push_back({wahlen[i], proben > 0 ? summe[i] / proben : 0.0});
+    }
+    return werte;
+}
+
+/// Every allowed card of the player to move and what it brought over the
+/// arrangements; nothing dealt when there is no choice.
+Zuege zuegeBewerten(const Spielstand& st, const Optionen& opt, const Meister::Denkweise& denkweise, Zufall& zufall) {
     Zuege z;
     z.anzahl = ErlaubteKarten(st, z.slots);
     if (z.anzahl <= 1) {
-        return z.anzahl == 1 ? z.slots[0] : 0;
+        return z;
     }
     Sicht sicht = sichtNehmen(st, [&st](int slot) { return st.KartenStatus[slot] != kVerdeckt; });
     const Wertung wertung = WertungAus(opt);
-    if (16 - st.StichZahl <= denkweise_.loeserStiche) {
-        loesen(sicht, wertung, z, zufall_);
+    if (16 - st.StichZahl <= denkweise.loeserStiche) {
+        loesen(sicht, wertung, z, zufall);
     } else {
-        ausspielen(sicht, opt, wertung, z, zufall_, denkweise_.stichproben, denkweise_.uebergabe);
+        ausspielen(sicht, opt, wertung, z, zufall, denkweise.stichproben, denkweise.uebergabe);
+    }
+    return z;
+}
+
+} // namespace
+
+int Meister::KarteWaehlen(const Spielstand& st, const Optionen& opt) {
+    const Zuege z = zuegeBewerten(st, opt, denkweise_, zufall_);
+    if (z.anzahl <= 1) {
+        return z.anzahl == 1 ? z.slots[0] : 0;
     }
     return z.slots[static_cast<std::size_t>(bester(z.summe, z.anzahl))];
 }
 
-int Meister::TrumpfWaehlen(const Spielstand& st, const Optionen& opt, int von, int bis) {
+std::vector<Wahlwert> Meister::KartenBewerten(const Spielstand& st, const Optionen& opt) {
+    const Zuege z = zuegeBewerten(st, opt, denkweise_, zufall_);
+    return gemittelt(z.slots.data(), z.summe.data(), z.anzahl, z.anzahl == 1 ? 1 : z.proben);
+}
+
+std::array<double, kGrand> Meister::trumpfSummen(const Spielstand& st, const Optionen& opt, int von, int bis) {
     const int ich = BesitzerVonSlot(von);
     Sicht sicht = sichtNehmen(st, [von, bis](int slot) { return slot >= von && slot <= bis; });
     sicht.tisch.Trumpf = 0;
@@ -246,7 +277,17 @@ int Meister::TrumpfWaehlen(const Spielstand& st, const Optionen& opt, int von, i
             summe[static_cast<std::size_t>(t - 1)] += weiterspielen(voraus, loeser, wertung, uebergabe, ich);
         }
     }
-    return bester(summe, trumpfe) + 1;
+    return summe;
+}
+
+int Meister::TrumpfWaehlen(const Spielstand& st, const Optionen& opt, int von, int bis) {
+    return bester(trumpfSummen(st, opt, von, bis), opt.OptGrand ? kGrand : 4) + 1;
+}
+
+std::vector<Wahlwert> Meister::TrumpfeBewerten(const Spielstand& st, const Optionen& opt, int von, int bis) {
+    const std::array<double, kGrand> summe = trumpfSummen(st, opt, von, bis);
+    const std::array<int, kGrand> trumpfe = {1, 2, 3, 4, kGrand};
+    return gemittelt(trumpfe.data(), summe.data(), opt.OptGrand ? kGrand : 4, denkweise_.trumpfProben);
 }
 
 } // namespace tarnolo

@@ -24,9 +24,18 @@
 #include "model/zufall.h"
 #include "options/optionen.h"
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace tarnolo {
+
+/// A choice (a slot, or a trump 1..4, 5 Grand) and what it brings on average
+/// over the deals the Meister looked at, in match points for the chooser.
+struct Wahlwert {
+    int wahl = 0;
+    double wert = 0;
+};
 
 /// OptStaerke of the strongest level.
 inline constexpr int kMeisterStaerke = 3;
@@ -73,6 +82,8 @@ public:
     /// turn; `staerke` kAlterMeisterStaerke plays as the old Meister.
     explicit Meister(std::uint64_t saat, int staerke = kMeisterStaerke)
         : zufall_(saat), denkweise_(staerke == kAlterMeisterStaerke ? kAlterMeister : kMeister) {}
+    /// A Meister that looks ahead as `denkweise` says.
+    Meister(std::uint64_t saat, const Denkweise& denkweise) : zufall_(saat), denkweise_(denkweise) {}
 
     /// The slot the player to move plays; 0 if he has no open card.
     int KarteWaehlen(const Spielstand& st, const Optionen& opt);
@@ -80,7 +91,16 @@ public:
     /// slots von..bis; the table is as dealt, before the jacks are folded.
     int TrumpfWaehlen(const Spielstand& st, const Optionen& opt, int von, int bis);
 
+    /// What each allowed card brings the player to move, as KarteWaehlen
+    /// weighs them; empty without an open card, no deal looked at when there
+    /// is only one.
+    std::vector<Wahlwert> KartenBewerten(const Spielstand& st, const Optionen& opt);
+    /// What each trump brings the forehand, as TrumpfWaehlen weighs them.
+    std::vector<Wahlwert> TrumpfeBewerten(const Spielstand& st, const Optionen& opt, int von, int bis);
+
 private:
+    std::array<double, kGrand> trumpfSummen(const Spielstand& st, const Optionen& opt, int von, int bis);
+
     Zufall zufall_;
     Denkweise denkweise_;
 };
