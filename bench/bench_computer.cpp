@@ -4,6 +4,7 @@
 #include "computer/computerspieler.h"
 #include "computer/meister.h"
 #include "computer/vorausspiel.h"
+#include "flow/analyse.h"
 #include "flow/kopflos.h"
 #include "flow/spiel.h"
 #include "model/mischen.h"
@@ -59,6 +60,9 @@ public:
         }
     }
     void spielBeendet() override { ++spiele_; }
+
+    /// The record of the game that ended last.
+    const Spielprotokoll& letztesSpiel() const { return *spiel_->LetztesSpiel(); }
 
 private:
     Spielstand st_;
@@ -240,6 +244,25 @@ void BM_AlterMeisterTrumpfwahl(benchmark::State& state) {
     meisterTrumpfwahl(state, kAlterMeisterStaerke);
 }
 BENCHMARK(BM_AlterMeisterTrumpfwahl)->Unit(benchmark::kMillisecond)->Iterations(64);
+
+// The analysis of whole games as the review runs it: the human's trump
+// choice and every card he chose in games of the flow, one game each time.
+void BM_SpielAnalyse(benchmark::State& state) {
+    std::vector<Spielprotokoll> spiele;
+    {
+        KopflosePartie partie(31);
+        for (int i = 0; i < 8; ++i) {
+            partie.spielZuEnde();
+            spiele.push_back(partie.letztesSpiel());
+        }
+    }
+    std::size_t i = 0;
+    einzelnGemessen(state, [&] {
+        benchmark::DoNotOptimize(SpielAnalysieren(spiele[i]).teure);
+        i = (i + 1) % spiele.size();
+    });
+}
+BENCHMARK(BM_SpielAnalyse)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 void BM_GanzesSpiel(benchmark::State& state) {
     KopflosePartie partie(4711);

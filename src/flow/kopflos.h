@@ -69,6 +69,9 @@ public:
     ErgebnisKnopf endabrechnung(const EndabrechnungFenster&) override { return ErgebnisKnopf::NeuePartie; }
     void letzterStich(const LetzterStichFenster&) override {}
     bool optionen(Optionen&) override { return false; }
+    void spielverlauf(const Spielprotokoll&) override { ++verlaeufe; }
+
+    int verlaeufe = 0; ///< reviews asked for
 
 protected:
     const Spielstand& st_;

@@ -12,6 +12,8 @@
 
 namespace tarnolo {
 
+struct Spielprotokoll;
+
 struct Optionen;
 
 /// What a card control shows.
@@ -37,6 +39,7 @@ enum class Menue {
     m_letzter_stich,
     m_allein_weiterspielen,
     m_tip,
+    m_spielverlauf,
     Anzahl
 };
 
@@ -167,6 +170,9 @@ struct ErgebnisFenster {
     Figur figur = Figur::Keine;
     bool letzterStich = true;  ///< the "&Letzter Stich" button is offered
     LetzterStichFenster stich; ///< shown by "&Letzter Stich" while the window stays open
+    /// The finished game's record, offered for review by "Spiel&verlauf"
+    /// while the window stays open; none: no such button.
+    const Spielprotokoll* protokoll = nullptr;
 };
 
 /// The match's outcome for the human, as the match result window animates it.
@@ -231,6 +237,8 @@ public:
     /// true. Any other way of closing leaves `opt` as it was and answers
     /// false.
     virtual bool optionen(Optionen& opt) = 0;
+    /// The review of a finished game, with the Meister's analysis on request.
+    virtual void spielverlauf(const Spielprotokoll& protokoll) = 0;
 };
 
 /// Wave output.

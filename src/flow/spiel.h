@@ -107,6 +107,10 @@ public:
     void SpielAbkuerzen();
     void AutomatikKlick();
     void LetzterStichKlick();
+    /// "Spielver&lauf...": the review of the last finished game.
+    void SpielverlaufKlick();
+    /// The record of the last game that ended in this session.
+    const std::optional<Spielprotokoll>& LetztesSpiel() const { return letztesSpiel_; }
     void TonKlick();
     /// "&Optionen...": the options dialog, then the table shows what changed.
     void OptionenKlick();
@@ -251,6 +255,7 @@ private:
     bool speicherfehlerGemeldet_ = false;
     AblagePort* ablage_ = nullptr;
     Spielprotokoll protokoll_;
+    std::optional<Spielprotokoll> letztesSpiel_;
     /// The record being continued while its moves are replayed.
     const Spielprotokoll* nachspiel_ = nullptr;
     /// What the replay switched off, to be restored after it.

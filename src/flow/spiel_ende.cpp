@@ -26,6 +26,8 @@ void Spiel::SpielEnde() {
     if (beobachter_ != nullptr) {
         beobachter_->spielBeendet();
     }
+    letztesSpiel_ = protokoll_;
+    menueAktiv(Menue::m_spielverlauf, true);
     // From here to the next deal a new match must not start in between (the
     // result windows, the voice and "Game over" all let events through).
     const bool neuesSpielLief = ablauf.NeuesSpielLaeuft;
@@ -108,6 +110,16 @@ void Spiel::SpielEnde() {
     ablauf.NeuesSpielLaeuft = neuesSpielLief;
 }
 
+void Spiel::SpielverlaufKlick() {
+    // A flight in progress would go on under the window; the entry is asked
+    // again once it has landed.
+    if (!letztesSpiel_ || ablauf.AnimationLaeuft) {
+        return;
+    }
+    ports_.dialog.spielverlauf(*letztesSpiel_);
+    wennBeendetAbbrechen();
+}
+
 void Spiel::PartieStandSpeichern(int punkte1, int punkte2, int spielNr) {
     if (PartieSpeichern(ports_.speicher, {punkte1, punkte2, spielNr, st.Vorhand}) || speicherfehlerGemeldet_) {
         return;
@@ -141,6 +153,7 @@ void Spiel::SpielErgebnisZeigen() {
         Piepsen();
     }
     f.stich = LetzterStichAnzeige(st, opt.SpielerName[2], ablauf.BildKartensatz);
+    f.protokoll = letztesSpiel_ ? &*letztesSpiel_ : nullptr;
     ports_.tisch.ansagen(f.text);
     ablauf.DialogErgebnis = ports_.dialog.spielErgebnis(f);
     wennBeendetAbbrechen();

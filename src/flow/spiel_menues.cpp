@@ -21,6 +21,7 @@ Spiel::Spiel(Spielstand& stand, Optionen& optionen, const Ports& ports, Zufall& 
     setze(Menue::m_letzter_stich, true, true, "&Letzter Stich");
     setze(Menue::m_allein_weiterspielen, false, true, "&Automatisch weiterspielen ");
     setze(Menue::m_tip, false, true, "&Karte vorschlagen lassen");
+    setze(Menue::m_spielverlauf, false, true, "Spielver&lauf...");
 
     symbole_[SymbolTon] = {1, true, "Ton (eingeschaltet)"};
     symbole_[SymbolOptionen] = {1, true, "Optionen"};

@@ -4,8 +4,8 @@
 
 #include "computer/vorausspiel.h"
 #include "fixtures/computertisch.h"
+#include "fixtures/gespieltes_spiel.h"
 #include "flow/analyse.h"
-#include "model/mischen.h"
 
 #include <gtest/gtest.h>
 
@@ -60,30 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "KrB", "Ka7"}),
     [](const testing::TestParamInfo<KlarerFall>& info) { return std::string(info.param.name); });
 
-/// A whole game's record: deal `blatt`, the human forehand or not, every
-/// player taking his lowest allowed slot; the human's plays from `automatikAb`
-/// on were made by the automatic play.
-Spielprotokoll gespieltesSpiel(std::uint32_t blatt, int vorhand, std::size_t automatikAb = 99) {
-    Spielprotokoll p;
-    p.blattnummer = blatt;
-    p.spielNr = 1;
-    p.vorhand = vorhand;
-    p.karten = GemischteKarten(blatt);
-    p.trumpf = 2;
-    Spielstand st = ProtokollTisch(p, 0);
-    std::size_t menschZuege = 0;
-    while (st.StichZahl < 16) {
-        std::array<int, kKarten> erlaubt{};
-        ErlaubteKarten(st, erlaubt);
-        ProtokollZug zug{erlaubt[0], Herkunft::Computer};
-        if (BesitzerVonSlot(zug.slot) == kMensch) {
-            zug.herkunft = menschZuege++ >= automatikAb ? Herkunft::Automatik : Herkunft::Mensch;
-        }
-        p.zuege.push_back(zug);
-        ZugAusfuehren(st, zug.slot);
-    }
-    return p;
-}
+using test::gespieltesSpiel;
 
 /// Indices of the record's plays the human chose with more than one allowed card.
 std::vector<std::size_t> eigeneWahlen(const Spielprotokoll& p) {

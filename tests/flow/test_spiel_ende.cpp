@@ -67,6 +67,15 @@ TEST(SpielEnde, ErgebnisFensterZwischenstandUndDasNaechsteSpiel) {
     EXPECT_EQ(a.tisch.punkteText[1], "2 Pkt.");
 }
 
+TEST(SpielEnde, TheResultWindowOffersTheGameForReview) {
+    SpielAufbau a;
+    spielZuEnde(a, 61, 9);
+    a.spiel->SpielEnde();
+    ASSERT_EQ(a.dialog.ergebnisse.size(), 1u);
+    ASSERT_TRUE(a.spiel->LetztesSpiel().has_value());
+    EXPECT_EQ(a.dialog.ergebnisse[0].protokoll, &*a.spiel->LetztesSpiel());
+}
+
 TEST(SpielEnde, EinRemisGibtJedemEinenPunkt) {
     SpielAufbau a;
     a.st.Punkte[1] = 4;

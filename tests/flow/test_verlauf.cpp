@@ -65,6 +65,23 @@ TEST(Verlauf, EveryStepShowsTheTableTheGameHad) {
     }
 }
 
+TEST(Verlauf, TheLastFinishedGameIsOfferedForReview) {
+    Mitschnitt m(7);
+    Spiel& spiel = m.aufbau.spiel;
+    EXPECT_FALSE(spiel.menueEintrag(Menue::m_spielverlauf).aktiv);
+    spiel.SpielverlaufKlick();
+    EXPECT_EQ(m.aufbau.dialoge.verlaeufe, 0) << "no game has ended yet";
+
+    m.spielen(1);
+    ASSERT_TRUE(spiel.LetztesSpiel().has_value());
+    EXPECT_EQ(spiel.LetztesSpiel()->blattnummer, m.protokoll.blattnummer);
+    EXPECT_EQ(spiel.LetztesSpiel()->zuege, m.protokoll.zuege);
+    EXPECT_NE(spiel.protokoll().blattnummer, m.protokoll.blattnummer) << "the next game is on the table";
+    EXPECT_TRUE(spiel.menueEintrag(Menue::m_spielverlauf).aktiv);
+    spiel.SpielverlaufKlick();
+    EXPECT_EQ(m.aufbau.dialoge.verlaeufe, 1);
+}
+
 /// A record that dealt card value s to slot s: the computer's open cards are
 /// Pik 9 .. Pik Ass (slots 17..21) and Kreuz 7..9, the human's Kreuz Dame ..
 /// Kreuz Ass (25..28) and the four jacks (29..32); Herz is trump and the

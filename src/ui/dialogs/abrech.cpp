@@ -28,7 +28,7 @@ QLabel* bildFeld(QWidget* eltern, const QPixmap& bild, QPoint ort) {
 } // namespace
 
 abrech::abrech(const ErgebnisFenster& fenster, const QString& titel, const AbrechBilder& bilder,
-               std::function<void()> letzterStich, QWidget* eltern)
+               std::function<void()> letzterStich, QWidget* eltern, std::function<void()> verlauf)
     : QDialog(eltern), zeigeLetztenStich_(std::move(letzterStich)) {
     namespace L = ergebnislayout;
     setWindowTitle(titel);
@@ -59,12 +59,16 @@ abrech::abrech(const ErgebnisFenster& fenster, const QString& titel, const Abrec
             zeigeLetztenStich_();
         }
     });
+    verlauf_ = new QPushButton(QStringLiteral("Spiel&verlauf"), this);
+    verlauf_->setAutoDefault(false);
+    verlauf_->setVisible(static_cast<bool>(verlauf));
+    connect(verlauf_, &QPushButton::clicked, this, std::move(verlauf));
     weiter_ = new QPushButton(QStringLiteral("&Partie fortsetzen"), this);
     weiter_->setAutoDefault(false);
     weiter_->setDefault(true);
     connect(weiter_, &QPushButton::clicked, this, &abrech::weiter);
 
-    const std::vector<QPushButton*> knoepfe{letzterStich_, weiter_};
+    const std::vector<QPushButton*> knoepfe{verlauf_, letzterStich_, weiter_};
     const int knopfRechts = L::knopfReihe(infofeld_, knoepfe, textLinks, kKnopfBreite);
     const int grundBreite = std::max(kMindestBreite, knopfRechts + L::kRechterRand);
     setFixedSize(L::fensterGroesse(infofeld_, knoepfe, grundBreite, weiter_->geometry().right() + 1));

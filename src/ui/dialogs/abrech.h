@@ -1,7 +1,8 @@
 #pragma once
 // The game result window: the result text of the game with the new match
 // score, a figure that cheers or grieves when the human was forehand, and the
-// buttons "&Partie fortsetzen" and "&Letzter Stich".
+// buttons "&Partie fortsetzen" and "&Letzter Stich", and "Spiel&verlauf" for
+// the review of the game.
 
 #include "flow/ports.h"
 
@@ -25,8 +26,10 @@ class abrech : public QDialog {
     Q_OBJECT
 public:
     /// `letzterStich` shows the last trick while this window stays open.
+    /// `verlauf` opens the game's review likewise; without it the window
+    /// offers none.
     abrech(const ErgebnisFenster& fenster, const QString& titel, const AbrechBilder& bilder,
-           std::function<void()> letzterStich, QWidget* eltern = nullptr);
+           std::function<void()> letzterStich, QWidget* eltern = nullptr, std::function<void()> verlauf = {});
 
     /// The button taken: continue the match, or the last trick was viewed.
     ErgebnisKnopf DialogErgebnis() const { return ergebnis_; }
@@ -36,6 +39,7 @@ public:
     QLabel* figur(int i) const { return i == 1 ? figur1_ : figur2_; }
     QPushButton* cmdWeiter() const { return weiter_; }
     QPushButton* cmdLetzterStich() const { return letzterStich_; }
+    QPushButton* cmdVerlauf() const { return verlauf_; }
 
 public slots:
     /// Escape and a close request that still arrives count as the default
@@ -53,6 +57,7 @@ private:
     QLabel* infofeld_ = nullptr;
     QPushButton* weiter_ = nullptr;
     QPushButton* letzterStich_ = nullptr;
+    QPushButton* verlauf_ = nullptr;
 };
 
 } // namespace tarnolo

@@ -8,6 +8,7 @@
 #include "ui/dialogs/frmatout.h"
 #include "ui/dialogs/frmoptionen.h"
 #include "ui/dialogs/frmtrumpf.h"
+#include "ui/dialogs/frmverlauf.h"
 #include "ui/dialogs/meldungen.h"
 #include "ui/dialogs/stichanz.h"
 
@@ -75,8 +76,12 @@ void Dialoge::trumpfBox(const TrumpfBox& box) {
 ErgebnisKnopf Dialoge::spielErgebnis(const ErgebnisFenster& fenster) {
     const AbrechBilder bilder{bilder_.imgTarnIcon(), bilder_.figur(1), bilder_.figur(2)};
     const QString titel = fenster.titel.empty() ? q(TitelText) : q(fenster.titel);
+    std::function<void()> verlauf;
+    if (fenster.protokoll != nullptr) {
+        verlauf = [this, &fenster] { spielverlauf(*fenster.protokoll); };
+    }
     abrech dialog(
-        fenster, titel, bilder, [this, &fenster] { letzterStich(fenster.stich); }, eltern_);
+        fenster, titel, bilder, [this, &fenster] { letzterStich(fenster.stich); }, eltern_, std::move(verlauf));
     dialog.exec();
     return dialog.DialogErgebnis();
 }
@@ -116,6 +121,13 @@ bool Dialoge::optionen(Optionen& opt) {
     };
     frmOptionen fenster(opt, rueckseite, piepsen, eltern_);
     return fenster.exec() == QDialog::Accepted && fenster.Geaendert();
+}
+
+void Dialoge::spielverlauf(const Spielprotokoll& protokoll) {
+    QWidget* ueber = QApplication::activeModalWidget() != nullptr ? QApplication::activeModalWidget() : eltern_;
+    const auto karte = [this](const Bild& bild) { return bilder_.karte(bild); };
+    frmVerlauf fenster(protokoll, opt_.OptKartensatz, opt_.SpielerName[2], karte, opt_.OptRueckseite, ueber);
+    fenster.exec();
 }
 
 } // namespace tarnolo

@@ -51,6 +51,7 @@ public:
     ErgebnisKnopf endabrechnung(const EndabrechnungFenster& fenster) override;
     void letzterStich(const LetzterStichFenster& fenster) override;
     bool optionen(Optionen& opt) override;
+    void spielverlauf(const Spielprotokoll& protokoll) override;
 
 private:
     QWidget* eltern_;

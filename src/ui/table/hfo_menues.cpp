@@ -52,6 +52,8 @@ const char* menueName(Menue m) {
         return "m_allein_weiterspielen";
     case Menue::m_tip:
         return "m_tip";
+    case Menue::m_spielverlauf:
+        return "m_spielverlauf";
     case Menue::Anzahl:
         break;
     }
@@ -78,6 +80,7 @@ void hfo::MenuesAnlegen() {
     eintrag(spielMenue, Menue::m_neues_spiel, {}, Qt::Key_F5)
         ->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_N)});
     eintrag(spielMenue, Menue::m_karten_zeigen, {}, {});
+    eintrag(spielMenue, Menue::m_spielverlauf, {}, {});
     trenner(spielMenue, "mLine");
     eintrag(spielMenue, Menue::m_einstellungen, {}, QKeySequence(Qt::CTRL | Qt::Key_O));
     eintrag(spielMenue, Menue::m_ton, {}, {});
@@ -123,6 +126,7 @@ void hfo::MenuesAnlegen() {
     verbinden(Menue::m_letzter_stich, &Spiel::LetzterStichKlick);
     verbinden(Menue::m_allein_weiterspielen, &Spiel::AutomatikKlick);
     verbinden(Menue::m_tip, &Spiel::TipKlick);
+    verbinden(Menue::m_spielverlauf, &Spiel::SpielverlaufKlick);
     connect(boss, &QAction::triggered, boss_, &BossTaste::BossKommt);
     // The window's own matter, like sound: it runs at any time.
     connect(vollbild_, &QAction::triggered, this, [this] { vollbildUmschalten(); });

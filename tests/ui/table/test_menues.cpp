@@ -177,6 +177,7 @@ private slots:
             {"m_aufgabe", "Spiel &abkürzen", Qt::Key_F3, false},
             {"m_neues_spiel", "&Neue Partie beginnen", Qt::Key_F5},
             {"m_karten_zeigen", "&Karten zeigen", {}, false, false}, // Qt greys out what it hides
+            {"m_spielverlauf", "Spielver&lauf...", {}, false}, // once a game has ended
             {"mLine", "-"},
             {"m_einstellungen", "&Optionen...", kStrg(Qt::Key_O)},
             {"m_ton", "&Ton aus"},
