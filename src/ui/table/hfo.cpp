@@ -126,6 +126,10 @@ void hfo::beenden() {
     QCoreApplication::exit(0);
 }
 
+bool hfo::fensterMinimiert() const {
+    return isMinimized() && BossTaste::MinimierenBeobachtbar();
+}
+
 void hfo::fensterTitel(const std::string& text) {
     boss_->titelSetzen(q(text));
 }

@@ -1,0 +1,93 @@
+// The desktop switches between a light and a dark palette while the game
+// runs: the symbol bar takes the desktop's new button colour and draws in it,
+// the table keeps its own green, and the trump choice that is open draws its
+// strip again in the new colours, with the buttons as they stand.
+
+#include "fixtures/dialog_hilfen.h"
+#include "fixtures/kontrast.h"
+#include "flow/kopflos.h"
+#include "ui/dialogs/atoutknopf.h"
+#include "ui/dialogs/frmatout.h"
+#include "ui/table/hfo.h"
+#include "ui/table/symbolleiste.h"
+
+#include <QStyleFactory>
+#include <QtTest>
+
+using namespace tarnolo;
+
+namespace {
+
+QPalette hellePalette() {
+    return QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+}
+
+AtoutInhalt atoutInhalt(const testhilfe::TestBilder& b) {
+    AtoutInhalt inhalt;
+    for (int i = 0; i <= 5; ++i) {
+        inhalt.bilder.at(static_cast<std::size_t>(i)) = b.trumpffarbe(i + 1);
+    }
+    inhalt.namen = {QString(), "Karo", "Herz", "Pik", "Kreuz", "Grand"};
+    inhalt.grandAus = b.imgGrandAus();
+    inhalt.grandErlaubt = true;
+    return inhalt;
+}
+
+} // namespace
+
+class TestPalettenwechsel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
+    void cleanup() { QApplication::setPalette(hellePalette()); }
+
+    void symbolleisteFolgtDerTischBleibtGruen() {
+        QApplication::setPalette(hellePalette());
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 1);
+        fenster.resize(800, 600);
+        fenster.show();
+        fenster.ansicht().symbolLeisteEinblenden();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        const QColor gruen = fenster.tisch()->palette().color(QPalette::Window);
+        for (const QPalette& p : {testhilfe::dunklePalette(), hellePalette()}) {
+            QApplication::setPalette(p);
+            QCoreApplication::processEvents();
+            QCOMPARE(fenster.picStatus()->palette().color(QPalette::Window), p.color(QPalette::Button));
+            QCOMPARE(fenster.picStatus()->palette().color(QPalette::Light), p.color(QPalette::Light));
+            QCOMPARE(fenster.tisch()->palette().color(QPalette::Window), gruen);
+            // Drawn: the bar's ground between its symbols is the new colour.
+            const QImage bild = fenster.picStatus()->grab().toImage();
+            QCOMPARE(bild.pixelColor(bild.width() - 2, bild.height() / 2).rgb(), p.color(QPalette::Button).rgb());
+        }
+    }
+
+    void trumpfauswahlZeichnetNeu() {
+        QApplication::setPalette(hellePalette());
+        testhilfe::TestBilder b;
+        frmAtout fenster(atoutInhalt(b), [] { return 2; });
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        // Button 3 chosen: pressed; the focus on button 1.
+        testhilfe::klicken(fenster.imgKnopf(3));
+        QVERIFY(fenster.KnopfGedrueckt(3));
+        auto* leiste = fenster.findChild<Knopfleiste*>();
+        QVERIFY(leiste != nullptr);
+        const QPoint grund(leiste->width() - 3, 1);
+        const QPoint oben3 = frmAtout::knopfOrt(3) + QPoint(10, -2);
+        const QPoint oben2 = frmAtout::knopfOrt(2) + QPoint(10, -2);
+        for (const QPalette& p : {testhilfe::dunklePalette(), hellePalette()}) {
+            QApplication::setPalette(p);
+            QCoreApplication::processEvents();
+            QCOMPARE(leiste->pixel(grund).rgb(), p.color(QPalette::Window).rgb());
+            // The pressed button's upper edge is in shadow, the others' in light.
+            QCOMPARE(leiste->pixel(oben3).rgb(), p.color(QPalette::Dark).rgb());
+            QCOMPARE(leiste->pixel(oben2).rgb(), p.color(QPalette::Light).rgb());
+            QVERIFY(fenster.KnopfGedrueckt(3));
+        }
+    }
+};
+
+QTEST_MAIN(TestPalettenwechsel)
+#include "test_palettenwechsel.moc"
