@@ -11,8 +11,7 @@
 
 #include <QObject>
 #include <QString>
-
-class QWidget;
+#include <QWidget>
 
 namespace tarnolo {
 
@@ -28,6 +27,9 @@ public:
     /// Whether the platform reports that a window was minimised and opened
     /// again: X11 does, Wayland does not.
     static bool MinimierenBeobachtbar();
+    /// Minimised as far as the program can know: never where minimising is
+    /// not reported, since nothing may wait for that state to end.
+    bool minimiert() const { return beobachtbar_ && fenster_.isMinimized(); }
     /// For tests: act as on a platform that reports minimising or not.
     void beobachtbarSetzen(bool ja) { beobachtbar_ = ja; }
     /// The page over the table while the disguise lasts where minimising

@@ -127,7 +127,7 @@ void hfo::beenden() {
 }
 
 bool hfo::fensterMinimiert() const {
-    return isMinimized() && BossTaste::MinimierenBeobachtbar();
+    return boss_->minimiert();
 }
 
 void hfo::fensterTitel(const std::string& text) {

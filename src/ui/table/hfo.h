@@ -106,8 +106,6 @@ private:
     // TischFenster
     void fensterTitel(const std::string& text) override;
     void fensterMenue(Menue m, const MenueEintrag& eintrag) override;
-    // Where minimising is not reported, the state is only what was asked
-    // for: nothing may wait for it to end.
     bool fensterMinimiert() const override;
     bool fensterEndet() const override { return endet_; }
     void fensterBeenden() override { beenden(); }
