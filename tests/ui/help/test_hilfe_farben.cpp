@@ -10,7 +10,7 @@
 #include "ui/help/hilfesammlung.h"
 
 #include <QDir>
-#include <QStyleFactory>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextFrame>
@@ -75,7 +75,8 @@ QStringList schwacheTexte(const QTextBrowser& browser) {
 }
 
 QPalette hellePalette() {
-    return QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    // The Fusion style is the application's, set at the start of the test.
+    return QApplication::style()->standardPalette();
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include "ui/table/hfo.h"
 #include "ui/table/symbolleiste.h"
 
-#include <QStyleFactory>
+#include <QStyle>
 #include <QtTest>
 
 using namespace tarnolo;
@@ -19,7 +19,8 @@ using namespace tarnolo;
 namespace {
 
 QPalette hellePalette() {
-    return QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    // The Fusion style is the application's, set at the start of the test.
+    return QApplication::style()->standardPalette();
 }
 
 AtoutInhalt atoutInhalt(const testhilfe::TestBilder& b) {
