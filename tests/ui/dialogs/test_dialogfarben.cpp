@@ -19,6 +19,7 @@
 #include "ui/dialogs/frmrueckseiten.h"
 #include "ui/dialogs/frmstart.h"
 #include "ui/dialogs/frmtrumpf.h"
+#include "ui/dialogs/meldungen.h"
 #include "ui/dialogs/stichanz.h"
 
 #include <QAbstractButton>
@@ -27,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -112,6 +112,21 @@ QStringList schwacheTexte(QWidget* fenster) {
     return schwach;
 }
 
+/// Saves a picture of the window and checks every text on every page of it.
+void pruefen(QWidget* fenster, const QString& fall) {
+    testhilfe::bildschirmfoto(fenster, QStringLiteral("dunkel_") + QString(fall).replace(' ', '_'));
+    auto* reiter = fenster->findChild<QTabWidget*>();
+    for (int seite = 0; seite < (reiter != nullptr ? reiter->count() : 1); ++seite) {
+        if (reiter != nullptr) {
+            reiter->setCurrentIndex(seite);
+            QCoreApplication::processEvents();
+        }
+        const QStringList schwach = schwacheTexte(fenster);
+        QVERIFY2(schwach.isEmpty(),
+                 qPrintable(QStringLiteral("Seite %1: ").arg(seite) + schwach.join(QStringLiteral("; "))));
+    }
+}
+
 AtoutInhalt atoutInhalt(const testhilfe::TestBilder& b) {
     AtoutInhalt inhalt;
     inhalt.bilder[0] = b.imgTrumpfHilfe(2);
@@ -166,14 +181,21 @@ private slots:
         const auto rueckseite = [b](int i) { return b.karte(Bild::rueckseite(i)); };
         std::unique_ptr<QWidget> fenster;
         if (fall == QLatin1String("meldung") || fall == QLatin1String("frage")) {
-            const bool frage = fall == QLatin1String("frage");
-            auto box = std::make_unique<QMessageBox>(
-                frage ? QMessageBox::Question : QMessageBox::Warning, QStringLiteral("Karmin Tarnolo"),
-                frage ? QStringLiteral("Möchtest Du Tarnolo wirklich beenden?")
-                      : QStringLiteral("Das laufende Spiel konnte nicht gesichert werden."),
-                frage ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
-            fenster = std::move(box);
-        } else if (fall == QLatin1String("trumpfbox")) {
+            // The game's own message boxes, checked while they wait for an answer.
+            testhilfe::beiModal<QMessageBox>([&fall](QMessageBox* box) {
+                pruefen(box, fall);
+                box->button(box->icon() == QMessageBox::Question ? QMessageBox::No : QMessageBox::Ok)->click();
+            });
+            if (fall == QLatin1String("frage")) {
+                QVERIFY(!JaNeinFrage(nullptr, QStringLiteral("Karmin Tarnolo"),
+                                     QStringLiteral("Möchtest Du Tarnolo wirklich beenden?")));
+            } else {
+                Meldung(nullptr, QStringLiteral("Karmin Tarnolo"),
+                        QStringLiteral("Das laufende Spiel konnte nicht gesichert werden."), QMessageBox::Warning);
+            }
+            return;
+        }
+        if (fall == QLatin1String("trumpfbox")) {
             TrumpfBox box{"Karmin Tarnolo", "Computer bestimmt Rot zum Trumpf!", 7, false, "Rot"};
             fenster = std::make_unique<frmTrumpf>(box, b.trumpffarbe(7));
         } else if (fall == QLatin1String("trumpfauswahl")) {
@@ -210,18 +232,7 @@ private slots:
         if (auto* atout = qobject_cast<frmAtout*>(fenster.get())) {
             testhilfe::klicken(atout->imgKnopf(1)); // "OK" takes part once a trump is chosen
         }
-        testhilfe::bildschirmfoto(fenster.get(), QStringLiteral("dunkel_") + QString(fall).replace(' ', '_'));
-        // Every page of a window with tabs.
-        auto* reiter = fenster->findChild<QTabWidget*>();
-        for (int seite = 0; seite < (reiter != nullptr ? reiter->count() : 1); ++seite) {
-            if (reiter != nullptr) {
-                reiter->setCurrentIndex(seite);
-                QCoreApplication::processEvents();
-            }
-            const QStringList schwach = schwacheTexte(fenster.get());
-            QVERIFY2(schwach.isEmpty(),
-                     qPrintable(QStringLiteral("Seite %1: ").arg(seite) + schwach.join(QStringLiteral("; "))));
-        }
+        pruefen(fenster.get(), fall);
     }
 
     // The check itself: light text on a light ground is found.
