@@ -7,6 +7,7 @@
 #include "app/sitzungsende.h"
 #include "cardcontrol/karte92136.h"
 #include "flow/kopflos.h"
+#include "store/speicher.h"
 #include "store/spielablage.h"
 #include "ui/dialogs/atoutknopf.h"
 #include "ui/dialogs/frmatout.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -40,10 +42,12 @@ void sitzungEndet() {
 
 /// Plays as a player in a hurry: the start screen and the trump window are
 /// answered at once; the human plays one card. `bereit` is called once the
-/// human is to move again after that card.
+/// human is to move again after that card, or, with `haltBei` given, once a
+/// modal window of that class is open (the human plays on until then).
 class Spieler : public QObject {
 public:
-    Spieler(hfo& fenster, std::function<void()> bereit) : fenster_(fenster), bereit_(std::move(bereit)) {
+    Spieler(hfo& fenster, std::function<void()> bereit, QString haltBei = {})
+        : fenster_(fenster), bereit_(std::move(bereit)), haltBei_(std::move(haltBei)) {
         connect(&takt_, &QTimer::timeout, this, [this] { schritt(); });
         takt_.start(20);
     }
@@ -52,14 +56,19 @@ public:
 private:
     void schritt() {
         if (QWidget* w = QApplication::activeModalWidget()) {
+            if (!haltBei_.isEmpty() && QString::fromLatin1(w->metaObject()->className()) == haltBei_) {
+                takt_.stop();
+                bereit_();
+                return;
+            }
             antworten(w);
             return;
         }
         Spielstand& st = fenster_.stand();
-        if (st.SpielNr < 1 || st.SpielerAmZug != kMensch || fenster_.spiel().ablauf.AnimationLaeuft) {
+        if (klickOffen_ || st.SpielNr < 1 || st.SpielerAmZug != kMensch || fenster_.spiel().ablauf.AnimationLaeuft) {
             return;
         }
-        if (gespielt > 0) {
+        if (gespielt > 0 && haltBei_.isEmpty()) {
             takt_.stop();
             bereit_();
             return;
@@ -67,7 +76,10 @@ private:
         for (int s = 9; s <= 32; ++s) {
             if ((s <= 16 || s >= 25) && fenster_.spiel().KlickAngenommen(s) && !fenster_.spiel().MussBedienen(s)) {
                 ++gespielt;
-                QTest::mouseClick(fenster_.karten(s), Qt::LeftButton, {}, QPoint(46, 68));
+                // Clicked from a call of its own: the card may lead on to a
+                // window that waits, and this timer must go on meanwhile.
+                QTimer::singleShot(
+                    0, this, [this, s] { QTest::mouseClick(fenster_.karten(s), Qt::LeftButton, {}, QPoint(46, 68)); });
                 return;
             }
         }
@@ -87,6 +99,8 @@ private:
     }
     hfo& fenster_;
     std::function<void()> bereit_;
+    QString haltBei_;
+    bool klickOffen_ = false; ///< a card is chosen, its click still to come
     QTimer takt_;
 };
 
@@ -191,6 +205,45 @@ private slots:
         QVERIFY(fortsetzbar.has_value());
         QCOMPARE(fortsetzbar->spielNr, spielNr);
         QVERIFY(!fortsetzbar->zuege.empty());
+    }
+
+    // The session ends while the result of a finished game is shown: the
+    // match as stored with that game stays on disk for the next start, and
+    // the finished game is not offered to be continued.
+    void ergebnisFensterOffenPartieBleibt() {
+        QTemporaryDir ordner;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ordner.filePath(QStringLiteral("einst")));
+        Spielablage ablage(ordner.filePath(QStringLiteral("ablage")));
+        int punkte1 = -1;
+        {
+            Einstellungsspeicher speicher;
+            hfo fenster(speicher, 42);
+            fenster.uhr().zeitfaktorSetzen(0.02);
+            fenster.spiel().ablageSetzen(&ablage);
+            SitzungsendeVerbinden(*qApp, fenster);
+            Spieler spieler(
+                fenster,
+                [&] {
+                    punkte1 = fenster.stand().Punkte[1];
+                    sitzungEndet();
+                },
+                QStringLiteral("tarnolo::abrech"));
+            QTimer::singleShot(0, &fenster, [&] { QVERIFY(ProgrammStarten(fenster)); });
+            QTimer wache;
+            wache.setSingleShot(true);
+            connect(&wache, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
+            wache.start(120000);
+            QCOMPARE(QCoreApplication::exec(), 0);
+            QVERIFY(fenster.programmEndet());
+        }
+        QVERIFY(punkte1 >= 0);
+        Einstellungsspeicher wieder;
+        const GespeichertePartie partie = PartieLesen(wieder);
+        QCOMPARE(partie.spielNr, 1);
+        QCOMPARE(partie.punkte1, punkte1);
+        hfo naechster(wieder, 43);
+        naechster.spiel().ablageSetzen(&ablage);
+        QVERIFY(!naechster.spiel().FortsetzbaresSpiel().has_value());
     }
 };
 
