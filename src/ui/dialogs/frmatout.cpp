@@ -84,7 +84,7 @@ frmAtout::~frmAtout() {
 
 void frmAtout::changeEvent(QEvent* ereignis) {
     QDialog::changeEvent(ereignis);
-    if (ereignis->type() != QEvent::PaletteChange) {
+    if (ereignis->type() != QEvent::PaletteChange || leiste_ == nullptr) {
         return;
     }
     leiste_->leeren(palette().color(QPalette::Window));
