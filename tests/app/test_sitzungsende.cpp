@@ -104,6 +104,17 @@ private:
     QTimer takt_;
 };
 
+/// Starts the program in `fenster` and runs its event loop until it ends;
+/// its exit code, or 7 when it has not ended after a minute.
+int bisZumEnde(hfo& fenster) {
+    QTimer::singleShot(0, &fenster, [&fenster] { QVERIFY(ProgrammStarten(fenster)); });
+    QTimer wache;
+    wache.setSingleShot(true);
+    QObject::connect(&wache, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
+    wache.start(60000);
+    return QCoreApplication::exec();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Weg)
@@ -179,14 +190,7 @@ private slots:
                 fenster.aktion(Menue::m_einstellungen)->trigger();
             }
         });
-        bool gestartet = false;
-        QTimer::singleShot(0, &fenster, [&] { gestartet = ProgrammStarten(fenster); });
-        QTimer wache;
-        wache.setSingleShot(true);
-        connect(&wache, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
-        wache.start(60000);
-        QCOMPARE(QCoreApplication::exec(), 0);
-        QVERIFY(gestartet);
+        QCOMPARE(bisZumEnde(fenster), 0);
         QVERIFY(fenster.programmEndet());
         if (offen == Offen::Beendenfrage) {
             QCOMPARE(offenesFenster, QStringLiteral("QMessageBox"));
@@ -205,6 +209,36 @@ private slots:
         QVERIFY(fortsetzbar.has_value());
         QCOMPARE(fortsetzbar->spielNr, spielNr);
         QVERIFY(!fortsetzbar->zuege.empty());
+    }
+
+    // The session ends while the start screen asks how to begin: the game
+    // kept from the last run is still there to be continued.
+    void startbildschirmBehaeltDasGehalteneSpiel() {
+        QTemporaryDir ordner;
+        Spielablage ablage(ordner.path());
+        KopflosSpeicher speicher;
+        std::size_t zuege = 0;
+        {
+            hfo fenster(speicher, 42);
+            fenster.uhr().zeitfaktorSetzen(0.02);
+            fenster.spiel().ablageSetzen(&ablage);
+            SitzungsendeVerbinden(*qApp, fenster);
+            Spieler spieler(fenster, [] { sitzungEndet(); });
+            QCOMPARE(bisZumEnde(fenster), 0);
+            const auto gehalten = fenster.spiel().FortsetzbaresSpiel();
+            QVERIFY(gehalten.has_value());
+            zuege = gehalten->zuege.size();
+        }
+        hfo wieder(speicher, 43);
+        wieder.spiel().ablageSetzen(&ablage);
+        SitzungsendeVerbinden(*qApp, wieder);
+        Spieler start(
+            wieder, [] { sitzungEndet(); }, QStringLiteral("tarnolo::frmStart"));
+        QCOMPARE(bisZumEnde(wieder), 0);
+        QVERIFY(wieder.programmEndet());
+        const auto danach = wieder.spiel().FortsetzbaresSpiel();
+        QVERIFY(danach.has_value());
+        QCOMPARE(danach->zuege.size(), zuege);
     }
 
     // The session ends while the result of a finished game is shown: the
@@ -228,12 +262,7 @@ private slots:
                     sitzungEndet();
                 },
                 QStringLiteral("tarnolo::abrech"));
-            QTimer::singleShot(0, &fenster, [&] { QVERIFY(ProgrammStarten(fenster)); });
-            QTimer wache;
-            wache.setSingleShot(true);
-            connect(&wache, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
-            wache.start(120000);
-            QCOMPARE(QCoreApplication::exec(), 0);
+            QCOMPARE(bisZumEnde(fenster), 0);
             QVERIFY(fenster.programmEndet());
         }
         QVERIFY(punkte1 >= 0);
