@@ -166,6 +166,7 @@ private slots:
             }
         };
         QString offenesFenster;
+        QTimer blick;
         Spieler spieler(fenster, [&] {
             if (ablageKaputt) {
                 // A file where the folder should be: the record cannot be written.
@@ -178,12 +179,14 @@ private slots:
                 return;
             }
             // Once the window is open and waits for its answer, the session ends.
-            QTimer::singleShot(200, &fenster, [&, beenden] {
+            connect(&blick, &QTimer::timeout, &fenster, [&, beenden] {
                 if (QWidget* w = QApplication::activeModalWidget()) {
+                    blick.stop();
                     offenesFenster = QString::fromLatin1(w->metaObject()->className());
+                    beenden();
                 }
-                beenden();
             });
+            blick.start(10);
             if (offen == Offen::Beendenfrage) {
                 fenster.close();
             } else {
