@@ -127,7 +127,9 @@ void hfo::beenden() {
 }
 
 bool hfo::fensterMinimiert() const {
-    return boss_->minimiert();
+    // The boss key knows whether the platform reports minimising; before it
+    // exists the window's own state is all there is.
+    return boss_ != nullptr ? boss_->minimiert() : isMinimized();
 }
 
 void hfo::fensterTitel(const std::string& text) {
