@@ -71,7 +71,6 @@ TischAnsicht::TischAnsicht(TischFenster& fenster, const Optionen& opt, QWidget* 
 
     status_ = new SymbolLeiste(this);
     leistenFarbenSetzen();
-    status_->imgTarnLogo()->setPixmap(frmContainer::instanz().imgTarnLogo());
     status_->befehl = [this](int i) {
         if (symbolGeklickt) {
             symbolGeklickt(i);
@@ -96,6 +95,13 @@ void TischAnsicht::leistenFarbenSetzen() {
     QPalette leiste = QApplication::palette();
     leiste.setColor(QPalette::Window, leiste.color(QPalette::Button));
     status_->setPalette(leiste);
+    logoSetzen();
+}
+
+void TischAnsicht::logoSetzen() {
+    const QPalette& leiste = status_->palette();
+    const bool dunkel = leiste.color(QPalette::Window).lightness() < leiste.color(QPalette::WindowText).lightness();
+    status_->imgTarnLogo()->setPixmap(leistenBilder().imgTarnLogo(dunkel));
 }
 
 void TischAnsicht::changeEvent(QEvent* ereignis) {

@@ -1,6 +1,6 @@
 // The desktop switches between a light and a dark palette while the game
 // runs: the symbol bar takes the desktop's new button colour and draws in it,
-// the table keeps its own green, and the trump choice that is open draws its
+// its logo's lettering stays readable on it, the table keeps its own green, and the trump choice that is open draws its
 // strip again in the new colours, with the buttons as they stand.
 
 #include "fixtures/dialog_hilfen.h"
@@ -21,6 +21,29 @@ namespace {
 QPalette hellePalette() {
     // The Fusion style is the application's, set at the start of the test.
     return QApplication::style()->standardPalette();
+}
+
+/// The mean colour of the logo's letters: its opaque pixels right of the
+/// program icon.
+QColor schriftFarbe(const QImage& logo) {
+    const QImage bild = logo.convertToFormat(QImage::Format_ARGB32);
+    const int links = static_cast<int>(30 * bild.devicePixelRatio());
+    double r = 0;
+    double g = 0;
+    double b = 0;
+    int zahl = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = links; x < bild.width(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            if (c.alpha() == 255) {
+                r += c.redF();
+                g += c.greenF();
+                b += c.blueF();
+                ++zahl;
+            }
+        }
+    }
+    return zahl == 0 ? QColor() : QColor::fromRgbF(r / zahl, g / zahl, b / zahl);
 }
 
 AtoutInhalt atoutInhalt(const testhilfe::TestBilder& b) {
@@ -61,6 +84,13 @@ private slots:
             // Drawn: the bar's ground between its symbols is the new colour.
             const QImage bild = fenster.picStatus()->grab().toImage();
             QCOMPARE(bild.pixelColor(bild.width() - 2, bild.height() / 2).rgb(), p.color(QPalette::Button).rgb());
+            // The logo's lettering stands out from the bar.
+            QCOMPARE(testhilfe::kontrast(schriftFarbe(fenster.picStatus()->imgTarnLogo()->pixmap().toImage()),
+                                         p.color(QPalette::Button)) >= 4.5,
+                     true);
+            if (p == testhilfe::dunklePalette()) {
+                testhilfe::bildschirmfoto(&fenster, QStringLiteral("dunkel_tisch"));
+            }
         }
     }
 
