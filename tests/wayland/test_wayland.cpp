@@ -5,6 +5,7 @@
 // the screenshot folder of the build.
 
 #include "app/programmstart.h"
+#include "app/qtuebersetzungen.h"
 #include "cardcontrol/karte92136.h"
 #include "fixtures/dialog_hilfen.h"
 #include "flow/kopflos.h"
@@ -80,6 +81,8 @@ private slots:
         }
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
         QVERIFY(!BossTaste::MinimierenBeobachtbar());
+        // As the program does at its start.
+        QVERIFY(QtUebersetzungenLaden().contains(QStringLiteral("qtbase_de")));
     }
 
     void startGebenStichBossOptionenBeenden() {
@@ -144,6 +147,8 @@ private slots:
             testhilfe::bildschirmfoto(f, QStringLiteral("wayland_optionen"));
             f->Command2()->click();
         });
+        QCOMPARE(fenster.aktion(Menue::m_einstellungen)->shortcut().toString(QKeySequence::NativeText),
+                 QStringLiteral("Strg+O"));
         fenster.aktion(Menue::m_einstellungen)->trigger();
         QCOMPARE(ueber, fenster.windowHandle());
 
