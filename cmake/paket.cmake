@@ -27,9 +27,11 @@ endif()
 # espeak-ng and sox are needed only to build the faces and sounds, which
 # the package carries ready-made.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Plugins are loaded, not linked, so they are named here: the help engine
-# reads its collection through Qt's SQLite driver.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
+# Plugins and catalogues are loaded, not linked, so they are named here: the
+# help engine reads its collection through Qt's SQLite driver, Wayland
+# desktops need Qt's platform plugin for it, and Qt's own texts come in German
+# from its translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 # The menu entry, the icons and the manual pages are picked up by the
 # triggers of desktop-file-utils, the icon theme and man-db; the package keeps

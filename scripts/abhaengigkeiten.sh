@@ -12,6 +12,9 @@
 # finds the binaries for dpkg-shlibdeps with file. The sound recording test:
 # pulseaudio for a private server with a null sink, pulseaudio-utils for pactl
 # and parec. ccache keeps compiled files for the next build from scratch.
+# Desktops: qt6-translations-l10n holds Qt's German texts (key names, context
+# menus, standard buttons), qt6-wayland the platform plugin for Wayland
+# desktops, and weston a headless compositor the suite runs the game under.
 set -euo pipefail
 
 PAKETE=(
@@ -24,6 +27,7 @@ PAKETE=(
   espeak-ng sox pulseaudio pulseaudio-utils
   desktop-file-utils appstream file
   xvfb xauth fonts-dejavu-core
+  qt6-translations-l10n qt6-wayland weston
 )
 if [ "${1:-}" = gruendlich ]; then
   PAKETE+=(clang libclang-rt-14-dev)

@@ -3,7 +3,8 @@
 #include "app/bauangaben.h"
 #include "app/programmstart.h"
 #include "app/pruefung.h"
-#include "app/signale.h"
+#include "app/qtuebersetzungen.h"
+#include "app/sitzungsende.h"
 #include "app/startzeiten.h"
 #include "media/frmcontainer.h"
 #include "store/speicher.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QSessionManager>
 #include <QTextStream>
 #include <QTimer>
 
@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     std::optional<Abschnitt> anwendung(Phase::Anwendungsobjekt);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Karmin Tarnolo"));
+    tarnolo::QtUebersetzungenLaden();
     anwendung.reset();
     // Lets the desktop match the window with the menu entry and its icon.
     QGuiApplication::setDesktopFileName(tarnolo::BauangabenDesProgramms().id);
@@ -54,16 +55,8 @@ int main(int argc, char** argv) {
         fenster.spiel().ablageSetzen(&ablage);
     }
     // Whatever ends the program, the record and the settings are on disk:
-    // they are written after every move, and once more here.
-    const auto sichern = [&fenster, &speicher] {
-        fenster.spiel().ProtokollAblegen();
-        speicher.synchronisieren();
-    };
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &fenster, [sichern](QSessionManager&) { sichern(); });
-    tarnolo::BeiSignalBeenden([sichern, &fenster] {
-        sichern();
-        fenster.beenden();
-    });
+    // they are written after every move, and once more at a session end.
+    tarnolo::SitzungsendeVerbinden(app, fenster);
 
     bool gestartet = true;
     // The start-up runs inside the event loop, so that quitting from inside

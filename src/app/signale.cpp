@@ -36,7 +36,8 @@ bool BeiSignalBeenden(std::function<void()> beenden) {
     aktion.sa_handler = signalAngekommen;
     sigemptyset(&aktion.sa_mask);
     aktion.sa_flags = SA_RESTART;
-    return ::sigaction(SIGTERM, &aktion, nullptr) == 0 && ::sigaction(SIGHUP, &aktion, nullptr) == 0;
+    return ::sigaction(SIGTERM, &aktion, nullptr) == 0 && ::sigaction(SIGINT, &aktion, nullptr) == 0 &&
+           ::sigaction(SIGHUP, &aktion, nullptr) == 0;
 }
 
 } // namespace tarnolo

@@ -82,7 +82,7 @@ void kleineKarte(QPainter& maler, QRectF rahmen, const QString& farbe, qreal ver
 
 } // namespace
 
-QImage LogoMalen(qreal verhaeltnis) {
+QImage LogoMalen(qreal verhaeltnis, bool aufDunkel) {
     const QSize groesse(126, 27);
     QImage bild = Leinwand(groesse, verhaeltnis);
     QPainter maler(&bild);
@@ -102,11 +102,12 @@ QImage LogoMalen(qreal verhaeltnis) {
         passend = t.map(text);
     }
     maler.setPen(Qt::NoPen);
-    maler.setBrush(QColor(255, 255, 255, 200));
+    // The shadow sets the letters off the bar; on a dark bar it is dark.
+    maler.setBrush(aufDunkel ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 200));
     maler.drawPath(passend.translated(1, 1));
     QLinearGradient verlauf(0, 5, 0, 22);
-    verlauf.setColorAt(0, QColor(40, 140, 60));
-    verlauf.setColorAt(1, QColor(8, 72, 24));
+    verlauf.setColorAt(0, aufDunkel ? QColor(190, 240, 190) : QColor(40, 140, 60));
+    verlauf.setColorAt(1, aufDunkel ? QColor(110, 200, 120) : QColor(8, 72, 24));
     maler.setBrush(verlauf);
     maler.drawPath(passend);
     return bild;

@@ -34,8 +34,9 @@ QImage JumperMalen(int nummer, qreal verhaeltnis);
 /// The small frames of the match result: 1 and 2 a draw, 5 and 6 a loss; 35 x 31.
 QImage KleinbildMalen(int nummer, qreal verhaeltnis);
 
-/// The logo of the status bar, 126 x 27.
-QImage LogoMalen(qreal verhaeltnis);
+/// The logo of the status bar, 126 x 27: dark green lettering for a light
+/// bar, light green for a dark one.
+QImage LogoMalen(qreal verhaeltnis, bool aufDunkel = false);
 /// The banner of the start screen and the about box.
 QImage BannerMalen(QSize groesse, qreal verhaeltnis);
 /// The trump suggestion button for card set 1 (French) or 2 (German), 32 x 32.

@@ -47,7 +47,7 @@ const std::vector<frmContainer::Eintrag>& frmContainer::verzeichnis() {
             {QStringLiteral("Tarn_Icon"), {0}, {16, 16}},
             {QStringLiteral("imgTarnIcon"), {0}, {32, 32}},
             {QStringLiteral("imgNotepad"), {0}, {16, 16}},
-            {QStringLiteral("imgTarnLogo"), {0}, {126, 27}},
+            {QStringLiteral("imgTarnLogo"), {0, 1}, {126, 27}},
             {kBanner, {0}, {330, 78}},
             {QStringLiteral("imgPack1"), {1, 2, 3, 4, 5, 6, 7, 8}, {96, 140}},
             {QStringLiteral("imgPack2"), {1, 2, 3, 4, 5, 6, 7, 8}, {93, 137}},
@@ -141,7 +141,7 @@ QImage frmContainer::malen(const QString& name, int index) const {
         return SvgMalen(QStringLiteral("notizblock.svg"), {16, 16}, v);
     }
     if (name == QLatin1String("imgTarnLogo")) {
-        return LogoMalen(v);
+        return LogoMalen(v, index == 1);
     }
     if (name == kBanner) {
         return BannerMalen({330, 78}, v);

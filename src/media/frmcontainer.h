@@ -68,8 +68,10 @@ public:
     QPixmap imgTarnIcon() const { return nachName(QStringLiteral("imgTarnIcon")); }
     /// The plain text editor's look-alike icon for the boss key, 16 x 16.
     QPixmap imgNotepad() const { return nachName(QStringLiteral("imgNotepad")); }
-    /// The logo of the status bar, 126 x 27.
-    QPixmap imgTarnLogo() const { return nachName(QStringLiteral("imgTarnLogo")); }
+    /// The logo of the status bar, 126 x 27; `aufDunkel`: for a dark bar.
+    QPixmap imgTarnLogo(bool aufDunkel = false) const {
+        return nachName(QStringLiteral("imgTarnLogo"), aufDunkel ? 1 : 0);
+    }
     /// The banner of the start screen and the about box; windows stretch it.
     QPixmap TarnVerlauf() const { return nachName(QStringLiteral("TarnVerlauf")); }
 

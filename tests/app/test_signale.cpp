@@ -1,5 +1,5 @@
-// SIGTERM and SIGHUP end the game from its event loop: the handler only wakes
-// the loop, and the ending (record, settings, quit) runs there.
+// SIGTERM, SIGINT and SIGHUP end the game from its event loop: the handler
+// only wakes the loop, and the ending (record, settings, quit) runs there.
 
 #include "app/signale.h"
 
@@ -24,8 +24,10 @@ private slots:
         QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QCOMPARE(aufrufe, 1);
-        // Raised again, the ending is not repeated while it runs.
+        // Raised again, the ending is not repeated while it runs (and Ctrl+C
+        // does not end the program behind its back either).
         std::raise(SIGHUP);
+        std::raise(SIGINT);
         QCoreApplication::processEvents();
         QCOMPARE(aufrufe, 1);
     }

@@ -85,9 +85,10 @@ private slots:
             }
         }
         // 8 backs, 10 trump symbols, Grand greyed, 2 suggestion buttons,
-        // 7 x 2 symbols, 2 icons, notepad, logo, banner, 2 packs with each
-        // of the 8 backs, the empty place, 2 figures, 6 jumps, 4 small frames.
-        QCOMPARE(anzahl, 8 + 10 + 1 + 2 + 14 + 2 + 1 + 1 + 1 + 2 * 8 + 1 + 2 + 6 + 4);
+        // 7 x 2 symbols, 2 icons, notepad, the logo for a light and a dark
+        // bar, banner, 2 packs with each of the 8 backs, the empty place,
+        // 2 figures, 6 jumps, 4 small frames.
+        QCOMPARE(anzahl, 8 + 10 + 1 + 2 + 14 + 2 + 1 + 2 + 1 + 2 * 8 + 1 + 2 + 6 + 4);
     }
 
     void benannteZugriffeUndGroessen() {

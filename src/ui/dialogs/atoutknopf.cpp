@@ -60,6 +60,11 @@ void Knopfleiste::rahmen(QPoint a, QPoint b, const QColor& farbe) {
     update();
 }
 
+void Knopfleiste::leeren(const QColor& grund) {
+    leinwand().fill(grund);
+    update();
+}
+
 QColor Knopfleiste::pixel(QPoint p) const {
     return zeichnung_.valid(p) ? QColor(zeichnung_.pixel(p)) : QColor();
 }

@@ -20,6 +20,8 @@ public:
     void linie(QPoint von, QPoint bis, const QColor& farbe);
     /// The outline of the rectangle with the corners `a` and `b` (both on it).
     void rahmen(QPoint a, QPoint b, const QColor& farbe);
+    /// Fills the whole drawing with `grund`.
+    void leeren(const QColor& grund);
     /// The colour of one pixel of the drawing (for tests).
     QColor pixel(QPoint p) const;
 

@@ -82,6 +82,19 @@ frmAtout::~frmAtout() {
     }
 }
 
+void frmAtout::changeEvent(QEvent* ereignis) {
+    QDialog::changeEvent(ereignis);
+    if (ereignis->type() != QEvent::PaletteChange || leiste_ == nullptr) {
+        return;
+    }
+    leiste_->leeren(palette().color(QPalette::Window));
+    for (int i = 0; i <= 5; ++i) {
+        KnopfZeichnen(i, gedrueckt_.at(static_cast<std::size_t>(i)));
+        FokusrahmenZeichnen(i, fokus_.at(static_cast<std::size_t>(i)));
+    }
+    trennlinieZeichnen();
+}
+
 void frmAtout::trennlinieZeichnen() {
     const int h = leiste_->height();
     const int w = leiste_->width();

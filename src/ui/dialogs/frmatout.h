@@ -57,6 +57,9 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    /// The strip is drawn in the palette's colours: a new palette of the
+    /// desktop draws it again, with each button as it stands.
+    void changeEvent(QEvent* ereignis) override;
 
 private:
     void knopfMausRunter(int i);

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QHelpEngineCore>
 #include <QMenu>
+#include <QScrollBar>
 
 namespace tarnolo {
 
@@ -16,14 +17,52 @@ void HilfeBrowser::doSetSource(const QUrl& adresse, QTextDocument::ResourceType 
         QDesktopServices::openUrl(adresse);
         return;
     }
+    gezeigtePalette_ = palette();
     QTextBrowser::doSetSource(adresse, typ);
 }
 
+namespace {
+
+const QString kStil = QStringLiteral("hilfe.css");
+const QString kDunklerStil = QStringLiteral("hilfe_dunkel.css");
+
+} // namespace
+
 QVariant HilfeBrowser::loadResource(int typ, const QUrl& adresse) {
-    if (adresse.scheme() == QLatin1String("qthelp")) {
-        return hilfe_.fileData(adresse);
+    if (adresse.scheme() != QLatin1String("qthelp")) {
+        return QTextBrowser::loadResource(typ, adresse);
     }
-    return QTextBrowser::loadResource(typ, adresse);
+    QByteArray daten = hilfe_.fileData(adresse);
+    // The style sheet sets the help's colours for a light page; on a dark
+    // one the dark rules follow it and win.
+    if (typ == QTextDocument::StyleSheetResource && adresse.fileName() == kStil && dunkel()) {
+        daten += '\n' + hilfe_.fileData(adresse.resolved(QUrl(kDunklerStil)));
+    }
+    return daten;
+}
+
+bool HilfeBrowser::dunkel() const {
+    const QPalette& farben = palette();
+    return farben.color(QPalette::Base).lightness() < farben.color(QPalette::Text).lightness();
+}
+
+void HilfeBrowser::changeEvent(QEvent* ereignis) {
+    QTextBrowser::changeEvent(ereignis);
+    // A new palette of the desktop reaches every widget as a palette change.
+    if (ereignis->type() == QEvent::PaletteChange) {
+        farbenErneuern();
+    }
+}
+
+void HilfeBrowser::farbenErneuern() {
+    // Links take their colour from the palette when the page is read, and
+    // the style sheet is chosen then: the page is read again, at its place.
+    if (source().isEmpty() || palette() == gezeigtePalette_) {
+        return;
+    }
+    const int hoehe = verticalScrollBar()->value();
+    reload();
+    verticalScrollBar()->setValue(hoehe);
 }
 
 void HilfeBrowser::contextMenuEvent(QContextMenuEvent* ereignis) {

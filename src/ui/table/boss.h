@@ -2,11 +2,16 @@
 // The boss key: at Esc or its menu entry the main window poses as an empty
 // text editor and minimises itself; opening it again brings back its caption
 // and icon. The game is not paused meanwhile.
+//
+// On Wayland a program may ask to be minimised, but the compositor decides,
+// and it never says whether the window is minimised or open again. There the
+// window also covers its table with an empty page, so the disguise holds
+// whether or not the window went away; it ends when the player comes back to
+// the window (it was left and is active again) or clicks the page.
 
 #include <QObject>
 #include <QString>
-
-class QWidget;
+#include <QWidget>
 
 namespace tarnolo {
 
@@ -18,6 +23,18 @@ class BossTaste : public QObject {
 public:
     /// Watches the window's size and state changes to end the disguise.
     BossTaste(QWidget& fenster, const Spielstand& st);
+
+    /// Whether the platform reports that a window was minimised and opened
+    /// again: X11 does, Wayland does not.
+    static bool MinimierenBeobachtbar();
+    /// Minimised as far as the program can know: never where minimising is
+    /// not reported, since nothing may wait for that state to end.
+    bool minimiert() const { return beobachtbar_ && fenster_.isMinimized(); }
+    /// For tests: act as on a platform that reports minimising or not.
+    void beobachtbarSetzen(bool ja) { beobachtbar_ = ja; }
+    /// The page over the table while the disguise lasts where minimising
+    /// is not reported; nullptr before the first use (for tests).
+    QWidget* abdeckung() const { return abdeckung_; }
 
     /// Esc or "&Boss kommt <ESC>": remembers the caption, then disguises and
     /// minimises the window unless it is minimised already.
@@ -50,9 +67,18 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    /// True while the disguise lasts: the window is minimised (where that is
+    /// reported) or covered.
+    bool getarnt() const;
+    void abdecken();
+
     QWidget& fenster_;
     const Spielstand& st_;
     QString gemerkterTitel_;
+    bool beobachtbar_ = MinimierenBeobachtbar();
+    QWidget* abdeckung_ = nullptr;
+    bool abgedeckt_ = false;
+    bool verlassen_ = false; ///< the covered window lost the activation
 };
 
 } // namespace tarnolo

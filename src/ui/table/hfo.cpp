@@ -126,6 +126,12 @@ void hfo::beenden() {
     QCoreApplication::exit(0);
 }
 
+bool hfo::fensterMinimiert() const {
+    // The boss key knows whether the platform reports minimising; before it
+    // exists the window's own state is all there is.
+    return boss_ != nullptr ? boss_->minimiert() : isMinimized();
+}
+
 void hfo::fensterTitel(const std::string& text) {
     boss_->titelSetzen(q(text));
 }

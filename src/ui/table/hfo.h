@@ -106,7 +106,7 @@ private:
     // TischFenster
     void fensterTitel(const std::string& text) override;
     void fensterMenue(Menue m, const MenueEintrag& eintrag) override;
-    bool fensterMinimiert() const override { return isMinimized(); }
+    bool fensterMinimiert() const override;
     bool fensterEndet() const override { return endet_; }
     void fensterBeenden() override { beenden(); }
     void bildTakt() override { uhr_.bildTakt(); }

@@ -70,11 +70,7 @@ TischAnsicht::TischAnsicht(TischFenster& fenster, const Optionen& opt, QWidget* 
     wanderkarte_->hide();
 
     status_ = new SymbolLeiste(this);
-    // The status bar has the window's own face colour, not the table's green.
-    QPalette leiste = QApplication::palette();
-    leiste.setColor(QPalette::Window, leiste.color(QPalette::Button));
-    status_->setPalette(leiste);
-    status_->imgTarnLogo()->setPixmap(frmContainer::instanz().imgTarnLogo());
+    leistenFarbenSetzen();
     status_->befehl = [this](int i) {
         if (symbolGeklickt) {
             symbolGeklickt(i);
@@ -93,6 +89,29 @@ TischAnsicht::TischAnsicht(TischFenster& fenster, const Optionen& opt, QWidget* 
 }
 
 TischAnsicht::~TischAnsicht() = default;
+
+void TischAnsicht::leistenFarbenSetzen() {
+    // The status bar has the window's own face colour, not the table's green.
+    QPalette leiste = QApplication::palette();
+    leiste.setColor(QPalette::Window, leiste.color(QPalette::Button));
+    status_->setPalette(leiste);
+    logoSetzen();
+}
+
+void TischAnsicht::logoSetzen() {
+    const QPalette& leiste = status_->palette();
+    const bool dunkel = leiste.color(QPalette::Window).lightness() < leiste.color(QPalette::WindowText).lightness();
+    status_->imgTarnLogo()->setPixmap(leistenBilder().imgTarnLogo(dunkel));
+}
+
+void TischAnsicht::changeEvent(QEvent* ereignis) {
+    QWidget::changeEvent(ereignis);
+    // A new palette of the desktop reaches every widget as a palette change;
+    // the table sets its own green before the bar exists.
+    if (ereignis->type() == QEvent::PaletteChange && status_ != nullptr) {
+        leistenFarbenSetzen();
+    }
+}
 
 void TischAnsicht::TischKartenAnlegen() {
     for (int b = 32; b >= 1; --b) {

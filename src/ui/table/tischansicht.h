@@ -128,8 +128,16 @@ public:
     bool programmEndet() const override;
     void beenden() override;
 
+protected:
+    void changeEvent(QEvent* ereignis) override;
+
 private:
     void TischKartenAnlegen();
+    /// The symbol bar in the desktop's button colours (the table keeps its
+    /// own green), again whenever the desktop's palette changes.
+    void leistenFarbenSetzen();
+    /// The logo for the bar's ground and the bar's scale.
+    void logoSetzen();
     // Placing and scaling (tischansicht_anordnen.cpp).
     void massstabAnwenden(double massstab);
     void SymbolLeisteAnordnen(const StatusAnordnung& s);

@@ -134,7 +134,7 @@ void TischAnsicht::SymbolLeisteAnordnen(const StatusAnordnung& s) {
             leistenBildspeicher_ = std::make_unique<frmContainer>(s.massstab * devicePixelRatioF());
         }
         status_->massstabSetzen(s.massstab);
-        status_->imgTarnLogo()->setPixmap(leistenBilder().imgTarnLogo());
+        logoSetzen();
         for (int i = 0; i < SymbolAnzahl; ++i) {
             const int bild = symbolBilder_.at(static_cast<std::size_t>(i));
             if (bild >= 0) {
