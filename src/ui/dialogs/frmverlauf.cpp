@@ -137,6 +137,8 @@ QLayout* frmVerlauf::analyseBauen() {
     spalte->addLayout(zeile);
     marken_ = new QListWidget(this);
     marken_->setAccessibleName(QStringLiteral("Teure Entscheidungen"));
+    // A few lines; the table keeps its size and the list scrolls.
+    marken_->setMaximumHeight(marken_->fontMetrics().lineSpacing() * 5 + 2 * marken_->frameWidth() + 4);
     marken_->hide();
     zusammenfassung_ = new QLabel(this);
     zusammenfassung_->setWordWrap(true);
