@@ -69,6 +69,9 @@ public:
     ErgebnisKnopf endabrechnung(const EndabrechnungFenster&) override { return ErgebnisKnopf::NeuePartie; }
     void letzterStich(const LetzterStichFenster&) override {}
     bool optionen(Optionen&) override { return false; }
+    std::optional<std::string> blattnummerFragen(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
 
 protected:
     const Spielstand& st_;

@@ -7,6 +7,7 @@
 #include "layout/geometrie.h"
 #include "model/bewertung.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ enum class Menue {
     m_letzter_stich,
     m_allein_weiterspielen,
     m_tip,
+    m_zuruecknehmen,
+    m_nochmal,
+    m_spiel_nr,
     Anzahl
 };
 
@@ -167,6 +171,7 @@ struct ErgebnisFenster {
     Figur figur = Figur::Keine;
     bool letzterStich = true;  ///< the "&Letzter Stich" button is offered
     LetzterStichFenster stich; ///< shown by "&Letzter Stich" while the window stays open
+    bool nochmal = true;       ///< the "&Nochmal mit diesen Karten" button is offered
 };
 
 /// The match's outcome for the human, as the match result window animates it.
@@ -199,6 +204,7 @@ enum class ErgebnisKnopf {
     NeuePartie = 3,          ///< "&Neue Partie" (or the last trick was viewed)
     NichtBeendet = 5,        ///< "&Beenden", the quit question answered No
     Entscheidungsspiel = 99, ///< "&Entscheidungs-spiel"
+    Nochmal = 100,           ///< "&Nochmal mit diesen Karten"
 };
 
 /// The choice of the start screen (StartWahl).
@@ -231,6 +237,10 @@ public:
     /// true. Any other way of closing leaves `opt` as it was and answers
     /// false.
     virtual bool optionen(Optionen& opt) = 0;
+    /// Asks `frage` for a deal number, the field holding `vorgabe`; the text
+    /// typed, or nothing when the question was cancelled.
+    virtual std::optional<std::string> blattnummerFragen(const std::string& titel, const std::string& frage,
+                                                         const std::string& vorgabe) = 0;
 };
 
 /// Wave output.

@@ -23,6 +23,7 @@ void Spiel::NeuesSpielGeben() {
     TipKnopfAktuallisieren();
     menueAktiv(Menue::m_aufgabe, false);
     SchenkenAktuallisieren();
+    menueAktiv(Menue::m_zuruecknehmen, false);
     ports_.tisch.trumpfSymbol(0, 0, {});
 
     SpielZuruecksetzen();

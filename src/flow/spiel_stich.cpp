@@ -91,6 +91,7 @@ void Spiel::KarteAusspielen(int s) {
     SchenkenAktuallisieren();
     menueAktiv(Menue::m_tip, false);
     TipKnopfAktuallisieren();
+    ZuruecknehmenAktualisieren();
 
     const Bild karte = Bild::karte(st.KartenWert[s]);
     if (opt.OptAnimation) {
@@ -211,6 +212,7 @@ void Spiel::ComputerZug() {
                 menueAktiv(Menue::m_tip, true);
                 TipKnopfAktuallisieren();
             }
+            ZuruecknehmenAktualisieren();
             ports_.tisch.cursor(Cursor::Normal);
             return;
         }

@@ -1,7 +1,8 @@
 #pragma once
 // The game result window: the result text of the game with the new match
 // score, a figure that cheers or grieves when the human was forehand, and the
-// buttons "&Partie fortsetzen" and "&Letzter Stich".
+// buttons "&Partie fortsetzen", "&Letzter Stich" and "&Nochmal mit diesen
+// Karten" (the same deal once more, as a replay).
 
 #include "flow/ports.h"
 
@@ -36,6 +37,7 @@ public:
     QLabel* figur(int i) const { return i == 1 ? figur1_ : figur2_; }
     QPushButton* cmdWeiter() const { return weiter_; }
     QPushButton* cmdLetzterStich() const { return letzterStich_; }
+    QPushButton* cmdNochmal() const { return nochmal_; }
 
 public slots:
     /// Escape and a close request that still arrives count as the default
@@ -53,6 +55,7 @@ private:
     QLabel* infofeld_ = nullptr;
     QPushButton* weiter_ = nullptr;
     QPushButton* letzterStich_ = nullptr;
+    QPushButton* nochmal_ = nullptr;
 };
 
 } // namespace tarnolo

@@ -51,6 +51,8 @@ public:
     ErgebnisKnopf endabrechnung(const EndabrechnungFenster& fenster) override;
     void letzterStich(const LetzterStichFenster& fenster) override;
     bool optionen(Optionen& opt) override;
+    std::optional<std::string> blattnummerFragen(const std::string& titel, const std::string& frage,
+                                                 const std::string& vorgabe) override;
 
 private:
     QWidget* eltern_;

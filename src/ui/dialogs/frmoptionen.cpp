@@ -86,6 +86,9 @@ const Kasten kKaesten[] = {
      Oberflaeche, 120, 2145},
     {"chkKartenGross", "Karten mit dem &Fenster vergrößern",
      "Karten, Namensfelder und Schriften wachsen mit dem Fenster", "KartenGross", Oberflaeche, 120, 3735},
+    {"chkZuruecknehmen", "&Zurücknehmen erlauben",
+     "Die eigene letzte Karte samt den Antworten des Computers zurücknehmen (Strg+Z)", "Zuruecknehmen", Oberflaeche,
+     120, 4050},
 };
 
 const Wahlgruppe kStaerke = {"optSpielstärke",

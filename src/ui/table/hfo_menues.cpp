@@ -52,6 +52,12 @@ const char* menueName(Menue m) {
         return "m_allein_weiterspielen";
     case Menue::m_tip:
         return "m_tip";
+    case Menue::m_zuruecknehmen:
+        return "m_zuruecknehmen";
+    case Menue::m_nochmal:
+        return "m_nochmal";
+    case Menue::m_spiel_nr:
+        return "m_spiel_nr";
     case Menue::Anzahl:
         break;
     }
@@ -73,10 +79,13 @@ void hfo::MenuesAnlegen() {
     QMenu* spielMenue = menuBar()->addMenu(QStringLiteral("&Spiel"));
     spielMenue->setObjectName(QStringLiteral("m_spiel"));
     eintrag(spielMenue, Menue::m_aufgabe, {}, Qt::Key_F3);
+    eintrag(spielMenue, Menue::m_zuruecknehmen, {}, QKeySequence(Qt::CTRL | Qt::Key_Z));
     // Beside the game's own keys, the desktop's usual ones for a new match
     // and for quitting; the menus show the game's own.
     eintrag(spielMenue, Menue::m_neues_spiel, {}, Qt::Key_F5)
         ->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_N)});
+    eintrag(spielMenue, Menue::m_nochmal, {}, {});
+    eintrag(spielMenue, Menue::m_spiel_nr, {}, {});
     eintrag(spielMenue, Menue::m_karten_zeigen, {}, {});
     trenner(spielMenue, "mLine");
     eintrag(spielMenue, Menue::m_einstellungen, {}, QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -123,6 +132,9 @@ void hfo::MenuesAnlegen() {
     verbinden(Menue::m_letzter_stich, &Spiel::LetzterStichKlick);
     verbinden(Menue::m_allein_weiterspielen, &Spiel::AutomatikKlick);
     verbinden(Menue::m_tip, &Spiel::TipKlick);
+    verbinden(Menue::m_zuruecknehmen, &Spiel::ZuruecknehmenKlick);
+    verbinden(Menue::m_nochmal, &Spiel::NochmalKlick);
+    verbinden(Menue::m_spiel_nr, &Spiel::SpielNummerKlick);
     connect(boss, &QAction::triggered, boss_, &BossTaste::BossKommt);
     // The window's own matter, like sound: it runs at any time.
     connect(vollbild_, &QAction::triggered, this, [this] { vollbildUmschalten(); });

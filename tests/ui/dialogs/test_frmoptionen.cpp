@@ -176,6 +176,8 @@ private slots:
             {"chkAnimation", "Animationseffekte", "Karten optisch über den Bildschirm wandern lassen"},
             {"chkKartenGross", "Karten mit dem &Fenster vergrößern",
              "Karten, Namensfelder und Schriften wachsen mit dem Fenster"},
+            {"chkZuruecknehmen", "&Zurücknehmen erlauben",
+             "Die eigene letzte Karte samt den Antworten des Computers zurücknehmen (Strg+Z)"},
             {"Label3", "-   Animationsgeschwindigkeit   +", "Regelt die Geschwindigkeit der Kartenanimationen"},
             {"sldTempo", "", "Regelt die Geschwindigkeit der Kartenanimationen"},
             {"Command3", "OK", "Änderungen übernehmen und Fenster schließen"},
