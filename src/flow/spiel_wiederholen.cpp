@@ -92,6 +92,9 @@ void Spiel::PartieWiederAufnehmen() {
     Unterbrechung u = std::move(*unterbrechung_);
     unterbrechung_.reset();
     if (u.spiel) {
+        // The interrupted game comes back under the back it was dealt with,
+        // which a replay may have drawn anew.
+        opt.OptRueckseite = u.spiel->optionen.OptRueckseite;
         ProtokollNachspielen(*u.spiel);
         return;
     }

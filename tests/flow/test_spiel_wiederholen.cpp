@@ -119,6 +119,7 @@ TEST(Wiederholung, MittenImSpielUnterbrichtEsUndDasSpielGehtDanachWeiter) {
     const Spielprotokoll vorher = p.spiel.protokoll();
     const std::string gehalten = *p.ablage.abgelegt;
     const Spielstand tisch = p.st;
+    const int rueckseite = p.a.opt.OptRueckseite;
     ASSERT_TRUE(p.a.tisch.menues[Menue::m_nochmal].aktiv);
 
     p.spiel.NochmalKlick();
@@ -142,6 +143,12 @@ TEST(Wiederholung, MittenImSpielUnterbrichtEsUndDasSpielGehtDanachWeiter) {
     EXPECT_EQ(p.st.SpielNr, 1);
     EXPECT_EQ(p.st.SpielerAmZug, kMensch);
     EXPECT_EQ(*p.ablage.abgelegt, gehalten);
+    EXPECT_EQ(p.a.opt.OptRueckseite, rueckseite) << "the back it was dealt with";
+    for (int slot = 1; slot <= kKarten; ++slot) {
+        if (p.st.KartenStatus[slot] == kVerdeckt) {
+            EXPECT_EQ(p.a.tisch.slots.at(slot).bild, Bild::rueckseite(rueckseite)) << "slot " << slot;
+        }
+    }
 }
 
 TEST(Wiederholung, NeuePartieBeendetDieUnterbrechung) {
