@@ -151,6 +151,30 @@ TEST(Wiederholung, MittenImSpielUnterbrichtEsUndDasSpielGehtDanachWeiter) {
     }
 }
 
+TEST(Wiederholung, ZuruecknehmenInDerWiederholungBleibtEineWiederholung) {
+    Partie p(1);
+    p.a.opt.OptZuruecknehmen = true;
+    p.karte();
+    const Spielprotokoll unterbrochen = p.spiel.protokoll();
+    const std::string gehalten = *p.ablage.abgelegt;
+    p.spiel.NochmalKlick();
+    p.karte();
+    p.karte();
+    const auto ohne = OhneLetztenMenschenzug(p.spiel.protokoll());
+    ASSERT_TRUE(ohne.has_value());
+    p.spiel.ZuruecknehmenKlick();
+    EXPECT_EQ(p.spiel.protokoll().zuege, ohne->zuege);
+    EXPECT_TRUE(p.spiel.istWiederholung());
+    EXPECT_TRUE(p.spiel.protokoll().wiederholung);
+    EXPECT_TRUE(p.spiel.protokoll().zurueckgenommen);
+    EXPECT_EQ(*p.ablage.abgelegt, gehalten) << "a replay is never kept, taken back or not";
+
+    p.bisErgebnis(1);
+    EXPECT_EQ(PartieLesen(p.a.speicher), GespeichertePartie{});
+    EXPECT_EQ(p.spiel.protokoll().zuege, unterbrochen.zuege) << "the interrupted game is back";
+    EXPECT_FALSE(p.spiel.protokoll().zurueckgenommen) << "its own record took nothing back";
+}
+
 TEST(Wiederholung, NeuePartieBeendetDieUnterbrechung) {
     Partie p(1);
     p.karte();
