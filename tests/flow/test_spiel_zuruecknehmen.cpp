@@ -18,8 +18,9 @@ namespace {
 /// A game on the recording fake; the human plays the lowest or the highest
 /// slot the rules allow.
 struct Partie : SpielBeobachter {
-    explicit Partie(int anfang, bool animation = false) : st(a.st), opt(a.opt), spiel(*a.spiel) {
+    explicit Partie(int anfang, bool animation = false, int staerke = 2) : st(a.st), opt(a.opt), spiel(*a.spiel) {
         opt.OptAnfang = anfang;
+        opt.OptStaerke = staerke;
         opt.OptAnimation = animation;
         opt.OptSprache = false;
         opt.OptTon = false;
@@ -120,6 +121,7 @@ struct Folge {
     int anfang;       ///< OptAnfang: 1 the human leads the first trick, 2 the computer
     std::string mit;  ///< plays and take-backs
     std::string ohne; ///< the plays that are left standing
+    int staerke = 2;  ///< the computer's strength: 3 thinks ahead with its own draws
 };
 
 void PrintTo(const Folge& f, std::ostream* os) {
@@ -130,8 +132,8 @@ class Zuruecknehmen : public ::testing::TestWithParam<Folge> {};
 
 TEST_P(Zuruecknehmen, TischUndFortgangWieOhneDieZurueckgenommenenKarten) {
     const Folge& f = GetParam();
-    Partie mit(f.anfang);
-    Partie ohne(f.anfang);
+    Partie mit(f.anfang, false, f.staerke);
+    Partie ohne(f.anfang, false, f.staerke);
     mit.folge(f.mit);
     ohne.folge(f.ohne);
     ASSERT_EQ(mit.st.Blattnummer, ohne.st.Blattnummer);
@@ -162,7 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Folge{"NachDemAusspielDesComputers", 2, "sz", ""},
                       Folge{"NachDemAusspielDesComputersAndersGespielt", 2, "sszhz", "s"},
                       Folge{"VorDerLetztenKarte", 1, wiederholt('s', 15) + "z", wiederholt('s', 14)},
-                      Folge{"DreimalMitten", 2, "ssssszhzszs", "sssss"}),
+                      Folge{"DreimalMitten", 2, "ssssszhzszs", "sssss"},
+                      Folge{"MeisterNachEinemStich", 1, "sshz", "ss", 3},
+                      Folge{"MeisterNachDemAusspielDesComputers", 2, "ssszhz", "ss", 3},
+                      Folge{"EinsteigerZweimal", 2, "shzzs", "s", 1}),
     [](const ::testing::TestParamInfo<Folge>& info) { return std::string(info.param.name); });
 
 TEST(Zuruecknehmen, OhneFluegeUndMitWiederhergestellterAnimation) {
