@@ -39,6 +39,7 @@ enum class Menue {
     m_allein_weiterspielen,
     m_tip,
     m_zuruecknehmen,
+    m_wiederherstellen,
     m_nochmal,
     m_spiel_nr,
     Anzahl

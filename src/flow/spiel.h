@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarnolo {
 
@@ -108,6 +109,11 @@ public:
     /// True when the human may take a card back now: the option allows it,
     /// the game runs, he is to move and has played a card in it.
     bool ZuruecknehmenMoeglich() const;
+    /// "&Wiederherstellen": the plays taken back last come back, as long as
+    /// the game still stands where taking them back left it (or the same
+    /// cards were played again).
+    void WiederherstellenKlick();
+    bool WiederherstellenMoeglich() const;
     /// "&Nochmal mit diesen Karten": the deal on the table (or just ended)
     /// once more with the same forehand, as a replay.
     void NochmalKlick();
@@ -258,8 +264,16 @@ private:
     /// Deals the record's game again and replays its moves without flights,
     /// sounds or waits: the table then stands as the record leaves it.
     void ProtokollNachspielen(const Spielprotokoll& p);
-    /// The take-back entry follows whether a take-back is possible now.
+    /// The take-back and restore entries follow whether each is possible now.
     void ZuruecknehmenAktualisieren();
+    /// True while the human may use a take-back command at all: the option
+    /// allows it, he is to move, and nothing else runs.
+    bool RuecknahmeFrei() const;
+    /// True when the game on the table stands on the way to `wieder`: the
+    /// same deal, its plays the first of the plays kept there.
+    bool FuehrtWeiter(const Spielprotokoll& wieder) const;
+    /// Drops the kept records the game no longer leads to.
+    void WiederherstellbareKuerzen();
     /// True when a new deal may start now (the new-match command's test).
     bool NeuesSpielErlaubt() const;
     /// The forehand of a deal chosen by its number: as the options say, or
@@ -303,6 +317,8 @@ private:
         std::optional<Spielprotokoll> spiel; ///< a game of the match left running
     };
     std::optional<Unterbrechung> unterbrechung_;
+    /// The records as they stood before each take-back, the latest last.
+    std::vector<Spielprotokoll> wiederherstellbar_;
 };
 
 /// The texts the user sees, as the game shows them.

@@ -42,6 +42,7 @@ void Spiel::SpielEnde() {
     SchenkenAktuallisieren();
     ablauf.AutomatikSpiel = false;
     menueAktiv(Menue::m_zuruecknehmen, false);
+    menueAktiv(Menue::m_wiederherstellen, false);
 
     const Wertung wertung = WertungAus(opt);
     const int w = Gewinner(st, wertung);

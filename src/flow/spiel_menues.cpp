@@ -22,6 +22,7 @@ Spiel::Spiel(Spielstand& stand, Optionen& optionen, const Ports& ports, Zufall& 
     setze(Menue::m_allein_weiterspielen, false, true, "&Automatisch weiterspielen ");
     setze(Menue::m_tip, false, true, "&Karte vorschlagen lassen");
     setze(Menue::m_zuruecknehmen, false, true, "&Zurücknehmen");
+    setze(Menue::m_wiederherstellen, false, true, "&Wiederherstellen");
     setze(Menue::m_nochmal, false, true, "&Nochmal mit diesen Karten");
     setze(Menue::m_spiel_nr, true, true, "Spiel &Nr. ...");
 

@@ -114,6 +114,7 @@ bool Spiel::LaufendesSpielFortsetzen() {
     spielOptionenUebernehmen(opt, p.optionen);
     ports_.tisch.namenAnzeigen(opt.SpielerName[1], opt.SpielerName[2]);
     wiederholung_ = p.wiederholung;
+    wiederherstellbar_.clear();
     ProtokollNachspielen(p);
     return true;
 }

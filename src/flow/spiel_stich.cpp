@@ -83,6 +83,9 @@ void Spiel::KarteAusspielen(int s) {
         beobachter_->karteGespielt(s);
     }
     protokoll_.zuege.push_back({s, ZugHerkunft(s)});
+    if (nachspiel_ == nullptr) {
+        WiederherstellbareKuerzen();
+    }
     tipSlot_ = 0;
     ProtokollAblegen();
     ablauf.AnimationLaeuft = true;

@@ -91,6 +91,7 @@ void Spiel::PartieWiederAufnehmen() {
     }
     Unterbrechung u = std::move(*unterbrechung_);
     unterbrechung_.reset();
+    wiederherstellbar_.clear();
     if (u.spiel) {
         // The interrupted game comes back under the back it was dealt with,
         // which a replay may have drawn anew.

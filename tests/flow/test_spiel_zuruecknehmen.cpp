@@ -49,12 +49,17 @@ struct Partie : SpielBeobachter {
         return gefunden;
     }
 
-    /// 's' plays the lowest allowed card, 'h' the highest, 'z' takes back.
+    /// 's' plays the lowest allowed card, 'h' the highest, 'z' takes back,
+    /// 'w' restores.
     void folge(const std::string& schritte) {
         for (const char c : schritte) {
             if (c == 'z') {
                 ASSERT_TRUE(spiel.ZuruecknehmenMoeglich()) << "take-back in " << schritte;
                 spiel.ZuruecknehmenKlick();
+            } else if (c == 'w') {
+                ASSERT_TRUE(spiel.WiederherstellenMoeglich()) << "restore in " << schritte;
+                ASSERT_TRUE(a.tisch.menues[Menue::m_wiederherstellen].aktiv);
+                spiel.WiederherstellenKlick();
             } else {
                 const int slot = erlaubteKarte(c == 'h');
                 ASSERT_NE(slot, 0) << schritte;
@@ -167,7 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Folge{"DreimalMitten", 2, "ssssszhzszs", "sssss"},
                       Folge{"MeisterNachEinemStich", 1, "sshz", "ss", 3},
                       Folge{"MeisterNachDemAusspielDesComputers", 2, "ssszhz", "ss", 3},
-                      Folge{"EinsteigerZweimal", 2, "shzzs", "s", 1}),
+                      Folge{"EinsteigerZweimal", 2, "shzzs", "s", 1}, Folge{"ZurueckUndWieder", 1, "sszw", "ss"},
+                      Folge{"ZweimalZurueckZweimalWieder", 2, "ssszzww", "sss"},
+                      Folge{"WiederUndWeiter", 2, "shzwzwh", "shh"}, Folge{"WiederNachDerErstenKarte", 1, "szw", "s"}),
     [](const ::testing::TestParamInfo<Folge>& info) { return std::string(info.param.name); });
 
 TEST(Zuruecknehmen, OhneFluegeUndMitWiederhergestellterAnimation) {
@@ -217,6 +224,39 @@ TEST(Zuruecknehmen, DerBefehlFolgtOptionUndSpiellage) {
     // Not while the computer plays for the human.
     p.spiel.AutomatikKlick();
     EXPECT_FALSE(p.spiel.ZuruecknehmenMoeglich());
+}
+
+TEST(Zuruecknehmen, WiederherstellenNurWoDasSpielNochAufDemWegSteht) {
+    Partie p(1);
+    p.folge("sss");
+    const Spielprotokoll ganz = p.spiel.protokoll();
+    p.folge("zz");
+    EXPECT_TRUE(p.spiel.WiederherstellenMoeglich());
+    // Another card than the one taken back leaves the kept plays behind.
+    const std::size_t genommen = OhneLetztenMenschenzug(*OhneLetztenMenschenzug(ganz))->zuege.size();
+    const int andere = p.erlaubteKarte(true);
+    p.spiel.KlickAufKarte(andere);
+    if (andere != ganz.zuege[genommen].slot) {
+        EXPECT_FALSE(p.spiel.WiederherstellenMoeglich());
+        EXPECT_FALSE(p.a.tisch.menues[Menue::m_wiederherstellen].aktiv);
+        const auto zuege = p.spiel.protokoll().zuege;
+        p.spiel.WiederherstellenKlick();
+        EXPECT_EQ(p.spiel.protokoll().zuege, zuege);
+    } else {
+        // The same card again: the answers are the same, and the rest of the
+        // kept plays may still come back.
+        EXPECT_TRUE(p.spiel.WiederherstellenMoeglich());
+        p.spiel.WiederherstellenKlick();
+        EXPECT_EQ(p.spiel.protokoll().zuege, ganz.zuege);
+    }
+
+    // A new deal forgets the kept plays.
+    Partie q(2);
+    q.folge("ssz");
+    ASSERT_TRUE(q.spiel.WiederherstellenMoeglich());
+    q.a.dialog.antworten = {true};
+    q.spiel.NeuePartieKlick();
+    EXPECT_FALSE(q.spiel.WiederherstellenMoeglich());
 }
 
 TEST(Zuruecknehmen, NeuenBenutzernIstEsNichtErlaubt) {

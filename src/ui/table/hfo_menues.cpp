@@ -54,6 +54,8 @@ const char* menueName(Menue m) {
         return "m_tip";
     case Menue::m_zuruecknehmen:
         return "m_zuruecknehmen";
+    case Menue::m_wiederherstellen:
+        return "m_wiederherstellen";
     case Menue::m_nochmal:
         return "m_nochmal";
     case Menue::m_spiel_nr:
@@ -80,6 +82,8 @@ void hfo::MenuesAnlegen() {
     spielMenue->setObjectName(QStringLiteral("m_spiel"));
     eintrag(spielMenue, Menue::m_aufgabe, {}, Qt::Key_F3);
     eintrag(spielMenue, Menue::m_zuruecknehmen, {}, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    eintrag(spielMenue, Menue::m_wiederherstellen, {}, QKeySequence(Qt::CTRL | Qt::Key_Y))
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     // Beside the game's own keys, the desktop's usual ones for a new match
     // and for quitting; the menus show the game's own.
     eintrag(spielMenue, Menue::m_neues_spiel, {}, Qt::Key_F5)
@@ -133,6 +137,7 @@ void hfo::MenuesAnlegen() {
     verbinden(Menue::m_allein_weiterspielen, &Spiel::AutomatikKlick);
     verbinden(Menue::m_tip, &Spiel::TipKlick);
     verbinden(Menue::m_zuruecknehmen, &Spiel::ZuruecknehmenKlick);
+    verbinden(Menue::m_wiederherstellen, &Spiel::WiederherstellenKlick);
     verbinden(Menue::m_nochmal, &Spiel::NochmalKlick);
     verbinden(Menue::m_spiel_nr, &Spiel::SpielNummerKlick);
     connect(boss, &QAction::triggered, boss_, &BossTaste::BossKommt);

@@ -176,6 +176,7 @@ private slots:
             {"m_spiel", "&Spiel"},
             {"m_aufgabe", "Spiel &abkürzen", Qt::Key_F3, false},
             {"m_zuruecknehmen", "&Zurücknehmen", kStrg(Qt::Key_Z), false},
+            {"m_wiederherstellen", "&Wiederherstellen", kStrg(Qt::Key_Y), false},
             {"m_neues_spiel", "&Neue Partie beginnen", Qt::Key_F5},
             {"m_nochmal", "&Nochmal mit diesen Karten", {}, false},
             {"m_spiel_nr", "Spiel &Nr. ..."},
