@@ -279,8 +279,8 @@ private:
     /// The forehand of a deal chosen by its number: as the options say, or
     /// drawn from the number, so that a number always deals the same game.
     int VorhandDesBlatts(std::uint32_t blatt);
-    /// The end of a replay: its result, then the match where it was.
-    void WiederholungBeenden();
+    /// After a replay: the match goes on with the game the replay
+    /// interrupted, where it stood, or else with its next game.
     void PartieWiederAufnehmen();
 
     Ports ports_;

@@ -153,6 +153,8 @@ void Spiel::SpielErgebnisZeigen() {
     f.titel = TitelText;
     f.letzterStich = st.AbbruchStich != 0;
     st.AbbruchStich = 16;
+    // A table set up without a deal has no cards to deal again.
+    f.nochmal = st.Blattnummer != 0;
     f.text = st.ErgebnisText + NL2 + PartieLaengeText(opt.OptPunkte) + "." + BlattnummerZeile(st.Blattnummer);
 
     const bool menschVorhand = st.Geber == kComputer;
