@@ -70,6 +70,9 @@ public:
     void letzterStich(const LetzterStichFenster&) override {}
     bool optionen(Optionen&) override { return false; }
     void spielverlauf(const Spielprotokoll&) override { ++verlaeufe; }
+    std::optional<std::string> blattnummerFragen(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
 
     int verlaeufe = 0; ///< reviews asked for
 

@@ -7,6 +7,7 @@
 #include "layout/geometrie.h"
 #include "model/bewertung.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ enum class Menue {
     m_allein_weiterspielen,
     m_tip,
     m_spielverlauf,
+    m_zuruecknehmen,
+    m_wiederherstellen,
+    m_nochmal,
+    m_spiel_nr,
     Anzahl
 };
 
@@ -173,6 +178,7 @@ struct ErgebnisFenster {
     /// The finished game's record, offered for review by "Spiel&verlauf"
     /// while the window stays open; none: no such button.
     const Spielprotokoll* protokoll = nullptr;
+    bool nochmal = true; ///< the "&Nochmal mit diesen Karten" button is offered
 };
 
 /// The match's outcome for the human, as the match result window animates it.
@@ -205,6 +211,7 @@ enum class ErgebnisKnopf {
     NeuePartie = 3,          ///< "&Neue Partie" (or the last trick was viewed)
     NichtBeendet = 5,        ///< "&Beenden", the quit question answered No
     Entscheidungsspiel = 99, ///< "&Entscheidungs-spiel"
+    Nochmal = 100,           ///< "&Nochmal mit diesen Karten"
 };
 
 /// The choice of the start screen (StartWahl).
@@ -239,6 +246,10 @@ public:
     virtual bool optionen(Optionen& opt) = 0;
     /// The review of a finished game, with the Meister's analysis on request.
     virtual void spielverlauf(const Spielprotokoll& protokoll) = 0;
+    /// Asks `frage` for a deal number, the field holding `vorgabe`; the text
+    /// typed, or nothing when the question was cancelled.
+    virtual std::optional<std::string> blattnummerFragen(const std::string& titel, const std::string& frage,
+                                                         const std::string& vorgabe) = 0;
 };
 
 /// Wave output.

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarnolo {
 
@@ -101,6 +102,29 @@ public:
     void ablageSetzen(AblagePort* ablage) { ablage_ = ablage; }
     /// The record of the game on the table.
     const Spielprotokoll& protokoll() const { return protokoll_; }
+    /// "&Zurücknehmen": the human's last card and the computer's answers
+    /// that followed it leave the table, which stands again exactly as it
+    /// stood before that card.
+    void ZuruecknehmenKlick();
+    /// True when the human may take a card back now: the option allows it,
+    /// the game runs, he is to move and has played a card in it.
+    bool ZuruecknehmenMoeglich() const;
+    /// "&Wiederherstellen": the plays taken back last come back, as long as
+    /// the game still stands where taking them back left it (or the same
+    /// cards were played again).
+    void WiederherstellenKlick();
+    bool WiederherstellenMoeglich() const;
+    /// "&Nochmal mit diesen Karten": the deal on the table (or just ended)
+    /// once more with the same forehand, as a replay.
+    void NochmalKlick();
+    /// "Spiel &Nr. ...": asks for a deal number and deals it as a replay.
+    void SpielNummerKlick();
+    /// Deals `blatt` with `vorhand` as forehand as a replay: it counts
+    /// neither in the match nor in the statistics, and when it ends the
+    /// match goes on where it was (an interrupted game where it stood).
+    void WiederholungGeben(std::uint32_t blatt, int vorhand);
+    /// True while the game on the table is a replay.
+    bool istWiederholung() const { return wiederholung_; }
     void AbkuerzenKlick();
     /// The human gives the rest of the game away: the computer takes the card
     /// points left and the game is scored.
@@ -223,6 +247,9 @@ private:
     void stichAbschliessen();
     void SpielErgebnisZeigen();
     void EndabrechnungZeigen();
+    /// A game of the match is scored: its points to the match, the match
+    /// stored, its result window, the match's end.
+    void SpielWerten(int gewinner, int wert, const Wertung& wertung);
     /// Stores the match; the first time that fails in a run, says so.
     void PartieStandSpeichern(int punkte1, int punkte2, int spielNr);
 
@@ -238,6 +265,27 @@ private:
     void ZuegeNachspielen();
     /// Ends the replay: flights, sounds and waits come back.
     void NachspielBeenden();
+    /// Deals the record's game again and replays its moves without flights,
+    /// sounds or waits: the table then stands as the record leaves it.
+    void ProtokollNachspielen(const Spielprotokoll& p);
+    /// The take-back and restore entries follow whether each is possible now.
+    void ZuruecknehmenAktualisieren();
+    /// True while the human may use a take-back command at all: the option
+    /// allows it, he is to move, and nothing else runs.
+    bool RuecknahmeFrei() const;
+    /// True when the game on the table stands on the way to `wieder`: the
+    /// same deal, its plays the first of the plays kept there.
+    bool FuehrtWeiter(const Spielprotokoll& wieder) const;
+    /// Drops the kept records the game no longer leads to.
+    void WiederherstellbareKuerzen();
+    /// True when a new deal may start now (the new-match command's test).
+    bool NeuesSpielErlaubt() const;
+    /// The forehand of a deal chosen by its number: as the options say, or
+    /// drawn from the number, so that a number always deals the same game.
+    int VorhandDesBlatts(std::uint32_t blatt);
+    /// After a replay: the match goes on with the game the replay
+    /// interrupted, where it stood, or else with its next game.
+    void PartieWiederAufnehmen();
 
     Ports ports_;
     /// The game's random source: the computer's choices and the game's own
@@ -265,6 +313,17 @@ private:
     /// The slot the tip showed for the human's current turn; 0 when none.
     int tipSlot_ = 0;
     bool ablagefehlerGemeldet_ = false;
+    /// The game on the table is a replay.
+    bool wiederholung_ = false;
+    /// Where the match stood when a replay began.
+    struct Unterbrechung {
+        int spielNr = 0;                     ///< the last game the match counted
+        int vorhand = 0;                     ///< its forehand; the next game alternates from it
+        std::optional<Spielprotokoll> spiel; ///< a game of the match left running
+    };
+    std::optional<Unterbrechung> unterbrechung_;
+    /// The records as they stood before each take-back, the latest last.
+    std::vector<Spielprotokoll> wiederherstellbar_;
 };
 
 /// The texts the user sees, as the game shows them.
@@ -277,6 +336,9 @@ extern const char* const GameOver; ///< the big label of GameOver
 extern const char* const PartieNichtGespeichert;
 extern const char* const SpielNichtGesichert;
 extern const char* const SpielNichtFortsetzbar;
+extern const char* const BlattnummerFrage;
+extern const char* const KeineBlattnummer;
+extern const char* const WiederholungZaehltNicht;
 } // namespace texte
 
 } // namespace tarnolo

@@ -29,6 +29,7 @@ void Spiel::AutomatikKlick() {
         menueText(Menue::m_allein_weiterspielen, "&Automatisch weiterspielen ");
         AutomatikKnoepfeAktualisieren();
     }
+    ZuruecknehmenAktualisieren();
 }
 
 } // namespace tarnolo

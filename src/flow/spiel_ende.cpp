@@ -17,6 +17,13 @@ std::string stand(const Spielstand& st) {
     return std::to_string(st.Punkte[1]) + ":" + std::to_string(st.Punkte[2]);
 }
 
+/// The deal number as the result windows name it at the end of their text,
+/// so that a deal can be asked for again with "Spiel Nr. ...". A table set
+/// up without a deal (a position) has no number to name.
+std::string BlattnummerZeile(std::uint32_t blatt) {
+    return blatt == 0 ? std::string() : std::string(NL2) + "Spiel Nr. " + std::to_string(blatt);
+}
+
 } // namespace
 
 void Spiel::SpielEnde() {
@@ -36,6 +43,8 @@ void Spiel::SpielEnde() {
     menueAktiv(Menue::m_aufgabe, false);
     SchenkenAktuallisieren();
     ablauf.AutomatikSpiel = false;
+    menueAktiv(Menue::m_zuruecknehmen, false);
+    menueAktiv(Menue::m_wiederherstellen, false);
 
     const Wertung wertung = WertungAus(opt);
     const int w = Gewinner(st, wertung);
@@ -44,6 +53,30 @@ void Spiel::SpielEnde() {
         !ablauf.TonAus && st.Stiche[2] < 16) {
         StimmeAbspielen("Schneider", true);
     }
+    if (wiederholung_) {
+        // A replay is shown as any game, and the match stays as it was.
+        SpielErgebnisZeigen();
+    } else {
+        SpielWerten(w, v, wertung);
+    }
+
+    menueText(Menue::m_allein_weiterspielen, "&Automatisch weiterspielen ");
+    menueAktiv(Menue::m_allein_weiterspielen, false);
+    AutomatikKnoepfeAktualisieren();
+    menueAktiv(Menue::m_neues_spiel, true);
+    AnzeigenEinblenden();
+
+    if (ablauf.DialogErgebnis == ErgebnisKnopf::Nochmal) {
+        WiederholungGeben(protokoll_.blattnummer, protokoll_.vorhand);
+    } else if (wiederholung_) {
+        PartieWiederAufnehmen();
+    } else {
+        NeuesSpielGeben();
+    }
+    ablauf.NeuesSpielLaeuft = neuesSpielLief;
+}
+
+void Spiel::SpielWerten(int w, int v, const Wertung& wertung) {
     if (w == 0) {
         st.Punkte[1] += v;
         st.Punkte[2] += v;
@@ -99,15 +132,6 @@ void Spiel::SpielEnde() {
         st.Punkte[2] = 0;
         PunkteAnzeigen();
     }
-
-    menueText(Menue::m_allein_weiterspielen, "&Automatisch weiterspielen ");
-    menueAktiv(Menue::m_allein_weiterspielen, false);
-    AutomatikKnoepfeAktualisieren();
-    menueAktiv(Menue::m_neues_spiel, true);
-    AnzeigenEinblenden();
-
-    NeuesSpielGeben();
-    ablauf.NeuesSpielLaeuft = neuesSpielLief;
 }
 
 void Spiel::SpielverlaufKlick() {
@@ -132,12 +156,18 @@ void Spiel::PartieStandSpeichern(int punkte1, int punkte2, int spielNr) {
 }
 
 void Spiel::SpielErgebnisZeigen() {
-    st.ErgebnisText += std::string(NL) + "Neuer Zwischenstand: " + stand(st);
+    if (wiederholung_) {
+        st.ErgebnisText += std::string(NL) + texte::WiederholungZaehltNicht + NL + "Zwischenstand: " + stand(st);
+    } else {
+        st.ErgebnisText += std::string(NL) + "Neuer Zwischenstand: " + stand(st);
+    }
     ErgebnisFenster f;
     f.titel = TitelText;
     f.letzterStich = st.AbbruchStich != 0;
     st.AbbruchStich = 16;
-    f.text = st.ErgebnisText + NL2 + PartieLaengeText(opt.OptPunkte) + ".";
+    // A table set up without a deal has no cards to deal again.
+    f.nochmal = st.Blattnummer != 0;
+    f.text = st.ErgebnisText + NL2 + PartieLaengeText(opt.OptPunkte) + "." + BlattnummerZeile(st.Blattnummer);
 
     const bool menschVorhand = st.Geber == kComputer;
     const bool toene = !ablauf.TonAus && opt.OptTon;
@@ -188,7 +218,7 @@ void Spiel::EndabrechnungZeigen() {
             StimmeAbspielen("Troet1", false);
         }
     }
-    f.text = st.ErgebnisText + NL2 + letztesSpiel;
+    f.text = st.ErgebnisText + NL2 + letztesSpiel + BlattnummerZeile(st.Blattnummer);
     f.stich = LetzterStichAnzeige(st, opt.SpielerName[2], ablauf.BildKartensatz);
     ports_.tisch.ansagen(f.text);
     ablauf.DialogErgebnis = ports_.dialog.endabrechnung(f);

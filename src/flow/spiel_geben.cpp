@@ -23,7 +23,15 @@ void Spiel::NeuesSpielGeben() {
     TipKnopfAktuallisieren();
     menueAktiv(Menue::m_aufgabe, false);
     SchenkenAktuallisieren();
+    menueAktiv(Menue::m_zuruecknehmen, false);
+    menueAktiv(Menue::m_wiederherstellen, false);
     ports_.tisch.trumpfSymbol(0, 0, {});
+    // What was taken back belongs to the game a fresh deal leaves; a game
+    // replayed from its record forgets it where it is replayed for another
+    // reason than taking back (PartieWiederAufnehmen, continuing).
+    if (nachspiel_ == nullptr) {
+        wiederherstellbar_.clear();
+    }
 
     SpielZuruecksetzen();
     if (opt.OptKartensatz != ablauf.GeladenerKartensatz) {

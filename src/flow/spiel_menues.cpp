@@ -22,6 +22,10 @@ Spiel::Spiel(Spielstand& stand, Optionen& optionen, const Ports& ports, Zufall& 
     setze(Menue::m_allein_weiterspielen, false, true, "&Automatisch weiterspielen ");
     setze(Menue::m_tip, false, true, "&Karte vorschlagen lassen");
     setze(Menue::m_spielverlauf, false, true, "Spielver&lauf...");
+    setze(Menue::m_zuruecknehmen, false, true, "&Zurücknehmen");
+    setze(Menue::m_wiederherstellen, false, true, "&Wiederherstellen");
+    setze(Menue::m_nochmal, false, true, "&Nochmal mit diesen Karten");
+    setze(Menue::m_spiel_nr, true, true, "Spiel &Nr. ...");
 
     symbole_[SymbolTon] = {1, true, "Ton (eingeschaltet)"};
     symbole_[SymbolOptionen] = {1, true, "Optionen"};
@@ -52,6 +56,12 @@ void Spiel::menueSenden(Menue m) {
 void Spiel::menueAktiv(Menue m, bool aktiv) {
     menues_[static_cast<std::size_t>(m)].aktiv = aktiv;
     menueSenden(m);
+    // Both replay commands deal a game, as a new match does: they are
+    // offered exactly when it is (the same cards once there are cards).
+    if (m == Menue::m_neues_spiel) {
+        menueAktiv(Menue::m_nochmal, aktiv && protokoll_.blattnummer != 0);
+        menueAktiv(Menue::m_spiel_nr, aktiv);
+    }
 }
 
 void Spiel::menueSichtbar(Menue m, bool sichtbar) {
@@ -190,6 +200,17 @@ const char* const SpielNichtGesichert = "Das laufende Spiel konnte nicht gesiche
                                         "beginnt dieses Spiel beim nächsten Mal neu.";
 
 const char* const SpielNichtFortsetzbar = "Das unterbrochene Spiel lässt sich nicht fortsetzen:\n";
+
+static_assert(kHoechsteBlattnummer == 999'999'999, "the texts below name the highest deal number");
+
+const char* const BlattnummerFrage = "Welches Spiel möchtest Du spielen?\n"
+                                     "Gib seine Nummer ein (1 bis 999999999):";
+
+const char* const KeineBlattnummer = "Das ist keine Spielnummer.\n"
+                                     "Bitte gib eine ganze Zahl von 1 bis 999999999 ein.";
+
+const char* const WiederholungZaehltNicht = "Dieses Spiel war eine Wiederholung:\n"
+                                            "Es zählt weder für die Partie noch für die Statistik.";
 
 const char* const Programmfehler1 = "In Tarnolo ist ein Fehler (Nr. ";
 

@@ -34,6 +34,7 @@ void Spiel::OptionenNachbereiten(int rueckseiteVorher) {
     ports_.tisch.TischAnordnen();
     ports_.tisch.namenAnzeigen(opt.SpielerName[1], opt.SpielerName[2]);
     information_anzeigen();
+    ZuruecknehmenAktualisieren();
     AnzeigenEinblenden();
     if (!opt.OptTastatur) {
         TipRahmenVerstecken();

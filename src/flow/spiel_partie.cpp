@@ -26,6 +26,9 @@ void Spiel::NeuePartieKlick() {
             return;
         }
     }
+    // A replay running or interrupting a game ends with the match it belonged to.
+    wiederholung_ = false;
+    unterbrechung_.reset();
     PartieTischVorbereiten(0, 0, 0);
     if (ablauf.PartieFortsetzen) {
         // A broken or finished match in the store gives a new one.

@@ -39,6 +39,8 @@ void Spiel::ProtokollBeginnen() {
     // A continued game keeps the record it was dealt with, to the byte.
     protokoll_.optionen = nachspiel_ != nullptr ? nachspiel_->optionen : opt;
     protokoll_.karten = st.KartenWert;
+    protokoll_.wiederholung = wiederholung_;
+    protokoll_.zurueckgenommen = nachspiel_ != nullptr && nachspiel_->zurueckgenommen;
     ProtokollAblegen();
 }
 
@@ -57,7 +59,9 @@ Herkunft Spiel::ZugHerkunft(int slot) const {
 
 void Spiel::ProtokollAblegen() {
     // While a kept game is replayed the record on disk is ahead of the table.
-    if (ablage_ == nullptr || nachspiel_ != nullptr || protokoll_.blattnummer == 0) {
+    // A replay is not kept: it counts for nothing, and the place holds the
+    // match's game that it interrupted, if any, to go on with after a restart.
+    if (ablage_ == nullptr || nachspiel_ != nullptr || protokoll_.blattnummer == 0 || protokoll_.wiederholung) {
         return;
     }
     if (ablage_->ablegen(ProtokollText(protokoll_)) || ablagefehlerGemeldet_) {
@@ -107,11 +111,20 @@ bool Spiel::LaufendesSpielFortsetzen() {
         ablage_->entfernen();
         return false;
     }
-    ablauf.NeuesSpielLaeuft = true;
     spielOptionenUebernehmen(opt, p.optionen);
     ports_.tisch.namenAnzeigen(opt.SpielerName[1], opt.SpielerName[2]);
+    wiederholung_ = p.wiederholung;
+    wiederherstellbar_.clear();
+    ProtokollNachspielen(p);
+    return true;
+}
+
+void Spiel::ProtokollNachspielen(const Spielprotokoll& p) {
+    const bool neuesSpielLief = ablauf.NeuesSpielLaeuft;
+    ablauf.NeuesSpielLaeuft = true;
     PartieTischVorbereiten(p.punkte1, p.punkte2, p.spielNr - 1);
     st.Vorhand = p.vorhand;
+    ports_.tisch.RahmePanel(st.Vorhand);
     ablauf.PartieFortsetzen = true;
     ablauf.VorgegebeneBlattnummer = p.blattnummer;
     nachspiel_ = &p;
@@ -124,8 +137,8 @@ bool Spiel::LaufendesSpielFortsetzen() {
     NachspielBeenden();
     st.PartieStatus = PartieZustand::Laeuft;
     ablauf.PartieFortsetzen = false;
-    ablauf.NeuesSpielLaeuft = false;
-    return true;
+    ablauf.NeuesSpielLaeuft = neuesSpielLief;
+    ZuruecknehmenAktualisieren();
 }
 
 void Spiel::ZuegeNachspielen() {

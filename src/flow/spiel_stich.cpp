@@ -83,6 +83,9 @@ void Spiel::KarteAusspielen(int s) {
         beobachter_->karteGespielt(s);
     }
     protokoll_.zuege.push_back({s, ZugHerkunft(s)});
+    if (nachspiel_ == nullptr) {
+        WiederherstellbareKuerzen();
+    }
     tipSlot_ = 0;
     ProtokollAblegen();
     ablauf.AnimationLaeuft = true;
@@ -91,6 +94,7 @@ void Spiel::KarteAusspielen(int s) {
     SchenkenAktuallisieren();
     menueAktiv(Menue::m_tip, false);
     TipKnopfAktuallisieren();
+    ZuruecknehmenAktualisieren();
 
     const Bild karte = Bild::karte(st.KartenWert[s]);
     if (opt.OptAnimation) {
@@ -211,6 +215,7 @@ void Spiel::ComputerZug() {
                 menueAktiv(Menue::m_tip, true);
                 TipKnopfAktuallisieren();
             }
+            ZuruecknehmenAktualisieren();
             ports_.tisch.cursor(Cursor::Normal);
             return;
         }

@@ -208,6 +208,12 @@ private:
             trumpfLesen(w);
         } else if (wort == "zug") {
             zugLesen(w);
+        } else if (wort == "wiederholung") {
+            anzahl(w, 1);
+            p_.wiederholung = true;
+        } else if (wort == "zurueckgenommen") {
+            anzahl(w, 1);
+            p_.zurueckgenommen = true;
         } else if (wort == "abgekuerzt") {
             anzahl(w, 1);
             abkuerzenLesen();
@@ -329,6 +335,14 @@ std::string ProtokollText(const Spielprotokoll& p) {
     aus << "spiel " << p.spielNr << '\n';
     aus << "punkte " << p.punkte1 << ' ' << p.punkte2 << '\n';
     aus << "vorhand " << p.vorhand << '\n';
+    // Only set marks are written: a record without them is an ordinary game,
+    // as every record written before the marks existed.
+    if (p.wiederholung) {
+        aus << "wiederholung\n";
+    }
+    if (p.zurueckgenommen) {
+        aus << "zurueckgenommen\n";
+    }
     for (const Option& option : kOptionen) {
         aus << "option " << option.schluessel << ' ' << maskieren(OptionAlsText(p.optionen, option)) << '\n';
     }
@@ -370,6 +384,21 @@ Spielstand ProtokollTisch(const Spielprotokoll& p, std::size_t zuege) {
         ZugAusfuehren(st, p.zuege[i].slot);
     }
     return st;
+}
+
+std::optional<Spielprotokoll> OhneLetztenMenschenzug(const Spielprotokoll& p) {
+    if (ProtokollBeendet(p)) {
+        return std::nullopt;
+    }
+    const auto letzter = std::find_if(p.zuege.rbegin(), p.zuege.rend(),
+                                      [](const ProtokollZug& zug) { return zug.herkunft != Herkunft::Computer; });
+    if (letzter == p.zuege.rend()) {
+        return std::nullopt;
+    }
+    Spielprotokoll ohne = p;
+    ohne.zuege.erase(ohne.zuege.begin() + (p.zuege.rend() - letzter - 1), ohne.zuege.end());
+    ohne.zurueckgenommen = true;
+    return ohne;
 }
 
 bool ProtokollBeendet(const Spielprotokoll& p) {

@@ -10,6 +10,10 @@
 //   spiel 5                  the game's number in the match
 //   punkte 12 7              the match points before the game
 //   vorhand 1
+//   wiederholung             the game is a replay (the same cards again, a
+//                            deal chosen by number): it changes neither the
+//                            match score nor the statistics
+//   zurueckgenommen          a card of the human was taken back in the game
 //   option Staerke 2         every option in force, as the settings store
 //                            holds it (control characters and % as %XX)
 //   karten HeA Ka10 ...      the card of slots 1..32 as dealt
@@ -27,6 +31,7 @@
 #include "options/optionen.h"
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -53,6 +58,8 @@ struct Spielprotokoll {
     int trumpf = 0; ///< 0 while trump is not named
     std::vector<ProtokollZug> zuege;
     bool abgekuerzt = false;
+    bool wiederholung = false;    ///< a replay: the match and the statistics leave it out
+    bool zurueckgenommen = false; ///< a card was taken back during the game
 };
 
 /// The version the first line names; a record of another version is refused.
@@ -79,6 +86,12 @@ Spielprotokoll ProtokollLesen(const std::string& text);
 /// the deal with lower cards covered, trump, the cards played, the trick on
 /// the table, card points and tricks. For a record the reader took.
 Spielstand ProtokollTisch(const Spielprotokoll& protokoll, std::size_t zuege);
+
+/// The record without its last plays: the human's last card (or the
+/// automatic play's, or the tip's) and the computer's answers that followed
+/// it, marked as taken back. Nothing when the record holds no card of the
+/// human's side or the game has ended.
+std::optional<Spielprotokoll> OhneLetztenMenschenzug(const Spielprotokoll& protokoll);
 
 /// Plays the card in `slot` on the table as the game does: into the trick,
 /// and a complete trick to its winner with its card points.

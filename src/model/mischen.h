@@ -4,6 +4,8 @@
 #include "model/spielstand.h"
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace tarnolo {
 
@@ -12,5 +14,9 @@ namespace tarnolo {
 /// one not dealt yet comes up. The draws come from a generator seeded with
 /// the number alone, so a number deals the same cards wherever it is dealt.
 SlotTabelle GemischteKarten(std::uint32_t blattnummer);
+
+/// The deal number a text names: decimal digits, blanks around them allowed,
+/// 1..kHoechsteBlattnummer. Nothing for any other text.
+std::optional<std::uint32_t> BlattnummerLesen(std::string_view text);
 
 } // namespace tarnolo

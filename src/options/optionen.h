@@ -47,7 +47,8 @@ struct Optionen {
     int OptRueckseite = 2;
     bool OptRuecksZufall = true;
     bool OptWillkommen = true;
-    bool OptKartenGross = true; ///< cards grow with the window
+    bool OptKartenGross = true;    ///< cards grow with the window
+    bool OptZuruecknehmen = false; ///< the human may take back his last card
 
     Optionen();
 };
@@ -71,14 +72,14 @@ inline constexpr int kHoechstePartielaenge = 999999;
 /// lets it be typed).
 inline constexpr int kNamensLaenge = 13;
 
-/// The 23 option keys in the order in which they are saved: the 22 of the
-/// game's first release, then "KartenGross".
-extern const std::array<Option, 23> kOptionen;
+/// The 24 option keys in the order in which they are saved: the 22 of the
+/// game's first release, then "KartenGross" and "Zuruecknehmen".
+extern const std::array<Option, 24> kOptionen;
 
 /// The keys in the order in which they are loaded, in two runs (the first
 /// release unmuted the sound between them).
 extern const std::array<std::string_view, 10> kLadeFolge1;
-extern const std::array<std::string_view, 13> kLadeFolge2;
+extern const std::array<std::string_view, 14> kLadeFolge2;
 
 /// The option of a key; nullptr for a key outside the table.
 const Option* OptionZuSchluessel(std::string_view schluessel);

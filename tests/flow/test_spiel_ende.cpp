@@ -57,6 +57,7 @@ TEST(SpielEnde, ErgebnisFensterZwischenstandUndDasNaechsteSpiel) {
     EXPECT_EQ(f.text, "Du hast einfach gewonnen!\n\nDu erhältst 2 Punkte.\n\nNeuer Zwischenstand: 2:0\n\n"
                       "Partie endet bei 30 Punkten.");
     EXPECT_TRUE(f.letzterStich);
+    EXPECT_FALSE(f.nochmal) << "a table set up without a deal has no cards to deal again";
     EXPECT_EQ(f.stich.titel, "Tarnolo 16. Stich");
     EXPECT_EQ(a.st.Punkte[1], 2);
     EXPECT_EQ(a.st.Punkte[2], 0);

@@ -118,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         Schaden{"UnbekannteHerkunft", protokoll("zug 25 jemand\n"), 10, "unbekannte Herkunft"},
         Schaden{"NachAbkuerzen", protokoll("abgekuerzt\nzug 25 mensch\n"), 11, "folgt nichts mehr"},
         Schaden{"Unbekannt", protokoll("stich 3\n"), 10, "unbekannte Zeile"},
-        Schaden{"KaputteMaske", ersetzt(protokoll(), "Anna Maria", "Anna%4"), 7, "kein Wert"}),
+        Schaden{"KaputteMaske", ersetzt(protokoll(), "Anna Maria", "Anna%4"), 7, "kein Wert"},
+        Schaden{"ZweimalWiederholung", protokoll("wiederholung\nwiederholung\n"), 11, "zweimal"},
+        Schaden{"MarkeMitAngabe", protokoll("zurueckgenommen 2\n"), 10, "nimmt 0 Angaben"}),
     [](const ::testing::TestParamInfo<Schaden>& info) { return std::string(info.param.name); });
 
 TEST(Spielprotokoll, RefusesAPlayThatDoesNotFollowSuit) {
@@ -149,4 +151,53 @@ TEST(Spielprotokoll, RefusesAPlayThatDoesNotFollowSuit) {
         }
     }
     FAIL() << "deal 1 has no lead the computer can fail to follow";
+}
+
+TEST(Spielprotokoll, MarksReadBackAndARecordWithoutThemIsAnOrdinaryGame) {
+    const Spielprotokoll alt = ProtokollLesen(protokoll("zug 25 mensch\n"));
+    EXPECT_FALSE(alt.wiederholung);
+    EXPECT_FALSE(alt.zurueckgenommen);
+    EXPECT_EQ(ProtokollText(alt).find("wiederholung"), std::string::npos);
+    for (const bool wiederholung : {false, true}) {
+        for (const bool zurueck : {false, true}) {
+            Spielprotokoll p = alt;
+            p.wiederholung = wiederholung;
+            p.zurueckgenommen = zurueck;
+            const Spielprotokoll wieder = ProtokollLesen(ProtokollText(p));
+            EXPECT_EQ(wieder.wiederholung, wiederholung);
+            EXPECT_EQ(wieder.zurueckgenommen, zurueck);
+            EXPECT_EQ(wieder.zuege, alt.zuege);
+        }
+    }
+    // A mark may stand anywhere after the first line.
+    EXPECT_TRUE(ProtokollLesen(protokoll("zug 25 mensch\nzurueckgenommen\n")).zurueckgenommen);
+}
+
+TEST(Spielprotokoll, OhneLetztenMenschenzugTakesTheHumansCardAndTheAnswersAfterIt) {
+    const Spielprotokoll ganz = ganzesSpiel();
+    // Every prefix of a whole game: the cut falls before the last card of
+    // the human's side in it.
+    for (std::size_t n = 0; n < ganz.zuege.size(); ++n) {
+        Spielprotokoll p = ganz;
+        p.zuege.resize(n);
+        const auto ohne = OhneLetztenMenschenzug(p);
+        std::size_t letzter = n;
+        while (letzter > 0 && p.zuege[letzter - 1].herkunft == Herkunft::Computer) {
+            --letzter;
+        }
+        if (letzter == 0) {
+            EXPECT_FALSE(ohne.has_value()) << n << " plays";
+            continue;
+        }
+        ASSERT_TRUE(ohne.has_value()) << n << " plays";
+        EXPECT_EQ(ohne->zuege.size(), letzter - 1) << n << " plays";
+        EXPECT_TRUE(std::equal(ohne->zuege.begin(), ohne->zuege.end(), ganz.zuege.begin()));
+        EXPECT_TRUE(ohne->zurueckgenommen);
+        EXPECT_EQ(ProtokollTisch(*ohne, ohne->zuege.size()).SpielerAmZug, kMensch) << n << " plays";
+    }
+    EXPECT_FALSE(OhneLetztenMenschenzug(ganz).has_value()) << "a finished game is over";
+    Spielprotokoll abgekuerzt = ganz;
+    abgekuerzt.zuege.resize(4);
+    abgekuerzt.abgekuerzt = true;
+    EXPECT_FALSE(OhneLetztenMenschenzug(abgekuerzt).has_value());
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -72,4 +73,31 @@ TEST(Blattnummer, EachDecisionOfADealHasItsOwnSeed) {
     }
     EXPECT_EQ(saaten.size(), 3u * (kVorhandZug + 1));
     EXPECT_EQ(ZugSaat(4711, 5), ZugSaat(4711, 5));
+}
+
+TEST(Blattnummer, LesenNimmtNurGanzeZahlenImBereich) {
+    struct Fall {
+        const char* text;
+        std::optional<std::uint32_t> nummer;
+    };
+    const Fall faelle[] = {
+        {"1", 1u},
+        {"  4711\t", 4711u},
+        {"999999999", 999999999u},
+        {"000012", 12u},
+        {"0", std::nullopt},
+        {"1000000000", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"-3", std::nullopt},
+        {"+3", std::nullopt},
+        {"12 3", std::nullopt},
+        {"1e5", std::nullopt},
+        {"0x10", std::nullopt},
+        {"4711.", std::nullopt},
+        {"18446744073709551617", std::nullopt},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(BlattnummerLesen(f.text), f.nummer) << "\"" << f.text << "\"";
+    }
 }

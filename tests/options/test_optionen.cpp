@@ -60,6 +60,7 @@ TEST(Optionen, ErsterStartOhneGespeichertenSchluesselGibtDieVorgaben) {
     EXPECT_TRUE(opt.OptRuecksZufall);
     EXPECT_EQ(opt.OptRueckseite, 2);
     EXPECT_TRUE(opt.OptKartenGross) << "new users get cards that grow with the window";
+    EXPECT_FALSE(opt.OptZuruecknehmen) << "new users play without taking cards back";
     EXPECT_TRUE(speicher.schreibvorgaenge.empty()) << "loading writes nothing";
 }
 
@@ -68,10 +69,10 @@ TEST(Optionen, LadenLiestInDerVorgeschriebenenFolge) {
     LeseProtokollSpeicher speicher;
     EinstellungenLaden(opt, speicher, true);
     const std::vector<std::string> erwartet = {
-        "Spieler1", "Spieler2",   "Anfang",     "Staerke",         "Punkte",     "RuecksZufall",
-        "Ton",      "Sprache",    "Animation",  "Animationstempo", "Schneider",  "Schwarz",
-        "Remis",    "Skatregeln", "SoPuGrand",  "Grand",           "Rueckseite", "OK",
-        "Augen",    "Tastatur",   "Kartensatz", "Willkommen",      "KartenGross"};
+        "Spieler1", "Spieler2",   "Anfang",     "Staerke",         "Punkte",      "RuecksZufall",
+        "Ton",      "Sprache",    "Animation",  "Animationstempo", "Schneider",   "Schwarz",
+        "Remis",    "Skatregeln", "SoPuGrand",  "Grand",           "Rueckseite",  "OK",
+        "Augen",    "Tastatur",   "Kartensatz", "Willkommen",      "KartenGross", "Zuruecknehmen"};
     EXPECT_EQ(speicher.gelesen, erwartet);
 }
 
@@ -93,7 +94,7 @@ TEST(Optionen, SpeichernSchreibtAlleSchluesselInTabellenfolgeUndIhrerForm) {
                                                "Kartensatz=1",      "Animation=False",
                                                "Animationstempo=1", "Willkommen=-1",
                                                "RuecksZufall=True", "Rueckseite=2",
-                                               "KartenGross=True"};
+                                               "KartenGross=True",  "Zuruecknehmen=False"};
     EXPECT_EQ(speicher.schreibvorgaenge, erwartet);
 }
 
@@ -104,7 +105,7 @@ TEST(Optionen, JederGeaenderteWertKommtUnveraendertZurueck) {
     opt.OptAnfang = 2;
     opt.OptStaerke = 1;
     opt.OptPunkte = 999999;
-    opt.OptSkatregeln = opt.OptSoPuGrand = opt.OptOK = opt.OptTastatur = true;
+    opt.OptSkatregeln = opt.OptSoPuGrand = opt.OptOK = opt.OptTastatur = opt.OptZuruecknehmen = true;
     opt.OptSchneider = opt.OptSchwarz = opt.OptRemis = opt.OptGrand = opt.OptTon = opt.OptSprache = false;
     opt.OptAnimation = opt.OptAugen = opt.OptWillkommen = opt.OptRuecksZufall = opt.OptKartenGross = false;
     opt.OptKartensatz = 2;
@@ -184,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
         LeseFall{"RuecksZufall", "99999999999999999999", "True"}, LeseFall{"RuecksZufall", "Falsch", "True"},
         LeseFall{"RuecksZufall", "", "True"}, LeseFall{"Animation", "tRuE", "True"},
         LeseFall{"KartenGross", "False", "False"}, LeseFall{"KartenGross", "0", "False"},
-        LeseFall{"KartenGross", "nein", "True"}),
+        LeseFall{"KartenGross", "nein", "True"}, LeseFall{"Zuruecknehmen", "true", "True"},
+        LeseFall{"Zuruecknehmen", "ja", "False"}),
     leseFallName);
 
 TEST(Optionen, OhneWaveAusgabeIstDieSpracheAusDochDerSpeicherBehaeltSeinenWert) {

@@ -63,12 +63,20 @@ abrech::abrech(const ErgebnisFenster& fenster, const QString& titel, const Abrec
     verlauf_->setAutoDefault(false);
     verlauf_->setVisible(static_cast<bool>(verlauf));
     connect(verlauf_, &QPushButton::clicked, this, std::move(verlauf));
+    nochmal_ = new QPushButton(QStringLiteral("&Nochmal mit diesen Karten"), this);
+    nochmal_->setObjectName(QStringLiteral("cmdNochmal"));
+    nochmal_->setAutoDefault(false);
+    nochmal_->setVisible(fenster.nochmal);
+    connect(nochmal_, &QPushButton::clicked, this, [this] {
+        ergebnis_ = ErgebnisKnopf::Nochmal;
+        done(static_cast<int>(ergebnis_));
+    });
     weiter_ = new QPushButton(QStringLiteral("&Partie fortsetzen"), this);
     weiter_->setAutoDefault(false);
     weiter_->setDefault(true);
     connect(weiter_, &QPushButton::clicked, this, &abrech::weiter);
 
-    const std::vector<QPushButton*> knoepfe{verlauf_, letzterStich_, weiter_};
+    const std::vector<QPushButton*> knoepfe{verlauf_, letzterStich_, nochmal_, weiter_};
     const int knopfRechts = L::knopfReihe(infofeld_, knoepfe, textLinks, kKnopfBreite);
     const int grundBreite = std::max(kMindestBreite, knopfRechts + L::kRechterRand);
     setFixedSize(L::fensterGroesse(infofeld_, knoepfe, grundBreite, weiter_->geometry().right() + 1));

@@ -1,8 +1,9 @@
 #pragma once
 // The game result window: the result text of the game with the new match
 // score, a figure that cheers or grieves when the human was forehand, and the
-// buttons "&Partie fortsetzen" and "&Letzter Stich", and "Spiel&verlauf" for
-// the review of the game.
+// buttons "&Partie fortsetzen", "&Letzter Stich", "&Nochmal mit diesen Karten"
+// (the same deal once more, as a replay) and "Spiel&verlauf" for the review
+// of the game.
 
 #include "flow/ports.h"
 
@@ -40,6 +41,7 @@ public:
     QPushButton* cmdWeiter() const { return weiter_; }
     QPushButton* cmdLetzterStich() const { return letzterStich_; }
     QPushButton* cmdVerlauf() const { return verlauf_; }
+    QPushButton* cmdNochmal() const { return nochmal_; }
 
 public slots:
     /// Escape and a close request that still arrives count as the default
@@ -58,6 +60,7 @@ private:
     QPushButton* weiter_ = nullptr;
     QPushButton* letzterStich_ = nullptr;
     QPushButton* verlauf_ = nullptr;
+    QPushButton* nochmal_ = nullptr;
 };
 
 } // namespace tarnolo

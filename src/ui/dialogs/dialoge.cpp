@@ -13,6 +13,8 @@
 #include "ui/dialogs/stichanz.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 
 namespace tarnolo {
 
@@ -108,6 +110,28 @@ void Dialoge::letzterStich(const LetzterStichFenster& fenster) {
     QWidget* ueber = QApplication::activeModalWidget() != nullptr ? QApplication::activeModalWidget() : eltern_;
     stichanz dialog(fenster, bilder_.karte(fenster.links), bilder_.karte(fenster.rechts), ueber);
     dialog.exec();
+}
+
+std::optional<std::string> Dialoge::blattnummerFragen(const std::string& titel, const std::string& frage,
+                                                      const std::string& vorgabe) {
+    QInputDialog fenster(eltern_);
+    fenster.setObjectName(QStringLiteral("frmSpielNr"));
+    fenster.setWindowTitle(q(titel));
+    fenster.setLabelText(q(frage));
+    fenster.setInputMode(QInputDialog::TextInput);
+    fenster.setTextValue(q(vorgabe));
+    fenster.setOkButtonText(QStringLiteral("OK"));
+    fenster.setCancelButtonText(QStringLiteral("Abbrechen"));
+    // The flow judges the text and says what is wrong with it; the field only
+    // keeps a pasted novel out.
+    if (auto* feld = fenster.findChild<QLineEdit*>()) {
+        feld->setMaxLength(40);
+        feld->setObjectName(QStringLiteral("txtSpielNr"));
+    }
+    if (fenster.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return fenster.textValue().toStdString();
 }
 
 bool Dialoge::optionen(Optionen& opt) {

@@ -52,6 +52,8 @@ public:
     void letzterStich(const LetzterStichFenster& fenster) override;
     bool optionen(Optionen& opt) override;
     void spielverlauf(const Spielprotokoll& protokoll) override;
+    std::optional<std::string> blattnummerFragen(const std::string& titel, const std::string& frage,
+                                                 const std::string& vorgabe) override;
 
 private:
     QWidget* eltern_;

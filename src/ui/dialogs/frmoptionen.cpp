@@ -86,6 +86,9 @@ const Kasten kKaesten[] = {
      Oberflaeche, 120, 2145},
     {"chkKartenGross", "Karten mit dem &Fenster vergrößern",
      "Karten, Namensfelder und Schriften wachsen mit dem Fenster", "KartenGross", Oberflaeche, 120, 3735},
+    {"chkZuruecknehmen", "&Zurücknehmen erlauben",
+     "Die eigene letzte Karte samt den Antworten des Computers zurücknehmen (Strg+Z)", "Zuruecknehmen", Oberflaeche,
+     120, 4050},
 };
 
 const Wahlgruppe kStaerke = {"optSpielstärke",
@@ -364,8 +367,10 @@ void frmOptionen::OberflaecheAnlegen(QWidget* r) {
     TwipsSetzen(tempo_, 1125, 3135, 2175, 510);
     tempo_->resize(std::max(tempo_->width(), tempoText->sizeHint().width() - 4), tempo_->height());
     tempoText->setGeometry(tempo_->x() - 2, Px(2895), tempo_->width() + 4, tempoText->sizeHint().height());
-    // Tab walks the page as it stands: the slider comes before the box below it.
-    setTabOrder(tempo_, findChild<QCheckBox*>(QStringLiteral("chkKartenGross")));
+    // Tab walks the page as it stands: the slider comes before the boxes below it.
+    auto* kartenGross = findChild<QCheckBox*>(QStringLiteral("chkKartenGross"));
+    setTabOrder(tempo_, kartenGross);
+    setTabOrder(kartenGross, findChild<QCheckBox*>(QStringLiteral("chkZuruecknehmen")));
 }
 
 void frmOptionen::KnoepfeAnlegen() {

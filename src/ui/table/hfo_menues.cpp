@@ -54,6 +54,14 @@ const char* menueName(Menue m) {
         return "m_tip";
     case Menue::m_spielverlauf:
         return "m_spielverlauf";
+    case Menue::m_zuruecknehmen:
+        return "m_zuruecknehmen";
+    case Menue::m_wiederherstellen:
+        return "m_wiederherstellen";
+    case Menue::m_nochmal:
+        return "m_nochmal";
+    case Menue::m_spiel_nr:
+        return "m_spiel_nr";
     case Menue::Anzahl:
         break;
     }
@@ -75,10 +83,15 @@ void hfo::MenuesAnlegen() {
     QMenu* spielMenue = menuBar()->addMenu(QStringLiteral("&Spiel"));
     spielMenue->setObjectName(QStringLiteral("m_spiel"));
     eintrag(spielMenue, Menue::m_aufgabe, {}, Qt::Key_F3);
+    eintrag(spielMenue, Menue::m_zuruecknehmen, {}, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    eintrag(spielMenue, Menue::m_wiederherstellen, {}, QKeySequence(Qt::CTRL | Qt::Key_Y))
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     // Beside the game's own keys, the desktop's usual ones for a new match
     // and for quitting; the menus show the game's own.
     eintrag(spielMenue, Menue::m_neues_spiel, {}, Qt::Key_F5)
         ->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_N)});
+    eintrag(spielMenue, Menue::m_nochmal, {}, {});
+    eintrag(spielMenue, Menue::m_spiel_nr, {}, {});
     eintrag(spielMenue, Menue::m_karten_zeigen, {}, {});
     eintrag(spielMenue, Menue::m_spielverlauf, {}, {});
     trenner(spielMenue, "mLine");
@@ -127,6 +140,10 @@ void hfo::MenuesAnlegen() {
     verbinden(Menue::m_allein_weiterspielen, &Spiel::AutomatikKlick);
     verbinden(Menue::m_tip, &Spiel::TipKlick);
     verbinden(Menue::m_spielverlauf, &Spiel::SpielverlaufKlick);
+    verbinden(Menue::m_zuruecknehmen, &Spiel::ZuruecknehmenKlick);
+    verbinden(Menue::m_wiederherstellen, &Spiel::WiederherstellenKlick);
+    verbinden(Menue::m_nochmal, &Spiel::NochmalKlick);
+    verbinden(Menue::m_spiel_nr, &Spiel::SpielNummerKlick);
     connect(boss, &QAction::triggered, boss_, &BossTaste::BossKommt);
     // The window's own matter, like sound: it runs at any time.
     connect(vollbild_, &QAction::triggered, this, [this] { vollbildUmschalten(); });

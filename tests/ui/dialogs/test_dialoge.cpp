@@ -205,6 +205,23 @@ private slots:
         QCOMPARE(lang.width(), lang.infofeld()->geometry().right() + 1 + 20);
     }
 
+    // "&Nochmal mit diesen Karten" closes the window with its own answer;
+    // the flow leaves it out where no deal can follow.
+    void ergebnisNochmal() {
+        abrech f(ergebnis(), QStringLiteral("T"), abrechBilder(), {});
+        QCOMPARE(f.cmdNochmal()->text(), QStringLiteral("&Nochmal mit diesen Karten"));
+        QVERIFY(f.cmdNochmal()->isVisibleTo(&f));
+        pruefeEinpassung(&f, f.infofeld(), {f.cmdLetzterStich(), f.cmdNochmal(), f.cmdWeiter()});
+        QTimer::singleShot(0, &f, [&f] { f.cmdNochmal()->click(); });
+        QCOMPARE(f.exec(), static_cast<int>(ErgebnisKnopf::Nochmal));
+        QCOMPARE(f.DialogErgebnis(), ErgebnisKnopf::Nochmal);
+
+        ErgebnisFenster ohne = ergebnis();
+        ohne.nochmal = false;
+        abrech g(ohne, QStringLiteral("T"), abrechBilder(), {});
+        QVERIFY(!g.cmdNochmal()->isVisibleTo(&g));
+    }
+
     void ergebnisOhneLetztenStich() {
         abrech f(ergebnis(kSpielText, Figur::Keine, false), QStringLiteral("T"), abrechBilder(), {});
         QVERIFY(!f.cmdLetzterStich()->isVisibleTo(&f));

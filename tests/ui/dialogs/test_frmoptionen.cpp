@@ -176,6 +176,8 @@ private slots:
             {"chkAnimation", "Animationseffekte", "Karten optisch über den Bildschirm wandern lassen"},
             {"chkKartenGross", "Karten mit dem &Fenster vergrößern",
              "Karten, Namensfelder und Schriften wachsen mit dem Fenster"},
+            {"chkZuruecknehmen", "&Zurücknehmen erlauben",
+             "Die eigene letzte Karte samt den Antworten des Computers zurücknehmen (Strg+Z)"},
             {"Label3", "-   Animationsgeschwindigkeit   +", "Regelt die Geschwindigkeit der Kartenanimationen"},
             {"sldTempo", "", "Regelt die Geschwindigkeit der Kartenanimationen"},
             {"Command3", "OK", "Änderungen übernehmen und Fenster schließen"},
@@ -881,6 +883,28 @@ private slots:
         QVERIFY(f.Geaendert());
         f.Command3()->click();
         QVERIFY(!a.opt.OptKartenGross);
+    }
+
+    // The take-back box: the last on the third page, below the card size box
+    // and reached by Tab after it; off for new users, and its key toggles it.
+    void zuruecknehmenAufDerDrittenSeite() {
+        Aufbau a;
+        frmOptionen& f = a.oeffnen();
+        QAbstractButton* kasten = a.knopf(QStringLiteral("chkZuruecknehmen"));
+        QAbstractButton* gross = a.knopf(QStringLiteral("chkKartenGross"));
+        QCOMPARE(a.seiteVon(kasten), f.TabStrip1()->widget(2));
+        QVERIFY(kasten->y() > gross->geometry().bottom());
+        QCOMPARE(kasten->x(), gross->x());
+        QVERIFY(QRect(QPoint(), kasten->parentWidget()->size()).contains(kasten->geometry()));
+        QCOMPARE(gross->nextInFocusChain(), kasten);
+        QVERIFY(!kasten->isChecked());
+
+        f.TabStrip1()->setCurrentIndex(2);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::keyClick(&f, Qt::Key_Z, Qt::AltModifier);
+        QTRY_VERIFY(kasten->isChecked());
+        f.Command3()->click();
+        QVERIFY(a.opt.OptZuruecknehmen);
     }
 
     // A larger font makes every caption longer: the dialog grows around

@@ -422,6 +422,49 @@ private slots:
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral(", "))));
     }
 
+    // Strg+Z on the window takes the card just clicked back: the table and
+    // its card controls stand as before the click.
+    void zuruecknehmenMitStrgZ() {
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 42);
+        fenster.uhr().zeitfaktorSetzen(0.02);
+        Antworter antworter;
+        Spielstand& st = fenster.stand();
+        QTimer::singleShot(0, &fenster, [&] { QVERIFY(ProgrammStarten(fenster)); });
+        const auto mensch = [&] {
+            return st.SpielNr >= 1 && st.SpielerAmZug == kMensch && !fenster.spiel().ablauf.AnimationLaeuft;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(mensch(), 20000);
+        fenster.spiel().opt.OptZuruecknehmen = true;
+        fenster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+
+        const Spielstand vorher = st;
+        std::vector<bool> sichtbar;
+        for (int s = 1; s <= kKarten; ++s) {
+            sichtbar.push_back(fenster.karten(s)->isVisible());
+        }
+        int wahl = 9;
+        while (wahl <= kKarten && (!fenster.spiel().KlickAngenommen(wahl) || fenster.spiel().MussBedienen(wahl))) {
+            ++wahl;
+        }
+        QVERIFY(wahl <= kKarten);
+        QTest::mouseClick(fenster.karten(wahl), Qt::LeftButton, {}, QPoint(46, 68));
+        QTRY_VERIFY_WITH_TIMEOUT(mensch() && fenster.aktion(Menue::m_zuruecknehmen)->isEnabled(), 20000);
+        QCOMPARE(st.KartenStatus[wahl], kWeg);
+
+        QTest::keyClick(fenster.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(mensch(), 20000);
+        for (int s = 1; s <= kKarten; ++s) {
+            QCOMPARE(st.KartenStatus[s], vorher.KartenStatus[s]);
+            QCOMPARE(fenster.karten(s)->isVisible(), sichtbar[static_cast<std::size_t>(s - 1)]);
+        }
+        QCOMPARE(st.Augen[1], vorher.Augen[1]);
+        QCOMPARE(st.Augen[2], vorher.Augen[2]);
+        QCOMPARE(st.KartenImStich, vorher.KartenImStich);
+        QVERIFY(!fenster.aktion(Menue::m_zuruecknehmen)->isEnabled());
+    }
+
     // Three whole games with the mouse: every click goes to an open card of the
     // human that may be played.
     void dreiSpieleMitDerMaus() {

@@ -175,7 +175,11 @@ private slots:
         const std::vector<Zeile> erwartet = {
             {"m_spiel", "&Spiel"},
             {"m_aufgabe", "Spiel &abkürzen", Qt::Key_F3, false},
+            {"m_zuruecknehmen", "&Zurücknehmen", kStrg(Qt::Key_Z), false},
+            {"m_wiederherstellen", "&Wiederherstellen", kStrg(Qt::Key_Y), false},
             {"m_neues_spiel", "&Neue Partie beginnen", Qt::Key_F5},
+            {"m_nochmal", "&Nochmal mit diesen Karten", {}, false},
+            {"m_spiel_nr", "Spiel &Nr. ..."},
             {"m_karten_zeigen", "&Karten zeigen", {}, false, false}, // Qt greys out what it hides
             {"m_spielverlauf", "Spielver&lauf...", {}, false}, // once a game has ended
             {"mLine", "-"},
@@ -224,20 +228,26 @@ private slots:
         QSignalSpy tip(fenster.aktion(Menue::m_tip), &QAction::triggered);
         QSignalSpy abkuerzen(fenster.aktion(Menue::m_aufgabe), &QAction::triggered);
         QSignalSpy neu(fenster.aktion(Menue::m_neues_spiel), &QAction::triggered);
+        QSignalSpy zurueck(fenster.aktion(Menue::m_zuruecknehmen), &QAction::triggered);
 
         QTest::keyClick(fenster.windowHandle(), Qt::Key_K, Qt::ControlModifier);
         QTest::keyClick(fenster.windowHandle(), Qt::Key_F3);
+        QTest::keyClick(fenster.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(tip.count(), 0); // disabled at start
         QCOMPARE(abkuerzen.count(), 0);
+        QCOMPARE(zurueck.count(), 0);
 
         fenster.spiel().menueAktiv(Menue::m_tip, true);
         fenster.spiel().menueAktiv(Menue::m_aufgabe, true);
+        fenster.spiel().menueAktiv(Menue::m_zuruecknehmen, true);
         QTest::keyClick(fenster.windowHandle(), Qt::Key_K, Qt::ControlModifier);
         QTest::keyClick(fenster.windowHandle(), Qt::Key_F3);
         QTest::keyClick(fenster.windowHandle(), Qt::Key_F5);
+        QTest::keyClick(fenster.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(tip.count(), 1);
         QCOMPARE(abkuerzen.count(), 1);
         QCOMPARE(neu.count(), 1);
+        QCOMPARE(zurueck.count(), 1);
     }
 
     void offeneMenuesFotografieren() {
@@ -544,7 +554,8 @@ private slots:
     // within the menu bar and the game menu, where "&Vollbild" joined, every
     // access key is one entry's (the automatic-play entry counted with both
     // its captions). The help menu keeps its own two entries on I, "&Inhalt"
-    // and "&Info... ", between which the key moves.
+    // and "&Info... ", between which the key moves; the game menu its three
+    // entries that deal, on N, for the same reason.
     void keineTasteDoppelt() {
         KopflosSpeicher speicher;
         hfo fenster(speicher, 1, BauangabenDesProgramms());
@@ -573,12 +584,20 @@ private slots:
             const qsizetype i = QString(text).replace(QStringLiteral("&&"), QStringLiteral("__")).indexOf('&');
             return i >= 0 && i + 1 < text.size() ? text.at(i + 1).toLower() : QChar();
         };
-        const auto eindeutig = [&](const QList<QAction*>& eintraege, const QStringList& weitere) {
+        const auto eindeutig = [&](const QList<QAction*>& eintraege, const QStringList& weitere,
+                                   const QStringList& teilen = {}) {
             QStringList texte = weitere;
             for (const QAction* a : eintraege) {
-                if (!a->isSeparator() && a->isVisible()) {
+                if (!a->isSeparator() && a->isVisible() && !teilen.contains(a->text())) {
                     texte << a->text();
                 }
+            }
+            // Entries that share a key on purpose all have it, and count once.
+            if (!teilen.isEmpty()) {
+                for (const QString& t : teilen) {
+                    QCOMPARE(zugriff(t), zugriff(teilen.front()));
+                }
+                texte << teilen.front();
             }
             std::map<QChar, QString> buchstaben;
             for (const QString& t : texte) {
@@ -588,7 +607,9 @@ private slots:
             }
         };
         eindeutig(fenster.menuBar()->actions(), {QStringLiteral("S&elbst weiterspielen")});
-        eindeutig(fenster.findChild<QMenu*>(QStringLiteral("m_spiel"))->actions(), {});
+        eindeutig(fenster.findChild<QMenu*>(QStringLiteral("m_spiel"))->actions(), {},
+                  {QStringLiteral("&Neue Partie beginnen"), QStringLiteral("&Nochmal mit diesen Karten"),
+                   QStringLiteral("Spiel &Nr. ...")});
     }
 
     // --- Program end ------------------------------------------------------------
