@@ -30,8 +30,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Plugins and catalogues are loaded, not linked, so they are named here: the
 # help engine reads its collection through Qt's SQLite driver, Wayland
 # desktops need Qt's platform plugin for it, and Qt's own texts come in German
-# from its translations.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-wayland, qt6-translations-l10n")
+# from its translations. The charts library is linked, and named as well, so
+# the package says what its windows need.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-wayland, qt6-translations-l10n, libqt6charts6")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 # The menu entry, the icons and the manual pages are picked up by the
 # triggers of desktop-file-utils, the icon theme and man-db; the package keeps

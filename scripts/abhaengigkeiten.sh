@@ -15,11 +15,13 @@
 # Desktops: qt6-translations-l10n holds Qt's German texts (key names, context
 # menus, standard buttons), qt6-wayland the platform plugin for Wayland
 # desktops, and weston a headless compositor the suite runs the game under.
+# qt6-charts-dev draws the charts of the statistics and the score sheet; its
+# CMake files need Qt6OpenGL's, which only libqt6opengl6-dev holds.
 set -euo pipefail
 
 PAKETE=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-l10n-tools libqt6svg6 qt6-qpa-plugins
   qt6-documentation-tools libqt6sql6-sqlite
   libgtest-dev libgmock-dev libbenchmark-dev

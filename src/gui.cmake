@@ -4,7 +4,7 @@ tarnolo_raum(tarnolo_media media tarnolo_flow Qt6::Widgets Qt6::Svg Qt6::Multime
 target_sources(tarnolo_media PRIVATE ${CMAKE_SOURCE_DIR}/data/bilder.qrc)
 target_compile_definitions(tarnolo_media PUBLIC TARNOLO_DATEN="${CMAKE_INSTALL_FULL_DATADIR}/tarnolo")
 tarnolo_raum(tarnolo_store store tarnolo_flow Qt6::Core)
-tarnolo_raum(tarnolo_ui_dialogs ui/dialogs tarnolo_media pikfeld Qt6::Concurrent)
+tarnolo_raum(tarnolo_ui_dialogs ui/dialogs tarnolo_media pikfeld Qt6::Concurrent Qt6::Charts)
 tarnolo_raum(tarnolo_ui_help ui/help tarnolo_media Qt6::Help)
 tarnolo_raum(tarnolo_ui_table ui/table tarnolo_ui_dialogs tarnolo_ui_help)
 tarnolo_raum(tarnolo_app app tarnolo_ui_table tarnolo_store)

@@ -2,7 +2,7 @@
 # Qt rooms, run without a display on the offscreen platform. They share one
 # precompiled header of Qt's widgets and test library.
 if(TARNOLO_GUI)
-  find_package(Qt6 REQUIRED COMPONENTS Widgets Svg Multimedia Help Concurrent Test)
+  find_package(Qt6 REQUIRED COMPONENTS Widgets Svg Multimedia Help Concurrent Charts Test)
   add_library(tarnolo_qt_test_pch OBJECT ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/qt_test_pch.cpp)
   target_link_libraries(tarnolo_qt_test_pch PRIVATE tarnolo_gui pikfeld Qt6::Test)
   target_precompile_headers(tarnolo_qt_test_pch PRIVATE <QtTest/QtTest> <QtWidgets/QtWidgets>)

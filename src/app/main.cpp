@@ -9,6 +9,7 @@
 #include "media/frmcontainer.h"
 #include "store/speicher.h"
 #include "store/spielablage.h"
+#include "store/statistikablage.h"
 #include "ui/table/hfo.h"
 
 #include <QApplication>
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     // The running game is kept between runs; an installation check plays
     // its own game and leaves the player's kept game alone.
     tarnolo::Spielablage ablage;
+    tarnolo::Statistikablage statistik;
     if (!pruefung) {
         fenster.spiel().ablageSetzen(&ablage);
     }
@@ -62,6 +64,11 @@ int main(int argc, char** argv) {
     // The start-up runs inside the event loop, so that quitting from inside
     // the first deal ends the loop as it does later.
     QTimer::singleShot(0, &fenster, [&] {
+        // Read here, so that a message about damaged statistics shows over
+        // the started program.
+        if (!pruefung) {
+            fenster.spiel().statistikSetzen(&statistik);
+        }
         gestartet = tarnolo::ProgrammStarten(fenster);
         if (!gestartet) {
             QCoreApplication::exit(1);

@@ -4,6 +4,7 @@
 // belongs to the options. The view implements them with Qt; tests replace
 // them with a recording fake.
 
+#include "flow/spielliste.h"
 #include "layout/geometrie.h"
 #include "model/bewertung.h"
 
@@ -179,6 +180,9 @@ struct ErgebnisFenster {
     /// while the window stays open; none: no such button.
     const Spielprotokoll* protokoll = nullptr;
     bool nochmal = true; ///< the "&Nochmal mit diesen Karten" button is offered
+    /// The match's score sheet, shown by "&Spielliste" while the window
+    /// stays open; the flow keeps it.
+    const Spielliste* spielliste = nullptr;
 };
 
 /// The match's outcome for the human, as the match result window animates it.
@@ -192,6 +196,9 @@ struct EndabrechnungFenster {
     bool letzterStich = true;                        ///< false: "&Beenden" takes the place of "&Letzter Stich"
     bool entscheidungsspiel = false;
     LetzterStichFenster stich; ///< shown by "&Letzter Stich" while the window stays open
+    /// The match's score sheet, shown by "&Spielliste" while the window
+    /// stays open; the flow keeps it.
+    const Spielliste* spielliste = nullptr;
 };
 
 /// What the trump announcement box shows.

@@ -8,6 +8,8 @@
 #include "flow/ablageport.h"
 #include "flow/ports.h"
 #include "flow/spielprotokoll.h"
+#include "flow/statistik.h"
+#include "flow/statistikport.h"
 #include "model/spielstand.h"
 #include "model/woerter.h"
 #include "model/zufall.h"
@@ -125,6 +127,14 @@ public:
     void WiederholungGeben(std::uint32_t blatt, int vorhand);
     /// True while the game on the table is a replay.
     bool istWiederholung() const { return wiederholung_; }
+    /// Where the statistics are kept; reads them at once. Kept statistics
+    /// that cannot be read are moved aside with one message and counting
+    /// starts afresh. None by default: the counting stays in memory.
+    void statistikSetzen(StatistikPort* ablage);
+    /// The counters and the running match's score sheet.
+    const Statistik& statistik() const { return statistik_; }
+    /// Clears the counters (the window asked first); the sheet stays.
+    void StatistikLoeschen();
     void AbkuerzenKlick();
     /// The human gives the rest of the game away: the computer takes the card
     /// points left and the game is scored.
@@ -252,6 +262,17 @@ private:
     void SpielWerten(int gewinner, int wert, const Wertung& wertung);
     /// Stores the match; the first time that fails in a run, says so.
     void PartieStandSpeichern(int punkte1, int punkte2, int spielNr);
+    /// How the game just ended counts in the statistics.
+    Zaehlart SpielZaehlart() const;
+    /// The finished game's facts for the statistics; `vorher` is the match
+    /// score before it.
+    Spielereignis SpielereignisBilden(int gewinner, int punkte, const SpielerTabelle& vorher) const;
+    /// Counts the finished game and writes the statistics: before the match
+    /// is stored, so that no crash between the two loses a game's count.
+    void SpielZaehlenUndAblegen(const Spielereignis& ereignis);
+    void PartieUnentschiedenAblegen(const Spielereignis& ereignis);
+    /// Writes the statistics; the first time that fails in a run, says so.
+    void StatistikAblegen();
 
     /// Seeds the game's random source for the decision before the zug-th
     /// card (0: the trump choice), so that it follows from the deal number
@@ -324,6 +345,9 @@ private:
     std::optional<Unterbrechung> unterbrechung_;
     /// The records as they stood before each take-back, the latest last.
     std::vector<Spielprotokoll> wiederherstellbar_;
+    StatistikPort* statistikAblage_ = nullptr;
+    Statistik statistik_;
+    bool statistikfehlerGemeldet_ = false;
 };
 
 /// The texts the user sees, as the game shows them.
@@ -339,6 +363,8 @@ extern const char* const SpielNichtFortsetzbar;
 extern const char* const BlattnummerFrage;
 extern const char* const KeineBlattnummer;
 extern const char* const WiederholungZaehltNicht;
+extern const char* const StatistikNichtGespeichert;
+extern const char* const StatistikBeschaedigt;
 } // namespace texte
 
 } // namespace tarnolo

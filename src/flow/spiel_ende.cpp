@@ -49,6 +49,7 @@ void Spiel::SpielEnde() {
     const Wertung wertung = WertungAus(opt);
     const int w = Gewinner(st, wertung);
     const int v = SpielBewerten(st, wertung);
+    Spielereignis ereignis = SpielereignisBilden(w, v, st.Punkte);
     if (st.Augen[1] < st.Augen[2] && st.Augen[1] <= 30 && (opt.OptSchneider || opt.OptSkatregeln) && opt.OptSprache &&
         !ablauf.TonAus && st.Stiche[2] < 16) {
         StimmeAbspielen("Schneider", true);
@@ -85,6 +86,12 @@ void Spiel::SpielWerten(int w, int v, const Wertung& wertung) {
     }
     const bool partieEnde = st.Punkte[1] >= opt.OptPunkte || st.Punkte[2] >= opt.OptPunkte;
     const bool gleichstand = st.Punkte[1] == st.Punkte[2];
+    if (partieEnde && !gleichstand) {
+        ereignis.partie = st.Punkte[1] > st.Punkte[2] ? PartieAusgang::Gewonnen : PartieAusgang::Verloren;
+    }
+    // The statistics first: a crash before the match is stored continues the
+    // game, whose second end the statistics recognise and do not count again.
+    SpielZaehlenUndAblegen(ereignis);
     // A match won outright is over whatever its window answers: it is stored
     // as ended in one step, so that no crash can bring it back. A tie stays
     // stored until the window tells whether a decision game follows.
@@ -117,7 +124,9 @@ void Spiel::SpielWerten(int w, int v, const Wertung& wertung) {
     const bool partieVorbei = partieEnde && ablauf.DialogErgebnis != ErgebnisKnopf::Entscheidungsspiel;
     if (partieVorbei && gleichstand) {
         // A finished match is not to be continued after a restart: the store
-        // forgets it before the program may end right below.
+        // forgets it before the program may end right below. A crash between
+        // the two writes leaves a stored match the statistics know as ended.
+        PartieUnentschiedenAblegen(ereignis);
         PartieStandSpeichern(0, 0, 0);
     }
     if (ablauf.DialogErgebnis == ErgebnisKnopf::Beenden) {
@@ -125,6 +134,7 @@ void Spiel::SpielWerten(int w, int v, const Wertung& wertung) {
         BeendenKlick();
     }
     if (partieVorbei) {
+        SpiellisteKuerzen(statistik_, 0);
         st.SpielNr = 0;
         TitelAktualisieren();
         st.PartieStatus = PartieZustand::NeuePartie;
@@ -184,6 +194,7 @@ void Spiel::SpielErgebnisZeigen() {
     }
     f.stich = LetzterStichAnzeige(st, opt.SpielerName[2], ablauf.BildKartensatz);
     f.protokoll = letztesSpiel_ ? &*letztesSpiel_ : nullptr;
+    f.spielliste = &statistik_.spielliste;
     ports_.tisch.ansagen(f.text);
     ablauf.DialogErgebnis = ports_.dialog.spielErgebnis(f);
     wennBeendetAbbrechen();
@@ -220,6 +231,7 @@ void Spiel::EndabrechnungZeigen() {
     }
     f.text = st.ErgebnisText + NL2 + letztesSpiel + BlattnummerZeile(st.Blattnummer);
     f.stich = LetzterStichAnzeige(st, opt.SpielerName[2], ablauf.BildKartensatz);
+    f.spielliste = &statistik_.spielliste;
     ports_.tisch.ansagen(f.text);
     ablauf.DialogErgebnis = ports_.dialog.endabrechnung(f);
     wennBeendetAbbrechen();

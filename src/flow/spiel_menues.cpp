@@ -212,6 +212,14 @@ const char* const KeineBlattnummer = "Das ist keine Spielnummer.\n"
 const char* const WiederholungZaehltNicht = "Dieses Spiel war eine Wiederholung:\n"
                                             "Es zählt weder für die Partie noch für die Statistik.";
 
+const char* const StatistikNichtGespeichert = "Die Statistik konnte nicht gespeichert werden.\n"
+                                              "Du kannst weiterspielen, doch die Spiele dieser Sitzung\n"
+                                              "fehlen nach einem Neustart in der Statistik.";
+
+const char* const StatistikBeschaedigt = "Die gespeicherte Statistik ist beschädigt.\n"
+                                         "Die Zählung beginnt von vorn; die beschädigte Datei\n"
+                                         "wurde daneben aufbewahrt.\n";
+
 const char* const Programmfehler1 = "In Tarnolo ist ein Fehler (Nr. ";
 
 const char* const Programmfehler2 = ") aufgetreten!\n"

@@ -32,12 +32,19 @@ void Spiel::NeuePartieKlick() {
     PartieTischVorbereiten(0, 0, 0);
     if (ablauf.PartieFortsetzen) {
         // A broken or finished match in the store gives a new one.
-        const GespeichertePartie partie = FortzusetzendePartie(ports_.speicher, opt.OptPunkte);
+        GespeichertePartie partie = FortzusetzendePartie(ports_.speicher, opt.OptPunkte);
+        if (PartieGezaehlt(statistik_, {partie.spielNr, partie.punkte1, partie.punkte2})) {
+            // The program ended between counting the match as finished and
+            // clearing the store: the match is over.
+            partie = {0, 0, 0, partie.vorhand};
+        }
         st.Punkte[1] = partie.punkte1;
         st.Punkte[2] = partie.punkte2;
         st.SpielNr = partie.spielNr;
         st.Vorhand = partie.vorhand == kMensch ? kComputer : kMensch;
     }
+    // A new match starts its sheet empty; a continued one shows its games.
+    SpiellisteKuerzen(statistik_, st.SpielNr);
     TitelAktualisieren();
     NeuesSpielGeben();
     if (ablauf.PartieFortsetzen) {

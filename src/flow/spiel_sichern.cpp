@@ -123,6 +123,7 @@ void Spiel::ProtokollNachspielen(const Spielprotokoll& p) {
     const bool neuesSpielLief = ablauf.NeuesSpielLaeuft;
     ablauf.NeuesSpielLaeuft = true;
     PartieTischVorbereiten(p.punkte1, p.punkte2, p.spielNr - 1);
+    SpiellisteKuerzen(statistik_, p.spielNr - 1);
     st.Vorhand = p.vorhand;
     ports_.tisch.RahmePanel(st.Vorhand);
     ablauf.PartieFortsetzen = true;

@@ -50,7 +50,7 @@ echo "Depends: $abhaengig"
 # The help engine reads its collection through Qt's SQLite driver, Wayland
 # desktops need Qt's platform plugin, and Qt's German texts are catalogues:
 # nothing the program links names them.
-for bibliothek in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6multimedia6 libqt6help6 \
+for bibliothek in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6multimedia6 libqt6help6 libqt6charts6 \
   libqt6sql6-sqlite qt6-wayland qt6-translations-l10n libc6; do
   grep -qE "(^|, )$bibliothek( |,|$)" <<<"$abhaengig" || melden "Depends nennt $bibliothek nicht"
 done

@@ -28,7 +28,8 @@ QLabel* bildFeld(QWidget* eltern, const QPixmap& bild, QPoint ort) {
 } // namespace
 
 abrech::abrech(const ErgebnisFenster& fenster, const QString& titel, const AbrechBilder& bilder,
-               std::function<void()> letzterStich, QWidget* eltern, std::function<void()> verlauf)
+               std::function<void()> letzterStich, QWidget* eltern, std::function<void()> verlauf,
+               std::function<void()> spielliste)
     : QDialog(eltern), zeigeLetztenStich_(std::move(letzterStich)) {
     namespace L = ergebnislayout;
     setWindowTitle(titel);
@@ -76,7 +77,14 @@ abrech::abrech(const ErgebnisFenster& fenster, const QString& titel, const Abrec
     weiter_->setDefault(true);
     connect(weiter_, &QPushButton::clicked, this, &abrech::weiter);
 
-    const std::vector<QPushButton*> knoepfe{verlauf_, letzterStich_, nochmal_, weiter_};
+    spielliste_ = new QPushButton(QStringLiteral("&Spielliste"), this);
+    spielliste_->setAutoDefault(false);
+    spielliste_->setVisible(static_cast<bool>(spielliste));
+    if (spielliste) {
+        connect(spielliste_, &QPushButton::clicked, this, std::move(spielliste));
+    }
+
+    const std::vector<QPushButton*> knoepfe{spielliste_, verlauf_, letzterStich_, nochmal_, weiter_};
     const int knopfRechts = L::knopfReihe(infofeld_, knoepfe, textLinks, kKnopfBreite);
     const int grundBreite = std::max(kMindestBreite, knopfRechts + L::kRechterRand);
     setFixedSize(L::fensterGroesse(infofeld_, knoepfe, grundBreite, weiter_->geometry().right() + 1));

@@ -27,10 +27,11 @@ class abrech : public QDialog {
     Q_OBJECT
 public:
     /// `letzterStich` shows the last trick while this window stays open.
-    /// `verlauf` opens the game's review likewise; without it the window
-    /// offers none.
+    /// `verlauf` opens the game's review likewise, `spielliste` the match's
+    /// score sheet; without them the window offers neither.
     abrech(const ErgebnisFenster& fenster, const QString& titel, const AbrechBilder& bilder,
-           std::function<void()> letzterStich, QWidget* eltern = nullptr, std::function<void()> verlauf = {});
+           std::function<void()> letzterStich, QWidget* eltern = nullptr, std::function<void()> verlauf = {},
+           std::function<void()> spielliste = {});
 
     /// The button taken: continue the match, or the last trick was viewed.
     ErgebnisKnopf DialogErgebnis() const { return ergebnis_; }
@@ -42,6 +43,7 @@ public:
     QPushButton* cmdLetzterStich() const { return letzterStich_; }
     QPushButton* cmdVerlauf() const { return verlauf_; }
     QPushButton* cmdNochmal() const { return nochmal_; }
+    QPushButton* cmdSpielliste() const { return spielliste_; }
 
 public slots:
     /// Escape and a close request that still arrives count as the default
@@ -61,6 +63,7 @@ private:
     QPushButton* letzterStich_ = nullptr;
     QPushButton* verlauf_ = nullptr;
     QPushButton* nochmal_ = nullptr;
+    QPushButton* spielliste_ = nullptr;
 };
 
 } // namespace tarnolo

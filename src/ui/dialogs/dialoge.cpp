@@ -10,6 +10,7 @@
 #include "ui/dialogs/frmtrumpf.h"
 #include "ui/dialogs/frmverlauf.h"
 #include "ui/dialogs/meldungen.h"
+#include "ui/dialogs/spiellistefenster.h"
 #include "ui/dialogs/stichanz.h"
 
 #include <QApplication>
@@ -83,7 +84,8 @@ ErgebnisKnopf Dialoge::spielErgebnis(const ErgebnisFenster& fenster) {
         verlauf = [this, &fenster] { spielverlauf(*fenster.protokoll); };
     }
     abrech dialog(
-        fenster, titel, bilder, [this, &fenster] { letzterStich(fenster.stich); }, eltern_, std::move(verlauf));
+        fenster, titel, bilder, [this, &fenster] { letzterStich(fenster.stich); }, eltern_, std::move(verlauf),
+        [this, &fenster] { spiellisteZeigen(fenster.spielliste != nullptr ? *fenster.spielliste : Spielliste{}); });
     dialog.exec();
     return dialog.DialogErgebnis();
 }
@@ -100,7 +102,8 @@ ErgebnisKnopf Dialoge::endabrechnung(const EndabrechnungFenster& fenster) {
     Endabrechnung* offen = nullptr;
     Endabrechnung dialog(
         fenster, titel, bilder, [this, &fenster] { letzterStich(fenster.stich); },
-        [this, &offen] { return BeendenAbfrage(offen, q(TitelText)); }, eltern_);
+        [this, &offen] { return BeendenAbfrage(offen, q(TitelText)); }, eltern_,
+        [this, &fenster] { spiellisteZeigen(fenster.spielliste != nullptr ? *fenster.spielliste : Spielliste{}); });
     offen = &dialog;
     dialog.exec();
     return dialog.DialogErgebnis();
@@ -132,6 +135,12 @@ std::optional<std::string> Dialoge::blattnummerFragen(const std::string& titel, 
         return std::nullopt;
     }
     return fenster.textValue().toStdString();
+}
+
+void Dialoge::spiellisteZeigen(const Spielliste& liste) {
+    QWidget* ueber = QApplication::activeModalWidget() != nullptr ? QApplication::activeModalWidget() : eltern_;
+    SpiellisteFenster fenster(liste, {opt_.SpielerName[1], opt_.SpielerName[2], opt_.OptKartensatz}, ueber);
+    fenster.exec();
 }
 
 bool Dialoge::optionen(Optionen& opt) {

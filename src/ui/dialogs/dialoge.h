@@ -54,6 +54,8 @@ public:
     void spielverlauf(const Spielprotokoll& protokoll) override;
     std::optional<std::string> blattnummerFragen(const std::string& titel, const std::string& frage,
                                                  const std::string& vorgabe) override;
+    /// The match's score sheet, over the window that is open.
+    void spiellisteZeigen(const Spielliste& liste);
 
 private:
     QWidget* eltern_;

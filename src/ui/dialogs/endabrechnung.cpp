@@ -49,7 +49,7 @@ int JumperSchritt(int tag, int zaehler) {
 
 Endabrechnung::Endabrechnung(const EndabrechnungFenster& fenster, const QString& titel,
                              const EndabrechnungBilder& bilder, std::function<void()> letzterStich,
-                             std::function<bool()> beendenAbfrage, QWidget* eltern)
+                             std::function<bool()> beendenAbfrage, QWidget* eltern, std::function<void()> spielliste)
     : QDialog(eltern), bilder_(bilder), zeigeLetztenStich_(std::move(letzterStich)),
       beendenAbfrage_(std::move(beendenAbfrage)), tag_(static_cast<int>(fenster.bildTag)) {
     namespace L = ergebnislayout;
@@ -79,12 +79,17 @@ Endabrechnung::Endabrechnung(const EndabrechnungFenster& fenster, const QString&
     letzterStich_ = new QPushButton(QStringLiteral("&Letzter Stich"), this);
     beenden_ = new QPushButton(QStringLiteral("&Beenden"), this);
     entscheidung_ = new QPushButton(QStringLiteral("&Entscheidungs-spiel"), this);
-    for (QPushButton* knopf : {neu_, letzterStich_, beenden_, entscheidung_}) {
+    spielliste_ = new QPushButton(QStringLiteral("&Spielliste"), this);
+    for (QPushButton* knopf : {neu_, letzterStich_, beenden_, entscheidung_, spielliste_}) {
         knopf->setAutoDefault(false);
     }
     neu_->setDefault(true);
     letzterStich_->setVisible(fenster.letzterStich);
     entscheidung_->setVisible(fenster.entscheidungsspiel);
+    spielliste_->setVisible(static_cast<bool>(spielliste));
+    if (spielliste) {
+        connect(spielliste_, &QPushButton::clicked, this, std::move(spielliste));
+    }
 
     connect(neu_, &QPushButton::clicked, this, [this] { schliessen(ErgebnisKnopf::NeuePartie); });
     connect(letzterStich_, &QPushButton::clicked, this, [this] {
@@ -97,7 +102,7 @@ Endabrechnung::Endabrechnung(const EndabrechnungFenster& fenster, const QString&
     connect(entscheidung_, &QPushButton::clicked, this, [this] { schliessen(ErgebnisKnopf::Entscheidungsspiel); });
 
     // Without "&Letzter Stich", "&Beenden" moves into its place.
-    const std::vector<QPushButton*> knoepfe{neu_, letzterStich_, beenden_, entscheidung_};
+    const std::vector<QPushButton*> knoepfe{neu_, letzterStich_, beenden_, entscheidung_, spielliste_};
     const int knopfRechts = L::knopfReihe(info1_, knoepfe, textLinks, kKnopfBreite);
     const int grundBreite = std::max(kMindestBreite, knopfRechts + L::kRechterRand);
     setFixedSize(L::fensterGroesse(info1_, knoepfe, grundBreite, knopfRechts));

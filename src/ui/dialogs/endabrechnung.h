@@ -33,7 +33,8 @@ public:
     /// while this window stays open; `beendenAbfrage` asks whether the
     /// program shall end.
     Endabrechnung(const EndabrechnungFenster& fenster, const QString& titel, const EndabrechnungBilder& bilder,
-                  std::function<void()> letzterStich, std::function<bool()> beendenAbfrage, QWidget* eltern = nullptr);
+                  std::function<void()> letzterStich, std::function<bool()> beendenAbfrage, QWidget* eltern = nullptr,
+                  std::function<void()> spielliste = {});
 
     /// The button taken: a new match (or the last trick viewed), quit
     /// confirmed or not, the decision game.
@@ -50,6 +51,7 @@ public:
     QPushButton* cmdLetzterStich() const { return letzterStich_; }
     QPushButton* cmdBeenden() const { return beenden_; }
     QPushButton* cmdEntscheidung() const { return entscheidung_; }
+    QPushButton* cmdSpielliste() const { return spielliste_; }
     QTimer* Timer1() const { return timer_; }
 
 public slots:
@@ -77,6 +79,7 @@ private:
     QPushButton* letzterStich_ = nullptr;
     QPushButton* beenden_ = nullptr;
     QPushButton* entscheidung_ = nullptr;
+    QPushButton* spielliste_ = nullptr;
     QTimer* timer_ = nullptr;
 };
 

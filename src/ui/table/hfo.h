@@ -82,6 +82,8 @@ public:
     QAction* aktion(Menue m) const { return aktionen_.at(m); }
     /// "&Vollbild": checked while the window fills the screen.
     QAction* m_vollbild() const { return vollbild_; }
+    QAction* m_statistik() const { return statistik_; }
+    QAction* m_spielliste() const { return spielliste_; }
     BossTaste* boss() const { return boss_; }
     Hilfe* hilfe() const { return hilfe_; }
     const Kartenbildspeicher& gesichter() const { return ansicht_->gesichter(); }
@@ -120,6 +122,10 @@ private:
     void ersteLageAnwenden();
     /// Full screen on or off; the window comes back as it was (maximised or not).
     void vollbildUmschalten();
+    /// The statistics window and the match's score sheet; they only look,
+    /// so they open at any moment, like the help.
+    void statistikZeigen();
+    void spiellisteZeigen();
     void mindestGroesseSetzen();
     void erstesBildGemalt();
 
@@ -140,6 +146,8 @@ private:
     QTimer* timer1_ = nullptr;
     std::map<Menue, QAction*> aktionen_;
     QAction* vollbild_ = nullptr;
+    QAction* statistik_ = nullptr;
+    QAction* spielliste_ = nullptr;
     BossTaste* boss_ = nullptr;
     Hilfe* hilfe_ = nullptr;
     TastenVorschau* tastenVorschau_ = nullptr;

@@ -3,8 +3,10 @@
 
 #include "media/frmcontainer.h"
 #include "model/woerter.h"
+#include "ui/dialogs/dialoge.h"
 #include "ui/dialogs/frminfo.h"
 #include "ui/dialogs/frmkontakt.h"
+#include "ui/dialogs/statistikfenster.h"
 #include "ui/help/hilfe.h"
 #include "ui/table/boss.h"
 #include "ui/table/hfo.h"
@@ -94,6 +96,11 @@ void hfo::MenuesAnlegen() {
     eintrag(spielMenue, Menue::m_spiel_nr, {}, {});
     eintrag(spielMenue, Menue::m_karten_zeigen, {}, {});
     eintrag(spielMenue, Menue::m_spielverlauf, {}, {});
+    trenner(spielMenue, "m_trenn_statistik");
+    statistik_ =
+        neuerEintrag(spielMenue, "m_statistik", QStringLiteral("&Statistik..."), QKeySequence(Qt::CTRL | Qt::Key_T));
+    spielliste_ =
+        neuerEintrag(spielMenue, "m_spielliste", QStringLiteral("S&pielliste..."), QKeySequence(Qt::CTRL | Qt::Key_L));
     trenner(spielMenue, "mLine");
     eintrag(spielMenue, Menue::m_einstellungen, {}, QKeySequence(Qt::CTRL | Qt::Key_O));
     eintrag(spielMenue, Menue::m_ton, {}, {});
@@ -147,6 +154,8 @@ void hfo::MenuesAnlegen() {
     connect(boss, &QAction::triggered, boss_, &BossTaste::BossKommt);
     // The window's own matter, like sound: it runs at any time.
     connect(vollbild_, &QAction::triggered, this, [this] { vollbildUmschalten(); });
+    connect(statistik_, &QAction::triggered, this, [this] { statistikZeigen(); });
+    connect(spielliste_, &QAction::triggered, this, [this] { spiellisteZeigen(); });
     connect(inhalt, &QAction::triggered, hilfe_, &Hilfe::Inhalt);
     connect(suchen, &QAction::triggered, hilfe_, &Hilfe::Suchen);
     connect(benutzen, &QAction::triggered, hilfe_, &Hilfe::HilfeBenutzen);
@@ -168,6 +177,18 @@ void hfo::MenuesAnlegen() {
         const auto m = static_cast<Menue>(i);
         fensterMenue(m, spiel_->menueEintrag(m));
     }
+}
+
+void hfo::statistikZeigen() {
+    const Optionen& opt = spiel_->opt;
+    StatistikFenster fenster(
+        spiel_->statistik(), {opt.SpielerName[1], opt.SpielerName[2], opt.OptKartensatz},
+        [this] { befehl([this] { spiel_->StatistikLoeschen(); }); }, this);
+    fenster.exec();
+}
+
+void hfo::spiellisteZeigen() {
+    dialoge_->spiellisteZeigen(spiel_->statistik().spielliste);
 }
 
 void hfo::symbolLeisteAnzeigen() {

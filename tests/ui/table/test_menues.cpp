@@ -181,7 +181,10 @@ private slots:
             {"m_nochmal", "&Nochmal mit diesen Karten", {}, false},
             {"m_spiel_nr", "Spiel &Nr. ..."},
             {"m_karten_zeigen", "&Karten zeigen", {}, false, false}, // Qt greys out what it hides
-            {"m_spielverlauf", "Spielver&lauf...", {}, false}, // once a game has ended
+            {"m_spielverlauf", "Spielver&lauf...", {}, false},       // once a game has ended
+            {"m_trenn_statistik", "-"},
+            {"m_statistik", "&Statistik...", kStrg(Qt::Key_T)},
+            {"m_spielliste", "S&pielliste...", kStrg(Qt::Key_L)},
             {"mLine", "-"},
             {"m_einstellungen", "&Optionen...", kStrg(Qt::Key_O)},
             {"m_ton", "&Ton aus"},

@@ -1,0 +1,104 @@
+// The score sheet's texts and its export.
+
+#include "flow/spielliste.h"
+
+#include "model/karten.h"
+#include "model/woerter.h"
+
+#include <algorithm>
+
+namespace tarnolo {
+
+namespace {
+
+std::string ergebnis(const SpiellistenZeile& z) {
+    if (z.gewinner == 0) {
+        return "remis";
+    }
+    return z.gewinner == kMensch ? "gewonnen" : "verloren";
+}
+
+std::string stufe(const SpiellistenZeile& z) {
+    switch (z.stufe) {
+    case 2:
+        return "Schneider";
+    case 3:
+        return "Schwarz";
+    default:
+        return "";
+    }
+}
+
+std::string bemerkung(Zaehlart art) {
+    switch (art) {
+    case Zaehlart::MitZuruecknahme:
+        return "mit Zurücknahme";
+    case Zaehlart::Wiederholung:
+        return "Wiederholung, nicht gezählt";
+    case Zaehlart::Normal:
+        break;
+    }
+    return "";
+}
+
+std::string csvFeld(std::string feld) {
+    if (!feld.empty() && std::string_view("=+-@").find(feld.front()) != std::string_view::npos) {
+        feld.insert(0, "'");
+    }
+    if (feld.find_first_of(",\"\r\n") == std::string::npos) {
+        return feld;
+    }
+    std::string zitiert = "\"";
+    for (const char c : feld) {
+        zitiert += c;
+        if (c == '"') {
+            zitiert += '"';
+        }
+    }
+    return zitiert + "\"";
+}
+
+std::string csvZeile(const std::vector<std::string>& felder) {
+    std::string zeile;
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        zeile += (i == 0 ? "" : ",") + csvFeld(felder[i]);
+    }
+    return zeile + "\r\n";
+}
+
+} // namespace
+
+std::vector<std::string> SpiellistenKoepfe(const ListenNamen& namen) {
+    const std::string& m = namen.mensch;
+    const std::string& c = namen.computer;
+    return {"Spiel",      "Blatt Nr.",  "Vorhand",           "Trumpf",      "Augen " + m,
+            "Augen " + c, "Ergebnis",   "Schneider/Schwarz", "Punkte " + m, "Punkte " + c,
+            "Stand " + m, "Stand " + c, "Bemerkung"};
+}
+
+std::vector<std::string> SpiellistenZellen(const SpiellistenZeile& z, const ListenNamen& namen) {
+    const bool trumpfBekannt = z.trumpf >= 1 && z.trumpf <= 5;
+    return {std::to_string(z.spielNr),
+            std::to_string(z.blatt),
+            z.vorhand == kMensch ? namen.mensch : namen.computer,
+            trumpfBekannt ? TrumpfName(namen.kartensatz, z.trumpf) : "",
+            std::to_string(z.augen1),
+            std::to_string(z.augen2),
+            ergebnis(z),
+            stufe(z),
+            std::to_string(z.punkte1),
+            std::to_string(z.punkte2),
+            std::to_string(z.stand1),
+            std::to_string(z.stand2),
+            bemerkung(z.art)};
+}
+
+std::string SpiellisteCsv(const Spielliste& liste, const ListenNamen& namen) {
+    std::string text = csvZeile(SpiellistenKoepfe(namen));
+    for (const SpiellistenZeile& z : liste) {
+        text += csvZeile(SpiellistenZellen(z, namen));
+    }
+    return text;
+}
+
+} // namespace tarnolo

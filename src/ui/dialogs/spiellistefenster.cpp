@@ -1,0 +1,118 @@
+#include "ui/dialogs/spiellistefenster.h"
+
+#include "model/woerter.h"
+#include "ui/dialogs/fenstergroesse.h"
+#include "ui/dialogs/meldungen.h"
+#include "ui/dialogs/spiellistenmodell.h"
+#include "ui/dialogs/statistikdiagramme.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace tarnolo {
+
+namespace {
+
+QString dateiDialog(QWidget* eltern) {
+    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileDialog::getSaveFileName(eltern, QStringLiteral("Spielliste speichern"),
+                                        QDir(ordner).filePath(QStringLiteral("spielliste.csv")),
+                                        QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)"));
+}
+
+} // namespace
+
+SpiellisteFenster::SpiellisteFenster(const Spielliste& liste, const ListenNamen& namen, QWidget* eltern,
+                                     std::function<QString(QWidget*)> dateiWaehlen)
+    : QDialog(eltern), liste_(liste), namen_(namen),
+      dateiWaehlen_(dateiWaehlen ? std::move(dateiWaehlen) : std::function<QString(QWidget*)>(dateiDialog)) {
+    setWindowTitle(QString::fromStdString(TitelText) + QStringLiteral(" - Spielliste"));
+    setObjectName(QStringLiteral("Spielliste"));
+
+    modell_ = new SpiellistenModell(liste_, namen_, this);
+    tabelle_ = new QTableView;
+    tabelle_->setModel(modell_);
+    tabelle_->setAccessibleName(QStringLiteral("Spielliste"));
+    tabelle_->setAccessibleDescription(liste_.empty() ? QStringLiteral("Noch kein Spiel in dieser Partie")
+                                                      : QStringLiteral("Ein Spiel je Zeile"));
+    tabelle_->verticalHeader()->hide();
+    tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabelle_->setAlternatingRowColors(true);
+    tabelle_->resizeColumnsToContents();
+    if (modell_->rowCount() > 0) {
+        tabelle_->selectRow(modell_->rowCount() - 1);
+        tabelle_->scrollToBottom();
+    }
+
+    verlauf_ = new QChartView(VerlaufDiagramm(liste_, namen_));
+    verlauf_->setRenderHint(QPainter::Antialiasing);
+    verlauf_->setAccessibleName(QStringLiteral("Verlauf der Partie"));
+    verlauf_->setAccessibleDescription(liste_.empty() ? QStringLiteral("Noch kein Spiel")
+                                                      : QStringLiteral("Stand nach Spiel %1: %2 %3, %4 %5")
+                                                            .arg(liste_.back().spielNr)
+                                                            .arg(QString::fromStdString(namen_.mensch))
+                                                            .arg(liste_.back().stand1)
+                                                            .arg(QString::fromStdString(namen_.computer))
+                                                            .arg(liste_.back().stand2));
+    verlauf_->setMinimumHeight(220);
+
+    auto* teiler = new QSplitter(Qt::Vertical);
+    teiler->addWidget(tabelle_);
+    teiler->addWidget(verlauf_);
+
+    auto* knoepfe = new QDialogButtonBox;
+    export_ = knoepfe->addButton(QStringLiteral("Als &CSV speichern..."), QDialogButtonBox::ActionRole);
+    export_->setEnabled(!liste_.empty());
+    QPushButton* schliessen = knoepfe->addButton(QStringLiteral("&Schließen"), QDialogButtonBox::RejectRole);
+    export_->setAutoDefault(false);
+    schliessen->setDefault(true);
+    connect(export_, &QPushButton::clicked, this, &SpiellisteFenster::exportieren);
+    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(teiler, 1);
+    layout->addWidget(knoepfe);
+    tabelle_->setFocus();
+    GroesseAnBildschirm(this, QSize(1180, 700));
+    // Half each: a long match scrolls in the table, the chart needs room for
+    // its axes.
+    teiler->setStretchFactor(0, 1);
+    teiler->setStretchFactor(1, 1);
+    teiler->setSizes({height() / 2, height() / 2});
+}
+
+void SpiellisteFenster::exportieren() {
+    const QString pfad = dateiWaehlen_(this);
+    if (!pfad.isEmpty()) {
+        csvSpeichern(pfad);
+    }
+}
+
+bool SpiellisteFenster::csvSpeichern(const QString& pfad) {
+    const std::string text = SpiellisteCsv(liste_, namen_);
+    QSaveFile datei(pfad);
+    const bool ok = datei.open(QIODevice::WriteOnly) &&
+                    datei.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+                    datei.commit();
+    if (!ok) {
+        Meldung(this, QString::fromStdString(TitelText),
+                QStringLiteral("Die Spielliste konnte nicht gespeichert werden:\n%1\n%2")
+                    .arg(QDir::toNativeSeparators(pfad), datei.errorString()),
+                QMessageBox::Warning);
+    }
+    return ok;
+}
+
+} // namespace tarnolo
