@@ -234,7 +234,7 @@ private slots:
         ErgebnisFenster e;
         e.text = "Du hast gewonnen.";
         int geoeffnet = 0;
-        abrech mit(e, QStringLiteral("T"), {}, {}, nullptr, [&geoeffnet] { ++geoeffnet; });
+        abrech mit(e, QStringLiteral("T"), {}, {}, nullptr, {}, [&geoeffnet] { ++geoeffnet; });
         QVERIFY(!mit.cmdSpielliste()->isHidden());
         QCOMPARE(mit.cmdSpielliste()->text(), QStringLiteral("&Spielliste"));
         mit.cmdSpielliste()->click();
