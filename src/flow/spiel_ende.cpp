@@ -49,7 +49,6 @@ void Spiel::SpielEnde() {
     const Wertung wertung = WertungAus(opt);
     const int w = Gewinner(st, wertung);
     const int v = SpielBewerten(st, wertung);
-    Spielereignis ereignis = SpielereignisBilden(w, v, st.Punkte);
     if (st.Augen[1] < st.Augen[2] && st.Augen[1] <= 30 && (opt.OptSchneider || opt.OptSkatregeln) && opt.OptSprache &&
         !ablauf.TonAus && st.Stiche[2] < 16) {
         StimmeAbspielen("Schneider", true);
@@ -78,6 +77,7 @@ void Spiel::SpielEnde() {
 }
 
 void Spiel::SpielWerten(int w, int v, const Wertung& wertung) {
+    Spielereignis ereignis = SpielereignisBilden(w, v, st.Punkte);
     if (w == 0) {
         st.Punkte[1] += v;
         st.Punkte[2] += v;
