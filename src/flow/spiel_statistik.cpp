@@ -30,8 +30,10 @@ void Spiel::StatistikLoeschen() {
 }
 
 Zaehlart Spiel::SpielZaehlart() const {
-    // Replayed deals and take-backs are not marked in the record yet.
-    return Zaehlart::Normal;
+    if (protokoll_.wiederholung) {
+        return Zaehlart::Wiederholung;
+    }
+    return protokoll_.zurueckgenommen ? Zaehlart::MitZuruecknahme : Zaehlart::Normal;
 }
 
 Spielereignis Spiel::SpielereignisBilden(int gewinner, int punkte, const SpielerTabelle& vorher) const {

@@ -150,6 +150,38 @@ TEST(SpielStatistik, EachGameCountsOnceAndTheSheetFollowsTheStoredMatch) {
     EXPECT_EQ(z.alsVorhand.anzahl() + z.alsHinterhand.anzahl(), 3);
 }
 
+// The record's marks decide how a game counts: one with a card taken back
+// apart from the others, a replay of its cards not at all.
+TEST(SpielStatistik, AGameWithATakeBackCountsApartAndAReplayNotAtAll) {
+    Lauf l(21);
+    l.a.opt.OptPunkte = 99;
+    l.a.opt.OptZuruecknehmen = true;
+    l.spiel.NeuePartieKlick();
+    while (l.st.SpielerAmZug != kMensch || !l.spiel.ZuruecknehmenMoeglich()) {
+        int slot = 1;
+        while (slot <= kKarten && (l.st.KartenStatus[slot] != kOffen || l.st.KartenBesitzer[slot] != kMensch ||
+                                   l.spiel.MussBedienen(slot))) {
+            ++slot;
+        }
+        ASSERT_EQ(l.st.SpielerAmZug, kMensch);
+        l.spiel.KarteAusspielen(slot);
+        l.spiel.ComputerZug();
+    }
+    l.spiel.ZuruecknehmenKlick();
+    EXPECT_TRUE(l.spiel.protokoll().zurueckgenommen);
+    l.spieleBeenden(1);
+    const Statistik& s = l.spiel.statistik();
+    EXPECT_EQ(l.gesamt().spiele.anzahl(), 0);
+    EXPECT_EQ(s.zaehler({Zaehlart::MitZuruecknahme, 0, 0}).spiele.anzahl(), 1);
+
+    l.spiel.NochmalKlick();
+    EXPECT_TRUE(l.spiel.protokoll().wiederholung);
+    l.spieleBeenden(1);
+    EXPECT_EQ(l.gesamt().spiele.anzahl(), 0);
+    EXPECT_EQ(s.zaehler({Zaehlart::MitZuruecknahme, 0, 0}).spiele.anzahl(), 1);
+    EXPECT_EQ(s.zaehler({Zaehlart::Wiederholung, 0, 0}).spiele.anzahl(), 0);
+}
+
 TEST(SpielStatistik, AShortenedGameCountsAsPlayedAndAMatchEndCountsTheMatch) {
     Lauf l(4);
     l.spiel.NeuePartieKlick();
