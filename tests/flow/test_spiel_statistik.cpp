@@ -83,16 +83,21 @@ struct Lauf : SpielBeobachter {
     void spieleBeenden(int anzahl) {
         const int ziel = enden + anzahl;
         for (int zug = 0; enden < ziel && zug < 40 * anzahl; ++zug) {
-            int slot = 1;
-            while (slot <= kKarten && (st.KartenStatus[slot] != kOffen || st.KartenBesitzer[slot] != kMensch ||
-                                       spiel.MussBedienen(slot))) {
-                ++slot;
-            }
-            ASSERT_EQ(st.SpielerAmZug, kMensch);
-            spiel.KarteAusspielen(slot);
-            spiel.ComputerZug();
+            ASSERT_NO_FATAL_FAILURE(niedrigsteKarteSpielen());
         }
         ASSERT_EQ(enden, ziel);
+    }
+
+    /// The human plays his lowest allowed slot, and the computer answers.
+    void niedrigsteKarteSpielen() {
+        int slot = 1;
+        while (slot <= kKarten &&
+               (st.KartenStatus[slot] != kOffen || st.KartenBesitzer[slot] != kMensch || spiel.MussBedienen(slot))) {
+            ++slot;
+        }
+        ASSERT_EQ(st.SpielerAmZug, kMensch);
+        spiel.KarteAusspielen(slot);
+        spiel.ComputerZug();
     }
 
     Statistikzaehler gesamt() const { return spiel.statistik().zaehler({Zaehlart::Normal, 0, 0}); }
@@ -157,15 +162,8 @@ TEST(SpielStatistik, AGameWithATakeBackCountsApartAndAReplayNotAtAll) {
     l.a.opt.OptPunkte = 99;
     l.a.opt.OptZuruecknehmen = true;
     l.spiel.NeuePartieKlick();
-    while (l.st.SpielerAmZug != kMensch || !l.spiel.ZuruecknehmenMoeglich()) {
-        int slot = 1;
-        while (slot <= kKarten && (l.st.KartenStatus[slot] != kOffen || l.st.KartenBesitzer[slot] != kMensch ||
-                                   l.spiel.MussBedienen(slot))) {
-            ++slot;
-        }
-        ASSERT_EQ(l.st.SpielerAmZug, kMensch);
-        l.spiel.KarteAusspielen(slot);
-        l.spiel.ComputerZug();
+    while (!l.spiel.ZuruecknehmenMoeglich()) {
+        ASSERT_NO_FATAL_FAILURE(l.niedrigsteKarteSpielen());
     }
     l.spiel.ZuruecknehmenKlick();
     EXPECT_TRUE(l.spiel.protokoll().zurueckgenommen);
