@@ -93,6 +93,11 @@ std::vector<std::string> SpiellistenZellen(const SpiellistenZeile& z, const List
             bemerkung(z.art)};
 }
 
+std::pair<int, int> StandVorher(const SpiellistenZeile& zeile) {
+    const bool gezaehlt = zeile.art != Zaehlart::Wiederholung;
+    return {zeile.stand1 - (gezaehlt ? zeile.punkte1 : 0), zeile.stand2 - (gezaehlt ? zeile.punkte2 : 0)};
+}
+
 std::string SpiellisteCsv(const Spielliste& liste, const ListenNamen& namen) {
     std::string text = csvZeile(SpiellistenKoepfe(namen));
     for (const SpiellistenZeile& z : liste) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarnolo {
@@ -32,6 +33,10 @@ struct SpiellistenZeile {
 };
 
 using Spielliste = std::vector<SpiellistenZeile>;
+
+/// The running totals before the game of `zeile`, human first: a replay's
+/// points never entered them.
+std::pair<int, int> StandVorher(const SpiellistenZeile& zeile);
 
 /// What the sheet's texts name: the players and the card set's suits.
 struct ListenNamen {

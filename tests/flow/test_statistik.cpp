@@ -254,6 +254,18 @@ TEST(StatistikText, ADamagedTextIsRefused) {
     EXPECT_EQ(StatistikLesen(gut), a.s);
 }
 
+TEST(Spielliste, TheTotalsBeforeAGameLeaveAReplaysPointsOut) {
+    SpiellistenZeile z;
+    z.punkte1 = 3;
+    z.stand1 = 10;
+    z.stand2 = 7;
+    EXPECT_EQ(StandVorher(z), std::make_pair(7, 7));
+    z.art = Zaehlart::MitZuruecknahme;
+    EXPECT_EQ(StandVorher(z), std::make_pair(7, 7));
+    z.art = Zaehlart::Wiederholung;
+    EXPECT_EQ(StandVorher(z), std::make_pair(10, 7));
+}
+
 TEST(Spielliste, TheExportQuotesWhatNeedsItAndDefusesFormulas) {
     SpiellistenZeile z;
     z.spielNr = 1;

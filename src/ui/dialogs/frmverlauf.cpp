@@ -163,8 +163,8 @@ int frmVerlauf::schritt() const {
 }
 
 void frmVerlauf::schrittSetzen(int schritt) {
-    regler_->setValue(schritt); // the slider keeps it within the game
-    zeigen(regler_->value());
+    // The slider keeps it within the game and shows the step when it moves.
+    regler_->setValue(schritt);
 }
 
 void frmVerlauf::zeigen(int schritt) {

@@ -61,9 +61,9 @@ QChart* VerlaufDiagramm(const Spielliste& liste, const ListenNamen& namen) {
     computer->setName(q(namen.computer));
     if (!liste.empty()) {
         const SpiellistenZeile& erste = liste.front();
-        const bool gezaehlt = erste.art != Zaehlart::Wiederholung;
-        mensch->append(erste.spielNr - 1, erste.stand1 - (gezaehlt ? erste.punkte1 : 0));
-        computer->append(erste.spielNr - 1, erste.stand2 - (gezaehlt ? erste.punkte2 : 0));
+        const auto [vorher1, vorher2] = StandVorher(erste);
+        mensch->append(erste.spielNr - 1, vorher1);
+        computer->append(erste.spielNr - 1, vorher2);
     }
     int hoechster = 1;
     for (const SpiellistenZeile& z : liste) {
