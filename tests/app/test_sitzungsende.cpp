@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -31,13 +32,13 @@ namespace {
 enum class Weg { Sitzungsende, Signal };
 enum class Offen { Nichts, Beendenfrage, Optionen };
 
-/// What the session manager does when the desktop session ends. Its own
-/// object cannot be made outside Qt; the program's handler never uses it.
+/// What the session manager does when the desktop session ends. Qt makes
+/// the application's session manager as its child; the signal is sent with
+/// that object, as the platform sends it.
 void sitzungEndet() {
-    const QMetaMethod signal = QMetaMethod::fromSignal(&QGuiApplication::commitDataRequest);
-    void* argumente[] = {nullptr, nullptr};
-    QMetaObject::activate(qApp, &QGuiApplication::staticMetaObject,
-                          signal.methodIndex() - QGuiApplication::staticMetaObject.methodOffset(), argumente);
+    auto* verwalter = qApp->findChild<QSessionManager*>();
+    QVERIFY(verwalter != nullptr);
+    emit qApp->commitDataRequest(*verwalter);
 }
 
 /// Plays as a player in a hurry: the start screen and the trump window are
