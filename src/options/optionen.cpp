@@ -34,7 +34,7 @@ Optionen::Optionen() {
 // and a speed 0 would divide by zero, so such values give the default. A name
 // longer than the options dialog lets one type would push the buttons of the
 // result windows off the screen; it is cut to that length.
-const std::array<Option, 24> kOptionen = {{
+const std::array<Option, 25> kOptionen = {{
     {"Spieler1", Form::Text, "Anwender", name<1>, 0, kNamensLaenge},
     {"Spieler2", Form::Text, "Computer", name<2>, 0, kNamensLaenge},
     {"Anfang", Form::Zahl16, "3", zahl<&Optionen::OptAnfang>, 1, 3},
@@ -59,15 +59,16 @@ const std::array<Option, 24> kOptionen = {{
     {"Rueckseite", Form::Zahl16, "2", zahl<&Optionen::OptRueckseite>, 1, 8},
     {"KartenGross", Form::Wahrheitswort, "True", schalter<&Optionen::OptKartenGross>},
     {"Zuruecknehmen", Form::Wahrheitswort, "False", schalter<&Optionen::OptZuruecknehmen>},
+    {"Oberflaechensprache", Form::Zahl16, "0", zahl<&Optionen::OptOberflaechensprache>, 0, 2},
 }};
 
 const std::array<std::string_view, 10> kLadeFolge1 = {"Spieler1",  "Spieler2",       "Anfang", "Staerke",
                                                       "Punkte",    "RuecksZufall",   "Ton",    "Sprache",
                                                       "Animation", "Animationstempo"};
 
-const std::array<std::string_view, 14> kLadeFolge2 = {
-    "Schneider", "Schwarz", "Remis",    "Skatregeln", "SoPuGrand",  "Grand",       "Rueckseite",
-    "OK",        "Augen",   "Tastatur", "Kartensatz", "Willkommen", "KartenGross", "Zuruecknehmen"};
+const std::array<std::string_view, 15> kLadeFolge2 = {
+    "Schneider", "Schwarz",  "Remis",      "Skatregeln", "SoPuGrand",   "Grand",         "Rueckseite",         "OK",
+    "Augen",     "Tastatur", "Kartensatz", "Willkommen", "KartenGross", "Zuruecknehmen", "Oberflaechensprache"};
 
 const Option* OptionZuSchluessel(std::string_view schluessel) {
     const auto it =

@@ -47,8 +47,9 @@ struct Optionen {
     int OptRueckseite = 2;
     bool OptRuecksZufall = true;
     bool OptWillkommen = true;
-    bool OptKartenGross = true;    ///< cards grow with the window
-    bool OptZuruecknehmen = false; ///< the human may take back his last card
+    bool OptKartenGross = true;     ///< cards grow with the window
+    bool OptZuruecknehmen = false;  ///< the human may take back his last card
+    int OptOberflaechensprache = 0; ///< 0 follow the desktop, 1 German, 2 English
 
     Optionen();
 };
@@ -72,14 +73,15 @@ inline constexpr int kHoechstePartielaenge = 999999;
 /// lets it be typed).
 inline constexpr int kNamensLaenge = 13;
 
-/// The 24 option keys in the order in which they are saved: the 22 of the
-/// game's first release, then "KartenGross" and "Zuruecknehmen".
-extern const std::array<Option, 24> kOptionen;
+/// The 25 option keys in the order in which they are saved: the 22 of the
+/// game's first release, then "KartenGross", "Zuruecknehmen" and
+/// "Oberflaechensprache".
+extern const std::array<Option, 25> kOptionen;
 
 /// The keys in the order in which they are loaded, in two runs (the first
 /// release unmuted the sound between them).
 extern const std::array<std::string_view, 10> kLadeFolge1;
-extern const std::array<std::string_view, 14> kLadeFolge2;
+extern const std::array<std::string_view, 15> kLadeFolge2;
 
 /// The option of a key; nullptr for a key outside the table.
 const Option* OptionZuSchluessel(std::string_view schluessel);

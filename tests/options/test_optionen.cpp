@@ -1,6 +1,7 @@
 #include "fixtures/fake_ports.h"
 #include "fixtures/testnamen.h"
 #include "options/optionen.h"
+#include "options/sprache.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,7 @@ TEST(Optionen, ErsterStartOhneGespeichertenSchluesselGibtDieVorgaben) {
     EXPECT_EQ(opt.OptRueckseite, 2);
     EXPECT_TRUE(opt.OptKartenGross) << "new users get cards that grow with the window";
     EXPECT_FALSE(opt.OptZuruecknehmen) << "new users play without taking cards back";
+    EXPECT_EQ(opt.OptOberflaechensprache, kSpracheAutomatisch) << "new users get the desktop's language";
     EXPECT_TRUE(speicher.schreibvorgaenge.empty()) << "loading writes nothing";
 }
 
@@ -72,7 +74,8 @@ TEST(Optionen, LadenLiestInDerVorgeschriebenenFolge) {
         "Spieler1", "Spieler2",   "Anfang",     "Staerke",         "Punkte",      "RuecksZufall",
         "Ton",      "Sprache",    "Animation",  "Animationstempo", "Schneider",   "Schwarz",
         "Remis",    "Skatregeln", "SoPuGrand",  "Grand",           "Rueckseite",  "OK",
-        "Augen",    "Tastatur",   "Kartensatz", "Willkommen",      "KartenGross", "Zuruecknehmen"};
+        "Augen",    "Tastatur",   "Kartensatz", "Willkommen",      "KartenGross", "Zuruecknehmen",
+        "Oberflaechensprache"};
     EXPECT_EQ(speicher.gelesen, erwartet);
 }
 
@@ -94,7 +97,8 @@ TEST(Optionen, SpeichernSchreibtAlleSchluesselInTabellenfolgeUndIhrerForm) {
                                                "Kartensatz=1",      "Animation=False",
                                                "Animationstempo=1", "Willkommen=-1",
                                                "RuecksZufall=True", "Rueckseite=2",
-                                               "KartenGross=True",  "Zuruecknehmen=False"};
+                                               "KartenGross=True",  "Zuruecknehmen=False",
+                                               "Oberflaechensprache=0"};
     EXPECT_EQ(speicher.schreibvorgaenge, erwartet);
 }
 
@@ -111,6 +115,7 @@ TEST(Optionen, JederGeaenderteWertKommtUnveraendertZurueck) {
     opt.OptKartensatz = 2;
     opt.OptAnimationstempo = 9;
     opt.OptRueckseite = 8;
+    opt.OptOberflaechensprache = kSpracheEnglisch;
     test::FakeSpeicher speicher;
     EinstellungenSpeichern(opt, speicher);
 
@@ -186,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
         LeseFall{"RuecksZufall", "", "True"}, LeseFall{"Animation", "tRuE", "True"},
         LeseFall{"KartenGross", "False", "False"}, LeseFall{"KartenGross", "0", "False"},
         LeseFall{"KartenGross", "nein", "True"}, LeseFall{"Zuruecknehmen", "true", "True"},
-        LeseFall{"Zuruecknehmen", "ja", "False"}),
+        LeseFall{"Zuruecknehmen", "ja", "False"}, LeseFall{"Oberflaechensprache", "2", "2"},
+        LeseFall{"Oberflaechensprache", "3", "0"}, LeseFall{"Oberflaechensprache", "-1", "0"}),
     leseFallName);
 
 TEST(Optionen, OhneWaveAusgabeIstDieSpracheAusDochDerSpeicherBehaeltSeinenWert) {
