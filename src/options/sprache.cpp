@@ -1,8 +1,12 @@
 #include "options/sprache.h"
 
+#include <atomic>
+
 namespace tarnolo {
 
 namespace {
+
+std::atomic<Sprache> inGebrauch{Sprache::Deutsch};
 
 bool istDeutsch(std::string_view name) {
     const std::string_view sprache = name.substr(0, name.find_first_of("-_"));
@@ -20,6 +24,14 @@ Sprache SpracheWaehlen(int wahl, const std::vector<std::string>& desktopSprachen
     default:
         return !desktopSprachen.empty() && istDeutsch(desktopSprachen.front()) ? Sprache::Deutsch : Sprache::Englisch;
     }
+}
+
+void SpracheInGebrauchSetzen(Sprache sprache) {
+    inGebrauch.store(sprache);
+}
+
+Sprache SpracheInGebrauch() {
+    return inGebrauch.load();
 }
 
 std::string_view SprachKuerzel(Sprache sprache) {

@@ -24,6 +24,11 @@ inline constexpr int kSpracheEnglisch = 2;
 /// the preferred first ("de-AT", "en-US", "C").
 Sprache SpracheWaehlen(int wahl, const std::vector<std::string>& desktopSprachen);
 
+/// The language the program speaks while it runs: set once at its start,
+/// before any window opens; German until then (the tests, the simulator).
+void SpracheInGebrauchSetzen(Sprache sprache);
+Sprache SpracheInGebrauch();
+
 /// The two-letter code of a language: "de" or "en".
 std::string_view SprachKuerzel(Sprache sprache);
 
