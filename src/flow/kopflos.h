@@ -69,7 +69,10 @@ public:
     ErgebnisKnopf endabrechnung(const EndabrechnungFenster&) override { return ErgebnisKnopf::NeuePartie; }
     void letzterStich(const LetzterStichFenster&) override {}
     bool optionen(Optionen&) override { return false; }
-    void spielverlauf(const Spielprotokoll&) override { ++verlaeufe; }
+    std::optional<std::size_t> spielverlauf(const Spielprotokoll&) override {
+        ++verlaeufe;
+        return std::nullopt;
+    }
     std::optional<std::string> blattnummerFragen(const std::string&, const std::string&, const std::string&) override {
         return std::nullopt;
     }

@@ -8,6 +8,8 @@
 #include "layout/geometrie.h"
 #include "model/bewertung.h"
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -183,6 +185,10 @@ struct ErgebnisFenster {
     /// The match's score sheet, shown by "&Spielliste" while the window
     /// stays open; the flow keeps it.
     const Spielliste* spielliste = nullptr;
+    /// Takes the game and the review step from which the human chose to play
+    /// on, just before the window closes with ErgebnisKnopf::AbHier; none:
+    /// the reviews offer no such button.
+    std::function<void(const Spielprotokoll&, std::size_t)> weiterspielenAb{};
 };
 
 /// The match's outcome for the human, as the match result window animates it.
@@ -219,6 +225,7 @@ enum class ErgebnisKnopf {
     NichtBeendet = 5,        ///< "&Beenden", the quit question answered No
     Entscheidungsspiel = 99, ///< "&Entscheidungs-spiel"
     Nochmal = 100,           ///< "&Nochmal mit diesen Karten"
+    AbHier = 101,            ///< "&Ab hier weiterspielen" in a review opened from the window
 };
 
 /// The choice of the start screen (StartWahl).
@@ -252,7 +259,9 @@ public:
     /// false.
     virtual bool optionen(Optionen& opt) = 0;
     /// The review of a finished game, with the Meister's analysis on request.
-    virtual void spielverlauf(const Spielprotokoll& protokoll) = 0;
+    /// Returns the step from which the human chose to play on ("&Ab hier
+    /// weiterspielen"); nothing when he just closed it.
+    virtual std::optional<std::size_t> spielverlauf(const Spielprotokoll& protokoll) = 0;
     /// Asks `frage` for a deal number, the field holding `vorgabe`; the text
     /// typed, or nothing when the question was cancelled.
     virtual std::optional<std::string> blattnummerFragen(const std::string& titel, const std::string& frage,

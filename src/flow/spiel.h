@@ -125,6 +125,13 @@ public:
     /// neither in the match nor in the statistics, and when it ends the
     /// match goes on where it was (an interrupted game where it stood).
     void WiederholungGeben(std::uint32_t blatt, int vorhand);
+    /// "&Ab hier weiterspielen": deals the game of `protokoll` again as a
+    /// replay, replays its first `schritt` plays without flights or sounds
+    /// and lets the game go on from there (from step 0: from the trump
+    /// choice). Ignored while a new game could not be dealt.
+    void AbHierWeiterspielen(const Spielprotokoll& protokoll, std::size_t schritt);
+    /// True when a new deal may start now (the new-match command's test).
+    bool NeuesSpielErlaubt() const;
     /// True while the game on the table is a replay.
     bool istWiederholung() const { return wiederholung_; }
     /// Where the statistics are kept; reads them at once. Kept statistics
@@ -289,6 +296,11 @@ private:
     /// Deals the record's game again and replays its moves without flights,
     /// sounds or waits: the table then stands as the record leaves it.
     void ProtokollNachspielen(const Spielprotokoll& p);
+    /// Switches flights, sounds and waits off while `p`'s plays are replayed.
+    void NachspielVorbereiten(const Spielprotokoll& p);
+    /// AbHierWeiterspielen without asking whether a game may be dealt: the
+    /// end of a game deals the next one itself.
+    void AbHierGeben(const Spielprotokoll& protokoll, std::size_t schritt);
     /// The take-back and restore entries follow whether each is possible now.
     void ZuruecknehmenAktualisieren();
     /// True while the human may use a take-back command at all: the option
@@ -299,8 +311,6 @@ private:
     bool FuehrtWeiter(const Spielprotokoll& wieder) const;
     /// Drops the kept records the game no longer leads to.
     void WiederherstellbareKuerzen();
-    /// True when a new deal may start now (the new-match command's test).
-    bool NeuesSpielErlaubt() const;
     /// The forehand of a deal chosen by its number: as the options say, or
     /// drawn from the number, so that a number always deals the same game.
     int VorhandDesBlatts(std::uint32_t blatt);
@@ -343,6 +353,10 @@ private:
         std::optional<Spielprotokoll> spiel; ///< a game of the match left running
     };
     std::optional<Unterbrechung> unterbrechung_;
+    /// The record a review's "&Ab hier weiterspielen" replays up to its step,
+    /// and the wish made in a result window, carried out once it closed.
+    std::optional<Spielprotokoll> abHier_;
+    std::optional<std::pair<Spielprotokoll, std::size_t>> weiterspielenWunsch_;
     /// The records as they stood before each take-back, the latest last.
     std::vector<Spielprotokoll> wiederherstellbar_;
     StatistikPort* statistikAblage_ = nullptr;

@@ -68,6 +68,10 @@ void Spiel::SpielEnde() {
 
     if (ablauf.DialogErgebnis == ErgebnisKnopf::Nochmal) {
         WiederholungGeben(protokoll_.blattnummer, protokoll_.vorhand);
+    } else if (ablauf.DialogErgebnis == ErgebnisKnopf::AbHier && weiterspielenWunsch_) {
+        auto [spiel, schritt] = std::move(*weiterspielenWunsch_);
+        weiterspielenWunsch_.reset();
+        AbHierGeben(spiel, schritt);
     } else if (wiederholung_) {
         PartieWiederAufnehmen();
     } else {
@@ -150,8 +154,12 @@ void Spiel::SpielverlaufKlick() {
     if (!letztesSpiel_ || ablauf.AnimationLaeuft) {
         return;
     }
-    ports_.dialog.spielverlauf(*letztesSpiel_);
+    const Spielprotokoll spiel = *letztesSpiel_;
+    const auto schritt = ports_.dialog.spielverlauf(spiel);
     wennBeendetAbbrechen();
+    if (schritt) {
+        AbHierWeiterspielen(spiel, *schritt);
+    }
 }
 
 void Spiel::PartieStandSpeichern(int punkte1, int punkte2, int spielNr) {
@@ -195,6 +203,10 @@ void Spiel::SpielErgebnisZeigen() {
     f.stich = LetzterStichAnzeige(st, opt.SpielerName[2], ablauf.BildKartensatz);
     f.protokoll = letztesSpiel_ ? &*letztesSpiel_ : nullptr;
     f.spielliste = &statistik_.spielliste;
+    weiterspielenWunsch_.reset();
+    f.weiterspielenAb = [this](const Spielprotokoll& spiel, std::size_t schritt) {
+        weiterspielenWunsch_.emplace(spiel, schritt);
+    };
     ports_.tisch.ansagen(f.text);
     ablauf.DialogErgebnis = ports_.dialog.spielErgebnis(f);
     wennBeendetAbbrechen();

@@ -128,11 +128,7 @@ void Spiel::ProtokollNachspielen(const Spielprotokoll& p) {
     ports_.tisch.RahmePanel(st.Vorhand);
     ablauf.PartieFortsetzen = true;
     ablauf.VorgegebeneBlattnummer = p.blattnummer;
-    nachspiel_ = &p;
-    nachspielAnimation_ = opt.OptAnimation;
-    nachspielTonAus_ = ablauf.TonAus;
-    opt.OptAnimation = false;
-    ablauf.TonAus = true;
+    NachspielVorbereiten(p);
     TitelAktualisieren();
     NeuesSpielGeben();
     NachspielBeenden();
@@ -140,6 +136,14 @@ void Spiel::ProtokollNachspielen(const Spielprotokoll& p) {
     ablauf.PartieFortsetzen = false;
     ablauf.NeuesSpielLaeuft = neuesSpielLief;
     ZuruecknehmenAktualisieren();
+}
+
+void Spiel::NachspielVorbereiten(const Spielprotokoll& p) {
+    nachspiel_ = &p;
+    nachspielAnimation_ = opt.OptAnimation;
+    nachspielTonAus_ = ablauf.TonAus;
+    opt.OptAnimation = false;
+    ablauf.TonAus = true;
 }
 
 void Spiel::ZuegeNachspielen() {

@@ -52,6 +52,7 @@ Spielereignis Spiel::SpielereignisBilden(int gewinner, int punkte, const Spieler
     e.gewinner = gewinner;
     e.stufe = gewinner != 0 ? GewinnStufe(st, gewinner) : 0;
     e.punkte = punkte;
+    e.protokoll = ProtokollText(protokoll_);
     return e;
 }
 

@@ -6,6 +6,8 @@
 #include "flow/spiel.h"
 #include "model/mischen.h"
 
+#include <algorithm>
+
 namespace tarnolo {
 
 bool Spiel::NeuesSpielErlaubt() const {
@@ -81,6 +83,30 @@ void Spiel::WiederholungGeben(std::uint32_t blatt, int vorhand) {
     ablauf.PartieFortsetzen = false;
     ablauf.NeuesSpielLaeuft = neuesSpielLief;
     ZuruecknehmenAktualisieren();
+}
+
+void Spiel::AbHierWeiterspielen(const Spielprotokoll& protokoll, std::size_t schritt) {
+    if (NeuesSpielErlaubt()) {
+        AbHierGeben(protokoll, schritt);
+    }
+}
+
+void Spiel::AbHierGeben(const Spielprotokoll& protokoll, std::size_t schritt) {
+    if (protokoll.blattnummer == 0) {
+        return;
+    }
+    Spielprotokoll bis = protokoll;
+    bis.zuege.resize(std::min(schritt, bis.zuege.size()));
+    bis.abgekuerzt = false;
+    if (bis.zuege.empty()) {
+        // From the deal the trump is named anew: it may be the choice the
+        // human wants to try otherwise.
+        bis.trumpf = 0;
+    }
+    abHier_ = std::move(bis);
+    NachspielVorbereiten(*abHier_);
+    WiederholungGeben(protokoll.blattnummer, protokoll.vorhand);
+    NachspielBeenden();
 }
 
 void Spiel::PartieWiederAufnehmen() {

@@ -29,6 +29,9 @@ struct SpiellistenZeile {
     int stand1 = 0; ///< the running totals after it
     int stand2 = 0;
     Zaehlart art = Zaehlart::Normal;
+    /// The game's record as text, for its review; empty where none was kept
+    /// (a sheet from before records were kept with it).
+    std::string protokoll{};
     bool operator==(const SpiellistenZeile&) const = default;
 };
 

@@ -112,6 +112,7 @@ void zeileSchreiben(Statistik& s, const Spielereignis& e) {
     z.stand1 = stand.punkte1;
     z.stand2 = stand.punkte2;
     z.art = e.art;
+    z.protokoll = e.protokoll;
     s.spielliste.push_back(z);
 }
 

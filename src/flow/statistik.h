@@ -99,6 +99,8 @@ struct Spielereignis {
     int punkte = 0; ///< the game's points (each player's in a draw)
     /// The match this game ended, unless it ended in a tie.
     std::optional<PartieAusgang> partie;
+    /// The game's record as text, kept with its row of the score sheet.
+    std::string protokoll{};
 };
 
 /// The human's and the computer's card points of one recent game.

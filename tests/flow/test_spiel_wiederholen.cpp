@@ -4,10 +4,12 @@
 
 #include "fixtures/fake_ports.h"
 #include "flow/spielprotokoll.h"
+#include "flow/verlauf.h"
 #include "model/mischen.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -248,6 +250,105 @@ TEST(Wiederholung, DieBefehleFolgenDerNeuenPartie) {
     };
     p.spiel.AutomatikKlick();
     EXPECT_TRUE(geprueft);
+}
+
+/// The table as the record replayed `schritt` plays leaves it.
+void tischWieImVerlauf(const Spielstand& st, const Spielprotokoll& spiel, std::size_t schritt) {
+    const Spielstand erwartet = VerlaufZeigen(spiel, schritt, 1, "Computer").tisch;
+    for (int slot = 1; slot <= kKarten; ++slot) {
+        EXPECT_EQ(st.KartenStatus[slot], erwartet.KartenStatus[slot]) << "slot " << slot;
+        EXPECT_EQ(st.KartenBesitzer[slot], erwartet.KartenBesitzer[slot]) << "slot " << slot;
+    }
+    EXPECT_EQ(st.Augen[1], erwartet.Augen[1]);
+    EXPECT_EQ(st.Augen[2], erwartet.Augen[2]);
+    EXPECT_EQ(st.StichZahl, erwartet.StichZahl);
+    EXPECT_EQ(st.Trumpf, erwartet.Trumpf);
+}
+
+TEST(AbHier, AusDemErgebnisfensterStehtDerTischWieNachDemSchrittUndNichtsZaehlt) {
+    // After the first card, in the middle of a trick and after one, and late
+    // in the game; the human leads (forehand) or answers.
+    for (const int anfang : {1, 2}) {
+        for (const std::size_t schritt : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{30}}) {
+            SCOPED_TRACE("OptAnfang " + std::to_string(anfang) + ", step " + std::to_string(schritt));
+            Partie p(anfang);
+            p.a.dialog.ergebnisKnoepfe = {ErgebnisKnopf::AbHier};
+            p.a.dialog.abHierSchritte = {schritt};
+            p.bisErgebnis(1);
+            ASSERT_TRUE(p.spiel.LetztesSpiel().has_value());
+            const Spielprotokoll gespielt = *p.spiel.LetztesSpiel();
+            const GespeichertePartie gezaehlt = PartieLesen(p.a.speicher);
+            const Spielliste liste = p.spiel.statistik().spielliste;
+
+            EXPECT_TRUE(p.spiel.istWiederholung());
+            EXPECT_TRUE(p.spiel.protokoll().wiederholung);
+            EXPECT_EQ(p.st.Blattnummer, gespielt.blattnummer);
+            // The plays up to the step, then the computer's answers, which
+            // follow from the deal and the moves: the same as in the game.
+            const std::vector<ProtokollZug>& jetzt = p.spiel.protokoll().zuege;
+            ASSERT_GE(jetzt.size(), schritt);
+            ASSERT_LE(jetzt.size(), gespielt.zuege.size());
+            EXPECT_TRUE(std::equal(jetzt.begin(), jetzt.end(), gespielt.zuege.begin()));
+            for (std::size_t i = schritt; i < jetzt.size(); ++i) {
+                EXPECT_EQ(jetzt[i].herkunft, Herkunft::Computer) << "play " << i + 1;
+            }
+            tischWieImVerlauf(p.st, gespielt, jetzt.size());
+            EXPECT_EQ(p.st.SpielerAmZug, kMensch) << "the computer has answered; the human plays on";
+
+            // Played to its end it counts nowhere, and the match goes on.
+            p.bisErgebnis(2);
+            EXPECT_TRUE(enthaelt(p.a.dialog.ergebnisse[1].text, texte::WiederholungZaehltNicht));
+            EXPECT_EQ(PartieLesen(p.a.speicher), gezaehlt);
+            EXPECT_EQ(p.spiel.statistik().spielliste, liste);
+            EXPECT_FALSE(p.spiel.istWiederholung());
+            EXPECT_EQ(p.st.SpielNr, 2);
+        }
+    }
+}
+
+TEST(AbHier, VomAnfangWirdDerTrumpfNeuGewaehlt) {
+    Partie p(1);
+    p.a.dialog.ergebnisKnoepfe = {ErgebnisKnopf::AbHier};
+    p.a.dialog.abHierSchritte = {0};
+    const int gefragt = p.a.dialog.trumpfWahlAufrufe;
+    p.bisErgebnis(1);
+    EXPECT_EQ(p.a.dialog.trumpfWahlAufrufe, gefragt + 1) << "the human names trump again";
+    EXPECT_TRUE(p.spiel.istWiederholung());
+    EXPECT_TRUE(p.spiel.protokoll().zuege.empty());
+    EXPECT_EQ(p.st.Blattnummer, p.spiel.LetztesSpiel()->blattnummer);
+}
+
+TEST(AbHier, AusDemMenueUnterbrichtDasLaufendeSpielWieEineWiederholung) {
+    Partie p(1);
+    p.bisErgebnis(1);
+    for (int i = 0; i < 3; ++i) {
+        p.karte();
+    }
+    const Spielprotokoll laufend = p.spiel.protokoll();
+    const Spielprotokoll erstes = *p.spiel.LetztesSpiel();
+    p.a.dialog.abHierSchritte = {5};
+    p.spiel.SpielverlaufKlick();
+    ASSERT_EQ(p.a.dialog.verlaufsProtokolle.size(), 1u);
+    EXPECT_EQ(ProtokollText(p.a.dialog.verlaufsProtokolle[0]), ProtokollText(erstes));
+    EXPECT_TRUE(p.spiel.istWiederholung());
+    EXPECT_EQ(p.st.Blattnummer, erstes.blattnummer);
+    tischWieImVerlauf(p.st, erstes, 5);
+
+    // Once the replay ends, the second game stands again as it was left.
+    p.bisErgebnis(2);
+    EXPECT_FALSE(p.spiel.istWiederholung());
+    EXPECT_EQ(p.spiel.protokoll().zuege, laufend.zuege);
+    EXPECT_EQ(p.st.Blattnummer, laufend.blattnummer);
+}
+
+TEST(AbHier, EinGeschlossenerVerlaufAendertNichts) {
+    Partie p(1);
+    p.bisErgebnis(1);
+    const Spielprotokoll laufend = p.spiel.protokoll();
+    p.spiel.SpielverlaufKlick();
+    EXPECT_EQ(p.a.dialog.verlaufsProtokolle.size(), 1u);
+    EXPECT_FALSE(p.spiel.istWiederholung());
+    EXPECT_EQ(ProtokollText(p.spiel.protokoll()), ProtokollText(laufend));
 }
 
 } // namespace

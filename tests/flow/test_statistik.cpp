@@ -49,6 +49,9 @@ struct Ablauf {
         e.punkte = art == 'R' ? 1 : 2;
         e.augen1 = art == 'V' ? 40 : art == 'R' ? 60 : 70;
         e.augen2 = 120 - e.augen1;
+        // A record's text as the sheet keeps it for the review: lines,
+        // blanks, a tab, the escape character and a non-ASCII name.
+        e.protokoll = "Tarnolo-Spiel 1\nblatt " + std::to_string(e.blatt) + "\nname\t100% Grün \n";
         e.art = art == 'W' ? Zaehlart::Wiederholung : art == 'Z' ? Zaehlart::MitZuruecknahme : Zaehlart::Normal;
         if (t.size() == 2 && t[1] == '!') {
             e.partie = art == 'S' ? PartieAusgang::Gewonnen : PartieAusgang::Verloren;
@@ -247,11 +250,23 @@ TEST(StatistikText, ADamagedTextIsRefused) {
         gut + "augen 1 2 3\n",
         gut + "zeile 1 2 3\n",
         gut + "fach falsch 0 0\n",
+        gut + "verlauf Tarnolo%2\n",
+        gut + "verlauf Tarnolo%zz\n",
+        gut + "verlauf a b\n",
+        "Tarnolo-Statistik 1\nzuletzt 0 0 0 0\nverlauf Tarnolo\n",
     };
     for (const std::string& text : schlecht) {
         EXPECT_THROW(StatistikLesen(text), StatistikFehler) << text;
     }
     EXPECT_EQ(StatistikLesen(gut), a.s);
+    ASSERT_FALSE(a.s.spielliste.empty());
+    EXPECT_EQ(StatistikLesen(gut).spielliste.back().protokoll, a.letztes.protokoll) << "the record, byte for byte";
+    // A sheet written before records were kept with it reads without them.
+    Statistik alt = a.s;
+    for (SpiellistenZeile& z : alt.spielliste) {
+        z.protokoll.clear();
+    }
+    EXPECT_EQ(StatistikLesen(StatistikText(alt)), alt);
 }
 
 TEST(Spielliste, TheTotalsBeforeAGameLeaveAReplaysPointsOut) {

@@ -92,6 +92,11 @@ abrech::abrech(const ErgebnisFenster& fenster, const QString& titel, const Abrec
     FormZentrieren(this, 0);
 }
 
+void abrech::schliessenMit(ErgebnisKnopf knopf) {
+    ergebnis_ = knopf;
+    done(static_cast<int>(ergebnis_));
+}
+
 void abrech::weiter() {
     ergebnis_ = ErgebnisKnopf::Fortsetzen;
     done(static_cast<int>(ergebnis_));

@@ -35,6 +35,9 @@ public:
 
     /// The button taken: continue the match, or the last trick was viewed.
     ErgebnisKnopf DialogErgebnis() const { return ergebnis_; }
+    /// Closes the window as if `knopf` had been taken (a review opened from
+    /// it chose to play on).
+    void schliessenMit(ErgebnisKnopf knopf);
 
     // For tests and screenshots.
     QLabel* infofeld() const { return infofeld_; }

@@ -79,13 +79,32 @@ void Dialoge::trumpfBox(const TrumpfBox& box) {
 ErgebnisKnopf Dialoge::spielErgebnis(const ErgebnisFenster& fenster) {
     const AbrechBilder bilder{bilder_.imgTarnIcon(), bilder_.figur(1), bilder_.figur(2)};
     const QString titel = fenster.titel.empty() ? q(TitelText) : q(fenster.titel);
+    // A review's "&Ab hier weiterspielen" closes this window too; the flow
+    // deals the game once it has closed.
+    const bool weiterspielen = static_cast<bool>(fenster.weiterspielenAb);
+    abrech* offen = nullptr;
+    const auto wunsch = [&fenster, &offen](const Spielprotokoll& spiel, std::optional<std::size_t> schritt) {
+        if (schritt && fenster.weiterspielenAb && offen != nullptr) {
+            fenster.weiterspielenAb(spiel, *schritt);
+            offen->schliessenMit(ErgebnisKnopf::AbHier);
+        }
+    };
     std::function<void()> verlauf;
     if (fenster.protokoll != nullptr) {
-        verlauf = [this, &fenster] { spielverlauf(*fenster.protokoll); };
+        verlauf = [this, &fenster, wunsch, weiterspielen] {
+            wunsch(*fenster.protokoll, verlaufZeigen(*fenster.protokoll, weiterspielen));
+        };
     }
     abrech dialog(
         fenster, titel, bilder, [this, &fenster] { letzterStich(fenster.stich); }, eltern_, std::move(verlauf),
-        [this, &fenster] { spiellisteZeigen(fenster.spielliste != nullptr ? *fenster.spielliste : Spielliste{}); });
+        [this, &fenster, wunsch, weiterspielen] {
+            const auto w =
+                spiellisteZeigen(fenster.spielliste != nullptr ? *fenster.spielliste : Spielliste{}, weiterspielen);
+            if (w) {
+                wunsch(w->first, w->second);
+            }
+        });
+    offen = &dialog;
     dialog.exec();
     return dialog.DialogErgebnis();
 }
@@ -103,7 +122,9 @@ ErgebnisKnopf Dialoge::endabrechnung(const EndabrechnungFenster& fenster) {
     Endabrechnung dialog(
         fenster, titel, bilder, [this, &fenster] { letzterStich(fenster.stich); },
         [this, &offen] { return BeendenAbfrage(offen, q(TitelText)); }, eltern_,
-        [this, &fenster] { spiellisteZeigen(fenster.spielliste != nullptr ? *fenster.spielliste : Spielliste{}); });
+        [this, &fenster] {
+            spiellisteZeigen(fenster.spielliste != nullptr ? *fenster.spielliste : Spielliste{}, false);
+        });
     offen = &dialog;
     dialog.exec();
     return dialog.DialogErgebnis();
@@ -137,10 +158,13 @@ std::optional<std::string> Dialoge::blattnummerFragen(const std::string& titel, 
     return fenster.textValue().toStdString();
 }
 
-void Dialoge::spiellisteZeigen(const Spielliste& liste) {
+std::optional<Dialoge::Weiterspielen> Dialoge::spiellisteZeigen(const Spielliste& liste, bool weiterspielen) {
     QWidget* ueber = QApplication::activeModalWidget() != nullptr ? QApplication::activeModalWidget() : eltern_;
     SpiellisteFenster fenster(liste, {opt_.SpielerName[1], opt_.SpielerName[2], opt_.OptKartensatz}, ueber);
+    fenster.verlaufAnbieten(
+        [this, weiterspielen](const Spielprotokoll& spiel) { return verlaufZeigen(spiel, weiterspielen); });
     fenster.exec();
+    return fenster.weiterspielenWunsch();
 }
 
 bool Dialoge::optionen(Optionen& opt) {
@@ -156,11 +180,19 @@ bool Dialoge::optionen(Optionen& opt) {
     return fenster.exec() == QDialog::Accepted && fenster.Geaendert();
 }
 
-void Dialoge::spielverlauf(const Spielprotokoll& protokoll) {
+std::optional<std::size_t> Dialoge::spielverlauf(const Spielprotokoll& protokoll) {
+    return verlaufZeigen(protokoll, true);
+}
+
+std::optional<std::size_t> Dialoge::verlaufZeigen(const Spielprotokoll& protokoll, bool weiterspielen) {
     QWidget* ueber = QApplication::activeModalWidget() != nullptr ? QApplication::activeModalWidget() : eltern_;
     const auto karte = [this](const Bild& bild) { return bilder_.karte(bild); };
     frmVerlauf fenster(protokoll, opt_.OptKartensatz, opt_.SpielerName[2], karte, opt_.OptRueckseite, ueber);
+    if (weiterspielen) {
+        fenster.weiterspielenAnbieten();
+    }
     fenster.exec();
+    return fenster.weiterspielenAb();
 }
 
 } // namespace tarnolo

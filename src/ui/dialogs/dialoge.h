@@ -51,13 +51,20 @@ public:
     ErgebnisKnopf endabrechnung(const EndabrechnungFenster& fenster) override;
     void letzterStich(const LetzterStichFenster& fenster) override;
     bool optionen(Optionen& opt) override;
-    void spielverlauf(const Spielprotokoll& protokoll) override;
+    std::optional<std::size_t> spielverlauf(const Spielprotokoll& protokoll) override;
     std::optional<std::string> blattnummerFragen(const std::string& titel, const std::string& frage,
                                                  const std::string& vorgabe) override;
-    /// The match's score sheet, over the window that is open.
-    void spiellisteZeigen(const Spielliste& liste);
+    /// A game of the sheet and the step of its review from which the human
+    /// chose to play on.
+    using Weiterspielen = std::pair<Spielprotokoll, std::size_t>;
+    /// The match's score sheet, over the window that is open; with
+    /// `weiterspielen` its reviews offer "&Ab hier weiterspielen", and the
+    /// choice made there comes back.
+    std::optional<Weiterspielen> spiellisteZeigen(const Spielliste& liste, bool weiterspielen = true);
 
 private:
+    std::optional<std::size_t> verlaufZeigen(const Spielprotokoll& protokoll, bool weiterspielen);
+
     QWidget* eltern_;
     const Spielstand& st_;
     const Optionen& opt_;

@@ -73,6 +73,15 @@ frmVerlauf::frmVerlauf(Spielprotokoll protokoll, int kartensatz, const std::stri
     spalte->addLayout(steuerungBauen());
     spalte->addLayout(analyseBauen());
     auto* knoepfe = new QDialogButtonBox(this);
+    weiterspielen_ = knoepfe->addButton(QStringLiteral("&Ab hier weiterspielen"), QDialogButtonBox::ActionRole);
+    weiterspielen_->setAutoDefault(false);
+    weiterspielen_->setToolTip(
+        QStringLiteral("Dieses Spiel ab dem gezeigten Zug selbst weiterspielen (zählt nicht für die Partie)"));
+    weiterspielen_->hide();
+    connect(weiterspielen_, &QPushButton::clicked, this, [this] {
+        weiterspielenAb_ = static_cast<std::size_t>(schritt());
+        accept();
+    });
     QPushButton* schliessen = knoepfe->addButton(QStringLiteral("&Schließen"), QDialogButtonBox::RejectRole);
     schliessen->setAutoDefault(false);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -174,6 +183,22 @@ void frmVerlauf::zeigen(int schritt) {
     stand_->setText(q(VerlaufStand(s.tisch, kartensatz_, computerName_)));
     tisch_->setAccessibleDescription(tischBeschreibung(*tisch_, s.tisch, kartensatz_, computerName_));
     regler_->setAccessibleDescription(q(s.text));
+    weiterspielenFreigeben();
+}
+
+void frmVerlauf::weiterspielenAnbieten() {
+    weiterspielen_->show();
+    weiterspielenFreigeben();
+}
+
+void frmVerlauf::weiterspielenFreigeben() {
+    if (weiterspielen_ == nullptr) {
+        return;
+    }
+    // After the game's last card there is nothing left to play on.
+    const bool zuEnde = static_cast<std::size_t>(schritt()) == protokoll_.zuege.size() &&
+                        ProtokollBeendet(protokoll_) && !protokoll_.abgekuerzt;
+    weiterspielen_->setEnabled(!zuEnde);
 }
 
 void frmVerlauf::analyseStarten() {

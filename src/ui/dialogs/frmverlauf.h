@@ -34,6 +34,13 @@ public:
     int schritt() const;
     void schrittSetzen(int schritt);
 
+    /// Offers "&Ab hier weiterspielen": it closes the window, which then
+    /// names the step shown as the one to play on from.
+    void weiterspielenAnbieten();
+    /// The step chosen by "&Ab hier weiterspielen"; nothing when the window
+    /// was closed otherwise.
+    const std::optional<std::size_t>& weiterspielenAb() const { return weiterspielenAb_; }
+
     /// Starts the analysis beside the window; cancelling stops it before the
     /// next decision.
     void analyseStarten();
@@ -50,6 +57,7 @@ public:
     QCheckBox* verdeckte() const { return verdeckte_; }
     QPushButton* analyseKnopf() const { return analyseKnopf_; }
     QPushButton* abbrechenKnopf() const { return abbrechen_; }
+    QPushButton* weiterspielenKnopf() const { return weiterspielen_; }
     QListWidget* marken() const { return marken_; }
     QLabel* zusammenfassung() const { return zusammenfassung_; }
 
@@ -60,6 +68,7 @@ private:
     QLayout* steuerungBauen();
     QLayout* analyseBauen();
     void zeigen(int schritt);
+    void weiterspielenFreigeben();
     void fortschritt(int erledigt, int gesamt);
     void analyseZeigen();
     QString markenText(const Entscheidung& e) const;
@@ -77,6 +86,8 @@ private:
     QProgressBar* balken_ = nullptr;
     QListWidget* marken_ = nullptr;
     QLabel* zusammenfassung_ = nullptr;
+    QPushButton* weiterspielen_ = nullptr;
+    std::optional<std::size_t> weiterspielenAb_;
     std::shared_ptr<std::atomic<bool>> abbruch_;
     QFutureWatcher<SpielAnalyse> waechter_;
     std::optional<SpielAnalyse> analyse_;

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
@@ -75,6 +76,13 @@ SpiellisteFenster::SpiellisteFenster(const Spielliste& liste, const ListenNamen&
     auto* knoepfe = new QDialogButtonBox;
     export_ = knoepfe->addButton(QStringLiteral("Als &CSV speichern..."), QDialogButtonBox::ActionRole);
     export_->setEnabled(!liste_.empty());
+    verlaufKnopf_ = knoepfe->addButton(QStringLiteral("Spiel&verlauf..."), QDialogButtonBox::ActionRole);
+    verlaufKnopf_->setAutoDefault(false);
+    verlaufKnopf_->hide();
+    connect(verlaufKnopf_, &QPushButton::clicked, this, &SpiellisteFenster::verlaufZeigen);
+    connect(tabelle_, &QTableView::doubleClicked, this, &SpiellisteFenster::verlaufZeigen);
+    connect(tabelle_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &SpiellisteFenster::verlaufKnopfFreigeben);
     QPushButton* schliessen = knoepfe->addButton(QStringLiteral("&Schließen"), QDialogButtonBox::RejectRole);
     export_->setAutoDefault(false);
     schliessen->setDefault(true);
@@ -91,6 +99,42 @@ SpiellisteFenster::SpiellisteFenster(const Spielliste& liste, const ListenNamen&
     teiler->setStretchFactor(0, 1);
     teiler->setStretchFactor(1, 1);
     teiler->setSizes({height() / 2, height() / 2});
+}
+
+void SpiellisteFenster::verlaufAnbieten(VerlaufOeffnen oeffnen) {
+    verlaufOeffnen_ = std::move(oeffnen);
+    verlaufKnopf_->show();
+    verlaufKnopfFreigeben();
+}
+
+const SpiellistenZeile* SpiellisteFenster::gewaehlteZeile() const {
+    const int zeile = tabelle_->currentIndex().row();
+    return zeile >= 0 && zeile < static_cast<int>(liste_.size()) ? &liste_[static_cast<std::size_t>(zeile)] : nullptr;
+}
+
+void SpiellisteFenster::verlaufKnopfFreigeben() {
+    const SpiellistenZeile* zeile = gewaehlteZeile();
+    verlaufKnopf_->setEnabled(verlaufOeffnen_ && zeile != nullptr && !zeile->protokoll.empty());
+}
+
+void SpiellisteFenster::verlaufZeigen() {
+    const SpiellistenZeile* zeile = gewaehlteZeile();
+    if (!verlaufOeffnen_ || zeile == nullptr || zeile->protokoll.empty()) {
+        return;
+    }
+    Spielprotokoll spiel;
+    try {
+        spiel = ProtokollLesen(zeile->protokoll);
+    } catch (const ProtokollFehler&) {
+        Meldung(this, QString::fromStdString(TitelText),
+                QStringLiteral("Der Verlauf dieses Spiels ist beschädigt und kann nicht gezeigt werden."),
+                QMessageBox::Warning);
+        return;
+    }
+    if (const auto schritt = verlaufOeffnen_(spiel)) {
+        wunsch_.emplace(std::move(spiel), *schritt);
+        accept();
+    }
 }
 
 void SpiellisteFenster::exportieren() {

@@ -3,10 +3,14 @@
 // chart of the totals over the match, and the export as a CSV file.
 
 #include "flow/spielliste.h"
+#include "flow/spielprotokoll.h"
 
 #include <QDialog>
 
+#include <cstddef>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QChartView;
 class QLabel;
@@ -29,13 +33,27 @@ public:
     /// that failed.
     bool csvSpeichern(const QString& pfad);
 
+    /// Opens a game's review and answers the step the human chose to play on
+    /// from, or nothing.
+    using VerlaufOeffnen = std::function<std::optional<std::size_t>(const Spielprotokoll&)>;
+    /// Offers "Spiel&verlauf..." (and a double click on a row) for the games
+    /// whose record the sheet kept. A step chosen there closes this window,
+    /// which then names the game and the step.
+    void verlaufAnbieten(VerlaufOeffnen oeffnen);
+    const std::optional<std::pair<Spielprotokoll, std::size_t>>& weiterspielenWunsch() const { return wunsch_; }
+    /// The review of the selected row's game, where its record was kept.
+    void verlaufZeigen();
+
     // For tests and screenshots.
     QTableView* tabelle() const { return tabelle_; }
     QChartView* verlauf() const { return verlauf_; }
     QPushButton* cmdExport() const { return export_; }
+    QPushButton* cmdVerlauf() const { return verlaufKnopf_; }
 
 private:
     void exportieren();
+    const SpiellistenZeile* gewaehlteZeile() const;
+    void verlaufKnopfFreigeben();
 
     Spielliste liste_;
     ListenNamen namen_;
@@ -44,6 +62,9 @@ private:
     QTableView* tabelle_ = nullptr;
     QChartView* verlauf_ = nullptr;
     QPushButton* export_ = nullptr;
+    QPushButton* verlaufKnopf_ = nullptr;
+    VerlaufOeffnen verlaufOeffnen_;
+    std::optional<std::pair<Spielprotokoll, std::size_t>> wunsch_;
 };
 
 } // namespace tarnolo

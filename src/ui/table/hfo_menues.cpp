@@ -188,7 +188,12 @@ void hfo::statistikZeigen() {
 }
 
 void hfo::spiellisteZeigen() {
-    dialoge_->spiellisteZeigen(spiel_->statistik().spielliste);
+    // A review of the sheet may play on from one of its steps, as a replay,
+    // when a game may be dealt now.
+    const auto wunsch = dialoge_->spiellisteZeigen(spiel_->statistik().spielliste, spiel_->NeuesSpielErlaubt());
+    if (wunsch) {
+        befehl([this, &wunsch] { spiel_->AbHierWeiterspielen(wunsch->first, wunsch->second); });
+    }
 }
 
 void hfo::symbolLeisteAnzeigen() {
