@@ -3,18 +3,25 @@
 // and runs the analysis beside the window, cancellable, listing the costly
 // decisions.
 
+#include "fixtures/dialog_hilfen.h"
 #include "fixtures/gespieltes_spiel.h"
 #include "flow/vorlesen.h"
 #include "ui/dialogs/abrech.h"
 #include "ui/dialogs/frmverlauf.h"
+#include "ui/dialogs/spiellistefenster.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTableView>
 #include <QtTest/QtTest>
+
+#include <memory>
+#include <optional>
 
 using namespace tarnolo;
 
@@ -131,6 +138,83 @@ private slots:
         QTest::mouseClick(mit.cmdVerlauf(), Qt::LeftButton);
         QCOMPARE(geoeffnet, 1);
         QVERIFY(mit.width() > ohne.width() || mit.height() > ohne.height());
+    }
+
+    void playingOnNamesTheStepShownAndClosesTheWindow() {
+        const Spielprotokoll p = test::gespieltesSpiel(4711, kMensch);
+        std::unique_ptr<frmVerlauf> ohne(fenster(p));
+        QVERIFY(ohne->weiterspielenKnopf()->isHidden());
+
+        std::unique_ptr<frmVerlauf> f(fenster(p));
+        f->weiterspielenAnbieten();
+        QVERIFY(!f->weiterspielenKnopf()->isHidden());
+        QCOMPARE(f->weiterspielenKnopf()->text(), QStringLiteral("&Ab hier weiterspielen"));
+        // After the last card of a game played out there is nothing to play on.
+        f->schrittSetzen(32);
+        QVERIFY(!f->weiterspielenKnopf()->isEnabled());
+        f->schrittSetzen(5);
+        QVERIFY(f->weiterspielenKnopf()->isEnabled());
+        f->show();
+        QTest::mouseClick(f->weiterspielenKnopf(), Qt::LeftButton);
+        QVERIFY(f->isHidden());
+        QCOMPARE(f->result(), int(QDialog::Accepted));
+        QCOMPARE(f->weiterspielenAb(), std::optional<std::size_t>(5));
+
+        std::unique_ptr<frmVerlauf> zu(fenster(p));
+        zu->weiterspielenAnbieten();
+        zu->show();
+        zu->schrittSetzen(9);
+        zu->reject();
+        QVERIFY(!zu->weiterspielenAb().has_value()) << "closed: no step";
+    }
+
+    void theSheetOpensTheReviewOfTheSelectedGame() {
+        const Spielprotokoll p = test::gespieltesSpiel(4711, kMensch);
+        Spielliste liste(3);
+        for (int i = 0; i < 3; ++i) {
+            liste[static_cast<std::size_t>(i)].spielNr = i + 1;
+        }
+        liste[1].protokoll = ProtokollText(p);
+        liste[2].protokoll = "Tarnolo-Spiel 1\nkaputt\n";
+        SpiellisteFenster f(liste, {"Anna", "Computer", 1});
+        QVERIFY(f.cmdVerlauf()->isHidden()) << "offered only where a review can open";
+        std::vector<std::string> geoeffnet;
+        std::optional<std::size_t> antwort;
+        f.verlaufAnbieten([&](const Spielprotokoll& spiel) {
+            geoeffnet.push_back(ProtokollText(spiel));
+            return antwort;
+        });
+        QVERIFY(!f.cmdVerlauf()->isHidden());
+        QCOMPARE(f.cmdVerlauf()->text(), QStringLiteral("Spiel&verlauf..."));
+
+        f.tabelle()->setCurrentIndex(f.tabelle()->model()->index(0, 0));
+        QVERIFY(!f.cmdVerlauf()->isEnabled()) << "a game without its record";
+        f.tabelle()->setCurrentIndex(f.tabelle()->model()->index(1, 0));
+        QVERIFY(f.cmdVerlauf()->isEnabled());
+        f.show();
+        QTest::mouseClick(f.cmdVerlauf(), Qt::LeftButton);
+        QCOMPARE(geoeffnet, std::vector<std::string>{ProtokollText(p)});
+        QVERIFY(f.isVisible()) << "a review just closed leaves the sheet open";
+
+        // A damaged record says so and opens nothing.
+        f.tabelle()->setCurrentIndex(f.tabelle()->model()->index(2, 0));
+        QString meldung;
+        testhilfe::beiModal<QMessageBox>([&meldung](QMessageBox* box) {
+            meldung = box->text();
+            box->accept();
+        });
+        QTest::mouseClick(f.cmdVerlauf(), Qt::LeftButton);
+        QCOMPARE(meldung, QStringLiteral("Der Verlauf dieses Spiels ist beschädigt und kann nicht gezeigt werden."));
+        QCOMPARE(geoeffnet.size(), std::size_t{1});
+
+        // Playing on from a step closes the sheet and names game and step.
+        antwort = 12;
+        f.tabelle()->setCurrentIndex(f.tabelle()->model()->index(1, 0));
+        QTest::mouseClick(f.cmdVerlauf(), Qt::LeftButton);
+        QVERIFY(f.isHidden());
+        QVERIFY(f.weiterspielenWunsch().has_value());
+        QCOMPARE(ProtokollText(f.weiterspielenWunsch()->first), ProtokollText(p));
+        QCOMPARE(f.weiterspielenWunsch()->second, std::size_t{12});
     }
 
     void closingWhileTheAnalysisRunsWaitsForIt() {
