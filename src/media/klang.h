@@ -53,7 +53,6 @@ public:
     /// The file `abspielen(name, ...)` plays.
     QString pfad(const std::string& name) const;
     const QString& ordner() const { return ordner_; }
-    Sprache sprache() const { return sprache_; }
     /// The sound started last, while it has not been cut off; else nullptr.
     const QSoundEffect* aktuellerKlang() const { return aktuell_.get(); }
 
