@@ -10,6 +10,21 @@ if(DEFINED TARNOLO_STIMMEN)
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/stimmen/nachlauf_pruefen.sh ${TARNOLO_STIMMEN_SKRIPT}
             ${TARNOLO_STIMMEN_DIR} ${TARNOLO_STIMMEN_NACHLAUF_MS} ${TARNOLO_STIMMEN})
   set_tests_properties(stimmen_nachlauf PROPERTIES SKIP_RETURN_CODE 77)
+
+  # The spoken phrases in English: the same checks, and each one its own
+  # recording, not the German file, with no noise made a second time.
+  add_test(NAME stimmen_dateien_en
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/stimmen/stimmen_pruefen.sh ${TARNOLO_STIMMEN_EN_DIR}
+            ${TARNOLO_STIMMEN_GESPROCHEN})
+  set_tests_properties(stimmen_dateien_en PROPERTIES SKIP_RETURN_CODE 77)
+  add_test(NAME stimmen_nachlauf_en
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/stimmen/nachlauf_pruefen.sh ${TARNOLO_STIMMEN_SKRIPT}
+            ${TARNOLO_STIMMEN_EN_DIR} ${TARNOLO_STIMMEN_NACHLAUF_MS} ${TARNOLO_STIMMEN_GESPROCHEN})
+  set_tests_properties(stimmen_nachlauf_en PROPERTIES SKIP_RETURN_CODE 77 ENVIRONMENT SPRACHE=en)
+  add_test(NAME stimmen_sprachen
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/stimmen/sprachen_pruefen.sh ${TARNOLO_STIMMEN_DIR}
+            ${TARNOLO_STIMMEN_EN_DIR} ${TARNOLO_STIMMEN_GESPROCHEN})
+  set_tests_properties(stimmen_sprachen PROPERTIES SKIP_RETURN_CODE 77)
 endif()
 
 # The same sounds recorded as the game plays them, through a private

@@ -17,6 +17,10 @@
 #include <QUrl>
 #include <QtEndian>
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace tarnolo {
 
 namespace {
@@ -83,12 +87,26 @@ QString StimmenOrdner() {
     return ordner.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/Stimmen") : ordner;
 }
 
-Klang::Klang(const QString& ordner, QObject* parent) : QObject(parent), ordner_(ordner) {}
+bool IstGeraeusch(const std::string& name) {
+    static const std::array<std::string_view, 5> geraeusche = {"Ding1", "Ding2", "Troet1", "Troet2", "Fehlbedient"};
+    return std::ranges::find(geraeusche, name) != geraeusche.end();
+}
+
+QString StimmDatei(const QString& ordner, const std::string& name, Sprache sprache) {
+    const QString datei = QString::fromStdString(name) + QStringLiteral(".wav");
+    if (sprache == Sprache::Deutsch || IstGeraeusch(name)) {
+        return ordner + QLatin1Char('/') + datei;
+    }
+    return ordner + QLatin1Char('/') + QLatin1String(SprachKuerzel(sprache)) + QLatin1Char('/') + datei;
+}
+
+Klang::Klang(const QString& ordner, Sprache sprache, QObject* parent)
+    : QObject(parent), ordner_(ordner), sprache_(sprache) {}
 
 Klang::~Klang() = default;
 
 QString Klang::pfad(const std::string& name) const {
-    return ordner_ + QLatin1Char('/') + QString::fromStdString(name) + QStringLiteral(".wav");
+    return StimmDatei(ordner_, name, sprache_);
 }
 
 bool Klang::waveAusgabeVorhanden() const {

@@ -2,12 +2,16 @@
 // synchronous sound and the cut-off by a later sound. The machines that run
 // the tests have no audio hardware, where a started sound claims to play
 // forever; `MitAusgabe` pretends an output device exists so that the
-// playing path runs into exactly that.
+// playing path runs into exactly that. The phrases' language picks the
+// folder: the English speech lies in the subfolder "en", the noises once
+// for both languages.
 
 #include "media/klang.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSoundEffect>
 #include <QTemporaryDir>
@@ -16,7 +20,10 @@
 #include <QtTest>
 
 using tarnolo::Klang;
+using tarnolo::Sprache;
 using tarnolo::WaveDauerMs;
+
+Q_DECLARE_METATYPE(tarnolo::Sprache)
 
 namespace {
 
@@ -143,6 +150,100 @@ private slots:
     void pfadLiegtImOrdner() {
         Klang klang("/opt/spiel/Stimmen");
         QCOMPARE(klang.pfad("Gruen"), QString("/opt/spiel/Stimmen/Gruen.wav"));
+    }
+
+    void dateiNachSprache_data() {
+        QTest::addColumn<Sprache>("sprache");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("German trump") << Sprache::Deutsch << "Herz"
+                                      << "Herz.wav";
+        QTest::newRow("German phrase") << Sprache::Deutsch << "IchProbier"
+                                       << "IchProbier.wav";
+        QTest::newRow("German noise") << Sprache::Deutsch << "Ding1"
+                                      << "Ding1.wav";
+        QTest::newRow("English trump") << Sprache::Englisch << "Herz"
+                                       << "en/Herz.wav";
+        QTest::newRow("English German-set trump") << Sprache::Englisch << "Gruen"
+                                                  << "en/Gruen.wav";
+        QTest::newRow("English Grand") << Sprache::Englisch << "Buben"
+                                       << "en/Buben.wav";
+        QTest::newRow("English phrase") << Sprache::Englisch << "WirSpielen"
+                                        << "en/WirSpielen.wav";
+        QTest::newRow("English Schneider") << Sprache::Englisch << "Schneider"
+                                           << "en/Schneider.wav";
+        QTest::newRow("English bell") << Sprache::Englisch << "Ding2"
+                                      << "Ding2.wav";
+        QTest::newRow("English horn") << Sprache::Englisch << "Troet1"
+                                      << "Troet1.wav";
+        QTest::newRow("English buzz") << Sprache::Englisch << "Fehlbedient"
+                                      << "Fehlbedient.wav";
+        QTest::newRow("English, a name not known as a noise") << Sprache::Englisch << "Neu"
+                                                              << "en/Neu.wav";
+    }
+
+    void dateiNachSprache() {
+        QFETCH(Sprache, sprache);
+        QFETCH(QString, name);
+        QFETCH(QString, datei);
+        Klang klang("/opt/spiel/Stimmen", sprache);
+        QCOMPARE(klang.pfad(name.toStdString()), "/opt/spiel/Stimmen/" + datei);
+    }
+
+    // In English a phrase whose English file is missing stays silent even
+    // though the German one is there; a noise plays from the shared folder.
+    void englischSpieltNieDeutsch_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("gespielt");
+        QTest::newRow("English file present") << "Pik"
+                                              << "en/Pik.wav";
+        QTest::newRow("only the German file") << "Herz"
+                                              << "";
+        QTest::newRow("noise") << "Ding1"
+                               << "Ding1.wav";
+        QTest::newRow("noise present only in the English folder") << "Troet1"
+                                                                  << "";
+    }
+
+    void englischSpieltNieDeutsch() {
+        QFETCH(QString, name);
+        QFETCH(QString, gespielt);
+        QTemporaryDir stimmen;
+        QVERIFY(QDir(stimmen.path()).mkdir("en"));
+        for (const char* datei : {"Herz.wav", "Pik.wav", "Ding1.wav", "en/Pik.wav", "en/Troet1.wav"}) {
+            QFile f(stimmen.filePath(datei));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(welle(300)) > 0);
+        }
+        MitAusgabe klang(stimmen.path(), Sprache::Englisch);
+        klang.abspielen(name.toStdString(), false);
+        if (gespielt.isEmpty()) {
+            QVERIFY(klang.aktuellerKlang() == nullptr);
+        } else {
+            QVERIFY(klang.aktuellerKlang() != nullptr);
+            QCOMPARE(klang.aktuellerKlang()->source(), QUrl::fromLocalFile(stimmen.filePath(gespielt)));
+        }
+    }
+
+    // The build's files against the pick: in English every sound the German
+    // folder holds is found, and what is taken from the German folder has no
+    // English recording (so no spoken word is taken for a noise).
+    void erzeugteDateienAufEnglisch() {
+        const QString stimmen = qEnvironmentVariable("TARNOLO_DATEN_DIR") + "/Stimmen";
+        const QStringList namen = QDir(stimmen).entryList({"*.wav"}, QDir::Files);
+        if (namen.isEmpty() || !QFile::exists(stimmen + "/en/.vollstaendig")) {
+            QSKIP("the build made no wave files (espeak-ng or sox missing)");
+        }
+        Klang englisch(stimmen, Sprache::Englisch);
+        for (const QString& datei : namen) {
+            const std::string name = QFileInfo(datei).completeBaseName().toStdString();
+            const QString pfad = englisch.pfad(name);
+            const std::optional<int> dauer = WaveDauerMs(pfad);
+            QVERIFY2(dauer.has_value(), qPrintable(pfad));
+            QVERIFY2(*dauer >= 200 && *dauer <= 3000, qPrintable(pfad));
+            if (QFileInfo(pfad).dir() == QDir(stimmen)) {
+                QVERIFY2(!QFile::exists(stimmen + "/en/" + datei), qPrintable(datei));
+            }
+        }
     }
 
     void fehlendeOderKaputteDateiSpieltNichts_data() {

@@ -9,7 +9,8 @@
 # Usage: installation_pruefen.sh BUILD-FOLDER STIMME...
 # The environment names the install folders relative to the prefix:
 # BINDIR, BIBLIOTHEK_DIR, DATADIR, MANDIR, ID, SYMBOLGROESSEN, EINGEBAUT (the
-# data folder compiled into the program).
+# data folder compiled into the program); STIMMEN_EN names the phrases
+# spoken in English, in the subfolder "en" of the sounds.
 set -uo pipefail
 build=${1:?Build-Ordner fehlt}
 shift
@@ -46,6 +47,9 @@ erwartet=(
 )
 for name in "${stimmen[@]}"; do
   erwartet+=("$DATADIR/tarnolo/Stimmen/$name.wav")
+done
+for name in ${STIMMEN_EN:-}; do
+  erwartet+=("$DATADIR/tarnolo/Stimmen/en/$name.wav")
 done
 for datei in "${erwartet[@]}"; do
   [ -s "$ziel/$datei" ] || melden "$datei fehlt in der Installation"

@@ -5,6 +5,7 @@
 # that are all zero. So the sound itself is unchanged and what the player
 # drops at the end is silence.
 # Usage: nachlauf_pruefen.sh ERZEUGER ORDNER NACHLAUF_MS NAME...
+# The environment's SPRACHE (de when unset) is the language of the files.
 set -u
 erzeuger=${1:?Erzeuger fehlt}
 ordner=${2:?Ordner fehlt}
@@ -27,7 +28,7 @@ fi
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-bash "$erzeuger" "$tmp/ohne" 0 >"$tmp/log" 2>&1
+bash "$erzeuger" "$tmp/ohne" 0 "${SPRACHE:-de}" >"$tmp/log" 2>&1
 mindestens=$((nachlauf_ms * 44100 / 1000 * 2))
 
 fehler=0

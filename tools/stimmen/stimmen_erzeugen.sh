@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Makes the game's wave files: the spoken phrases with espeak-ng's German
 # voice, the bells, horns and the buzz with sox. Usage:
-#   stimmen_erzeugen.sh ZIELORDNER NACHLAUF_MS
+#   stimmen_erzeugen.sh ZIELORDNER NACHLAUF_MS [SPRACHE]
+# SPRACHE "de" (the default) makes all of them; "en" makes only the spoken
+# phrases, with the English voice and under the same names: the noises are
+# the same in every language and are not made twice.
 # Every file is 44.1 kHz, 16 bit, mono, trimmed, faded out and levelled,
 # and ends with NACHLAUF_MS milliseconds of digital silence: Qt's sound
 # effect player reports a sound finished once it has handed the last sample
@@ -11,15 +14,12 @@
 # The same tools and arguments make the same files (sox runs repeatable).
 # A missing tool never fails the build: the files it would have made are
 # listed, and the stamp file ".vollstaendig" is written only when all
-# eighteen exist, so the next build tries again.
+# files of the language exist, so the next build tries again.
 set -u
 
 ziel=${1:?Zielordner fehlt}
 nachlauf_ms=${2:?Nachlauf in Millisekunden fehlt}
-mkdir -p "$ziel"
-arbeit=$(mktemp -d)
-trap 'rm -rf "$arbeit"' EXIT
-
+sprache=${3:-de}
 hat() { command -v "$1" >/dev/null 2>&1; }
 
 # Seeds sox's dither noise with a fixed number, so that a file made again
@@ -32,12 +32,45 @@ ALLE=(Karo Herz Pik Kreuz Schellen Rot Gruen Eicheln Grand Buben Schneider
 # What the voice says for each spoken file. Spellings are chosen for the
 # pronunciation: "Piek" gives the long i of the suit, "Grang" the way card
 # players say Grand.
-declare -A SPRUCH=(
+declare -A SPRUCH_DE=(
   [Karo]="Karo" [Herz]="Herz" [Pik]="Piek" [Kreuz]="Kreuz"
   [Schellen]="Schellen" [Rot]="Rot" [Gruen]="Grün" [Eicheln]="Eicheln"
   [Grand]="Grang" [Buben]="Buben" [Schneider]="Schneider"
   [IchProbier]="Ich probiers mal" [WirSpielen]="Wir spielen"
 )
+
+# The same phrases as an English-speaking card player says them: the suits of
+# both card sets ("Rot" is Hearts, "Grün" Leaves), the Grand announced either
+# as "Grand" or by its trumps, the Jacks. "Schnyder" makes the voice say
+# Schneider the German way, as the players do.
+declare -A SPRUCH_EN=(
+  [Karo]="Diamonds" [Herz]="Hearts" [Pik]="Spades" [Kreuz]="Clubs"
+  [Schellen]="Bells" [Rot]="Hearts" [Gruen]="Leaves" [Eicheln]="Acorns"
+  [Grand]="Grand" [Buben]="Jacks" [Schneider]="Schnyder"
+  [IchProbier]="I'll give it a try" [WirSpielen]="Let's play"
+)
+
+case $sprache in
+  de) stimme=de ;;
+  en)
+    stimme=en-us
+    # Only what is spoken: the names that have a phrase.
+    gesprochen=()
+    for name in "${ALLE[@]}"; do
+      [ -n "${SPRUCH_EN[$name]+ja}" ] && gesprochen+=("$name")
+    done
+    ALLE=("${gesprochen[@]}")
+    ;;
+  *)
+    echo "Stimmen: unbekannte Sprache '$sprache' (de oder en)" >&2
+    exit 2
+    ;;
+esac
+declare -n SPRUCH="SPRUCH_${sprache^^}"
+
+mkdir -p "$ziel"
+arbeit=$(mktemp -d)
+trap 'rm -rf "$arbeit"' EXIT
 
 AUSGABE=(-r 44100 -b 16 -c 1 -e signed-integer)
 nachlauf_proben=$((nachlauf_ms * 44100 / 1000))
@@ -46,7 +79,7 @@ nachlauf_proben=$((nachlauf_ms * 44100 / 1000))
 # scale, a short fade-in against clicks and a soft fade-out.
 sprechen() {
   local name=$1 text=$2
-  espeak-ng -v de -s 150 -w "$arbeit/$name.roh.wav" "$text" &&
+  espeak-ng -v "$stimme" -s 150 -w "$arbeit/$name.roh.wav" "$text" &&
     sox "$arbeit/$name.roh.wav" "${AUSGABE[@]}" "$arbeit/$name.kurz.wav" \
       silence 1 0.01 0.3% reverse silence 1 0.01 0.3% reverse gain -n -3 &&
     sox "$arbeit/$name.kurz.wav" "$arbeit/$name.wav" fade t 0.005 -0 0.06 pad 0.02 0.08
@@ -121,7 +154,7 @@ rm -f "$ziel/.vollstaendig"
 if [ ${#fehlend[@]} -gt 0 ]; then
   hat espeak-ng || echo "Stimmen: espeak-ng fehlt (Debian-Paket espeak-ng)."
   hat sox || echo "Stimmen: sox fehlt (Debian-Paket sox)."
-  echo "Stimmen: nicht erzeugt: ${fehlend[*]}"
+  echo "Stimmen ($sprache): nicht erzeugt: ${fehlend[*]}"
 else
   touch "$ziel/.vollstaendig"
 fi

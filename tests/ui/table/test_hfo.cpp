@@ -118,6 +118,35 @@ private slots:
         QCOMPARE(fenster.klang().ordner(), daten.path() + "/Stimmen");
     }
 
+    // The window speaks the language in use: the English phrases from the
+    // subfolder "en", the noises from the folder itself.
+    void stimmenInDerSpracheInGebrauch_data() {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("herz");
+        QTest::addColumn<QString>("ding");
+        QTest::newRow("German") << false << "/Stimmen/Herz.wav"
+                                << "/Stimmen/Ding1.wav";
+        QTest::newRow("English") << true << "/Stimmen/en/Herz.wav"
+                                 << "/Stimmen/Ding1.wav";
+    }
+
+    void stimmenInDerSpracheInGebrauch() {
+        QFETCH(bool, englisch);
+        QFETCH(QString, herz);
+        QFETCH(QString, ding);
+        QTemporaryDir daten;
+        QVERIFY(QDir(daten.path()).mkpath("Stimmen/en"));
+        const QByteArray vorher = qgetenv("TARNOLO_DATEN_DIR");
+        qputenv("TARNOLO_DATEN_DIR", daten.path().toUtf8());
+        SpracheInGebrauchSetzen(englisch ? Sprache::Englisch : Sprache::Deutsch);
+        KopflosSpeicher speicher;
+        hfo fenster(speicher, 1);
+        SpracheInGebrauchSetzen(Sprache::Deutsch);
+        qputenv("TARNOLO_DATEN_DIR", vorher);
+        QCOMPARE(fenster.klang().pfad("Herz"), daten.path() + herz);
+        QCOMPARE(fenster.klang().pfad("Ding1"), daten.path() + ding);
+    }
+
     // Cards that grow with the window: the elements lie where the base table
     // laid onto the window puts them, at the grown size, and a click lands
     // on the card under the pointer, an upper card or the strip of the lower
