@@ -23,3 +23,20 @@ set_target_properties(tarnolo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY
 file(RELATIVE_PATH bis_zur_bibliothek ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${TARNOLO_BIBLIOTHEK_DIR})
 set_target_properties(tarnolo PROPERTIES INSTALL_RPATH "$ORIGIN/${bis_zur_bibliothek}")
 install(TARGETS tarnolo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The program's English: German is the language its texts are written in,
+# i18n/tarnolo_en.ts holds their English, and the compiled catalogue is built
+# into the program (":/i18n/tarnolo_en.qm"). The target update_translations
+# collects new texts from every room into it; the test "uebersetzung_vollstaendig"
+# fails while a text has no English or an English entry lost its text.
+find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
+file(GLOB_RECURSE tarnolo_texte CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+set(TARNOLO_LUPDATE_OPTIONEN -locations none -source-language de -target-language en
+  -tr-function-alias translate+=Uebersetzen,QT_TRANSLATE_NOOP+=TARNOLO_TEXT CACHE INTERNAL "")
+set(TARNOLO_UEBERSETZUNG ${CMAKE_SOURCE_DIR}/i18n/tarnolo_en.ts CACHE INTERNAL "")
+qt_add_translations(tarnolo_app
+  TS_FILES ${TARNOLO_UEBERSETZUNG}
+  SOURCES ${tarnolo_texte}
+  RESOURCE_PREFIX /i18n
+  LUPDATE_OPTIONS ${TARNOLO_LUPDATE_OPTIONEN} -no-obsolete
+  LRELEASE_OPTIONS -silent)

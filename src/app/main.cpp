@@ -3,7 +3,7 @@
 #include "app/bauangaben.h"
 #include "app/programmstart.h"
 #include "app/pruefung.h"
-#include "app/qtuebersetzungen.h"
+#include "app/sprachwahl.h"
 #include "app/sitzungsende.h"
 #include "app/startzeiten.h"
 #include "media/frmcontainer.h"
@@ -27,13 +27,14 @@ int main(int argc, char** argv) {
     std::optional<Abschnitt> anwendung(Phase::Anwendungsobjekt);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Karmin Tarnolo"));
-    tarnolo::QtUebersetzungenLaden();
     anwendung.reset();
     // Lets the desktop match the window with the menu entry and its icon.
     QGuiApplication::setDesktopFileName(tarnolo::BauangabenDesProgramms().id);
 
     std::optional<Abschnitt> einstellungen(Phase::Einstellungen);
     tarnolo::Einstellungsspeicher speicher;
+    // Before the first window: every text is shown in the language of this run.
+    tarnolo::OberflaecheEinrichten(speicher);
     einstellungen.reset();
     std::optional<Abschnitt> aufbau(Phase::Fensteraufbau);
     if (tarnolo::startzeiten::aktiv()) {

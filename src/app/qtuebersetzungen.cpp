@@ -12,7 +12,7 @@ QStringList QtKatalogNamen() {
     return {QStringLiteral("qtbase_de"), QStringLiteral("qt_help_de"), QStringLiteral("qtmultimedia_de")};
 }
 
-QStringList QtUebersetzungenLaden(const QString& ordner) {
+QStringList QtUebersetzungenLaden(const QString& ordner, QList<QTranslator*>* katalogeAus) {
     const QString quelle = ordner.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : ordner;
     QStringList geladen;
     for (const QString& name : QtKatalogNamen()) {
@@ -20,6 +20,9 @@ QStringList QtUebersetzungenLaden(const QString& ordner) {
         auto* katalog = new QTranslator(QCoreApplication::instance());
         if (katalog->load(name, quelle) && QCoreApplication::installTranslator(katalog)) {
             geladen.append(name);
+            if (katalogeAus != nullptr) {
+                katalogeAus->append(katalog);
+            }
         } else {
             delete katalog;
         }

@@ -1,0 +1,6 @@
+# Every text the user sees has its English, and no English is left over.
+if(DEFINED TARNOLO_UEBERSETZUNG)
+  add_test(NAME uebersetzung_vollstaendig
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/i18n/uebersetzung_pruefen.sh $<TARGET_FILE:Qt6::lupdate>
+            ${TARNOLO_UEBERSETZUNG} ${CMAKE_SOURCE_DIR}/src ${TARNOLO_LUPDATE_OPTIONEN})
+endif()
