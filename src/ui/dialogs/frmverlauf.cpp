@@ -4,6 +4,7 @@
 #include "model/woerter.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,8 +45,10 @@ QString tischBeschreibung(const VerlaufsTisch& tisch, const Spielstand& st, int 
                 karten << q(KartenName(bild.wert, kartensatz));
             }
         }
-        const QString wer = spieler == kMensch ? QStringLiteral("Deine Karten") : q(computerName);
-        teile << wer + QStringLiteral(": ") + (karten.isEmpty() ? QStringLiteral("keine offen") : karten.join(", "));
+        const QString wer =
+            spieler == kMensch ? QCoreApplication::translate("frmVerlauf", "Deine Karten") : q(computerName);
+        teile << wer + QStringLiteral(": ") +
+                     (karten.isEmpty() ? QCoreApplication::translate("frmVerlauf", "keine offen") : karten.join(", "));
     }
     return teile.join(QStringLiteral(". ")) + QStringLiteral(".");
 }
@@ -56,14 +59,13 @@ frmVerlauf::frmVerlauf(Spielprotokoll protokoll, int kartensatz, const std::stri
                        VerlaufsTisch::KartenQuelle karte, int rueckseite, QWidget* eltern)
     : QDialog(eltern), protokoll_(std::move(protokoll)), kartensatz_(kartensatz), computerName_(computerName),
       abbruch_(std::make_shared<std::atomic<bool>>(false)) {
-    setWindowTitle(QStringLiteral("Spielverlauf"));
+    setWindowTitle(tr("Spielverlauf"));
     setObjectName(QStringLiteral("frmVerlauf"));
     auto* spalte = new QVBoxLayout(this);
-    auto* kopf =
-        new QLabel(QStringLiteral("%1. Spiel, Blatt Nr. %2").arg(protokoll_.spielNr).arg(protokoll_.blattnummer), this);
+    auto* kopf = new QLabel(tr("%1. Spiel, Blatt Nr. %2").arg(protokoll_.spielNr).arg(protokoll_.blattnummer), this);
     spalte->addWidget(kopf);
     tisch_ = new VerlaufsTisch(std::move(karte), rueckseite, this);
-    tisch_->setAccessibleName(QStringLiteral("Tisch"));
+    tisch_->setAccessibleName(tr("Tisch"));
     spalte->addWidget(tisch_, 1);
     zug_ = new QLabel(this);
     zug_->setWordWrap(true);
@@ -73,16 +75,16 @@ frmVerlauf::frmVerlauf(Spielprotokoll protokoll, int kartensatz, const std::stri
     spalte->addLayout(steuerungBauen());
     spalte->addLayout(analyseBauen());
     auto* knoepfe = new QDialogButtonBox(this);
-    weiterspielen_ = knoepfe->addButton(QStringLiteral("&Ab hier weiterspielen"), QDialogButtonBox::ActionRole);
+    weiterspielen_ = knoepfe->addButton(tr("&Ab hier weiterspielen"), QDialogButtonBox::ActionRole);
     weiterspielen_->setAutoDefault(false);
     weiterspielen_->setToolTip(
-        QStringLiteral("Dieses Spiel ab dem gezeigten Zug selbst weiterspielen (zählt nicht für die Partie)"));
+        tr("Dieses Spiel ab dem gezeigten Zug selbst weiterspielen (zählt nicht für die Partie)"));
     weiterspielen_->hide();
     connect(weiterspielen_, &QPushButton::clicked, this, [this] {
         weiterspielenAb_ = static_cast<std::size_t>(schritt());
         accept();
     });
-    QPushButton* schliessen = knoepfe->addButton(QStringLiteral("&Schließen"), QDialogButtonBox::RejectRole);
+    QPushButton* schliessen = knoepfe->addButton(tr("&Schließen"), QDialogButtonBox::RejectRole);
     schliessen->setAutoDefault(false);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     spalte->addWidget(knoepfe);
@@ -99,17 +101,15 @@ frmVerlauf::~frmVerlauf() {
 
 QLayout* frmVerlauf::steuerungBauen() {
     auto* zeile = new QHBoxLayout;
-    QPushButton* anfang = schrittKnopf(QStyle::SP_MediaSkipBackward, QStringLiteral("Zum Anfang (Pos1)"), this);
-    QPushButton* zurueck =
-        schrittKnopf(QStyle::SP_MediaSeekBackward, QStringLiteral("Einen Zug zurück (Pfeil links)"), this);
-    QPushButton* weiter =
-        schrittKnopf(QStyle::SP_MediaSeekForward, QStringLiteral("Einen Zug weiter (Pfeil rechts)"), this);
-    QPushButton* ende = schrittKnopf(QStyle::SP_MediaSkipForward, QStringLiteral("Zum Ende (Ende)"), this);
+    QPushButton* anfang = schrittKnopf(QStyle::SP_MediaSkipBackward, tr("Zum Anfang (Pos1)"), this);
+    QPushButton* zurueck = schrittKnopf(QStyle::SP_MediaSeekBackward, tr("Einen Zug zurück (Pfeil links)"), this);
+    QPushButton* weiter = schrittKnopf(QStyle::SP_MediaSeekForward, tr("Einen Zug weiter (Pfeil rechts)"), this);
+    QPushButton* ende = schrittKnopf(QStyle::SP_MediaSkipForward, tr("Zum Ende (Ende)"), this);
     regler_ = new QSlider(Qt::Horizontal, this);
     regler_->setRange(0, static_cast<int>(protokoll_.zuege.size()));
     regler_->setPageStep(2);
-    regler_->setAccessibleName(QStringLiteral("Zug"));
-    verdeckte_ = new QCheckBox(QStringLiteral("&Verdeckte Karten zeigen"), this);
+    regler_->setAccessibleName(tr("Zug"));
+    verdeckte_ = new QCheckBox(tr("&Verdeckte Karten zeigen"), this);
     zeile->addWidget(anfang);
     zeile->addWidget(zurueck);
     zeile->addWidget(regler_, 1);
@@ -131,13 +131,13 @@ QLayout* frmVerlauf::steuerungBauen() {
 QLayout* frmVerlauf::analyseBauen() {
     auto* spalte = new QVBoxLayout;
     auto* zeile = new QHBoxLayout;
-    analyseKnopf_ = new QPushButton(QStringLiteral("&Analyse"), this);
+    analyseKnopf_ = new QPushButton(tr("&Analyse"), this);
     analyseKnopf_->setAutoDefault(false);
-    abbrechen_ = new QPushButton(QStringLiteral("Analyse a&bbrechen"), this);
+    abbrechen_ = new QPushButton(tr("Analyse a&bbrechen"), this);
     abbrechen_->setAutoDefault(false);
     abbrechen_->hide();
     balken_ = new QProgressBar(this);
-    balken_->setAccessibleName(QStringLiteral("Fortschritt der Analyse"));
+    balken_->setAccessibleName(tr("Fortschritt der Analyse"));
     balken_->hide();
     zeile->addWidget(analyseKnopf_);
     zeile->addWidget(balken_, 1);
@@ -145,7 +145,7 @@ QLayout* frmVerlauf::analyseBauen() {
     zeile->addStretch();
     spalte->addLayout(zeile);
     marken_ = new QListWidget(this);
-    marken_->setAccessibleName(QStringLiteral("Teure Entscheidungen"));
+    marken_->setAccessibleName(tr("Teure Entscheidungen"));
     // A few lines; the table keeps its size and the list scrolls.
     marken_->setMaximumHeight(marken_->fontMetrics().lineSpacing() * 5 + 2 * marken_->frameWidth() + 4);
     marken_->hide();
@@ -212,7 +212,7 @@ void frmVerlauf::analyseStarten() {
     abbrechen_->show();
     balken_->setValue(0);
     balken_->show();
-    zusammenfassung_->setText(QStringLiteral("Der Meister rechnet …"));
+    zusammenfassung_->setText(tr("Der Meister rechnet …"));
     const auto abbruch = abbruch_;
     waechter_.setFuture(QtConcurrent::run([this, abbruch, protokoll = protokoll_] {
         return SpielAnalysieren(protokoll, [this, abbruch](int erledigt, int gesamt) {
@@ -233,12 +233,13 @@ void frmVerlauf::fortschritt(int erledigt, int gesamt) {
 }
 
 QString frmVerlauf::markenText(const Entscheidung& e) const {
-    const QString wann = e.trumpfwahl ? QStringLiteral("Trumpfwahl: ") : QStringLiteral("Zug %1: ").arg(e.zug + 1);
-    const QString was = e.trumpfwahl ? q(TrumpfName(kartensatz_, e.gewaehlt))
-                                     : q(KartenName(protokoll_.karten[e.gewaehlt], kartensatz_));
-    return wann + QStringLiteral("Du hast ") + was +
-           (e.trumpfwahl ? QStringLiteral(" gewählt. ") : QStringLiteral(" gespielt. ")) +
-           q(VerlustText(e, kartensatz_, protokoll_.karten));
+    const QString verlust = q(VerlustText(e, kartensatz_, protokoll_.karten));
+    if (e.trumpfwahl) {
+        return tr("Trumpfwahl: Du hast %1 gewählt. %2").arg(q(TrumpfName(kartensatz_, e.gewaehlt)), verlust);
+    }
+    return tr("Zug %1: Du hast %2 gespielt. %3")
+        .arg(e.zug + 1)
+        .arg(q(KartenName(protokoll_.karten[e.gewaehlt], kartensatz_)), verlust);
 }
 
 void frmVerlauf::analyseZeigen() {
@@ -255,9 +256,8 @@ void frmVerlauf::analyseZeigen() {
     }
     marken_->setVisible(marken_->count() > 0);
     const QString text =
-        analyse_->abgebrochen ? QStringLiteral("Die Analyse wurde abgebrochen.") : q(AnalyseZusammenfassung(*analyse_));
-    zusammenfassung_->setText(text +
-                              QStringLiteral(" Die Zahlen sind Schätzungen des Meisters, keine sicheren Werte."));
+        analyse_->abgebrochen ? tr("Die Analyse wurde abgebrochen.") : q(AnalyseZusammenfassung(*analyse_));
+    zusammenfassung_->setText(text + tr(" Die Zahlen sind Schätzungen des Meisters, keine sicheren Werte."));
     emit analyseFertig();
 }
 
