@@ -74,8 +74,10 @@ frmVerlauf::frmVerlauf(Spielprotokoll protokoll, int kartensatz, const std::stri
     spalte->addWidget(stand_);
     spalte->addLayout(steuerungBauen());
     spalte->addLayout(analyseBauen());
-    auto* knoepfe = new QDialogButtonBox(this);
-    weiterspielen_ = knoepfe->addButton(tr("&Ab hier weiterspielen"), QDialogButtonBox::ActionRole);
+    knoepfe_ = new QDialogButtonBox(this);
+    auto* knoepfe = knoepfe_;
+    // Joins the buttons only when offered: the box shows what it holds.
+    weiterspielen_ = new QPushButton(tr("&Ab hier weiterspielen"), this);
     weiterspielen_->setAutoDefault(false);
     weiterspielen_->setToolTip(
         tr("Dieses Spiel ab dem gezeigten Zug selbst weiterspielen (zählt nicht für die Partie)"));
@@ -187,6 +189,7 @@ void frmVerlauf::zeigen(int schritt) {
 }
 
 void frmVerlauf::weiterspielenAnbieten() {
+    knoepfe_->addButton(weiterspielen_, QDialogButtonBox::ActionRole);
     weiterspielen_->show();
     weiterspielenFreigeben();
 }

@@ -16,6 +16,7 @@
 #include <optional>
 
 class QCheckBox;
+class QDialogButtonBox;
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -86,6 +87,7 @@ private:
     QProgressBar* balken_ = nullptr;
     QListWidget* marken_ = nullptr;
     QLabel* zusammenfassung_ = nullptr;
+    QDialogButtonBox* knoepfe_ = nullptr;
     QPushButton* weiterspielen_ = nullptr;
     std::optional<std::size_t> weiterspielenAb_;
     std::shared_ptr<std::atomic<bool>> abbruch_;

@@ -76,7 +76,9 @@ SpiellisteFenster::SpiellisteFenster(const Spielliste& liste, const ListenNamen&
     auto* knoepfe = new QDialogButtonBox;
     export_ = knoepfe->addButton(QStringLiteral("Als &CSV speichern..."), QDialogButtonBox::ActionRole);
     export_->setEnabled(!liste_.empty());
-    verlaufKnopf_ = knoepfe->addButton(QStringLiteral("Spiel&verlauf..."), QDialogButtonBox::ActionRole);
+    knoepfe_ = knoepfe;
+    // Joins the buttons only when offered: the box shows what it holds.
+    verlaufKnopf_ = new QPushButton(QStringLiteral("Spiel&verlauf..."), this);
     verlaufKnopf_->setAutoDefault(false);
     verlaufKnopf_->hide();
     connect(verlaufKnopf_, &QPushButton::clicked, this, &SpiellisteFenster::verlaufZeigen);
@@ -103,6 +105,7 @@ SpiellisteFenster::SpiellisteFenster(const Spielliste& liste, const ListenNamen&
 
 void SpiellisteFenster::verlaufAnbieten(VerlaufOeffnen oeffnen) {
     verlaufOeffnen_ = std::move(oeffnen);
+    knoepfe_->addButton(verlaufKnopf_, QDialogButtonBox::ActionRole);
     verlaufKnopf_->show();
     verlaufKnopfFreigeben();
 }

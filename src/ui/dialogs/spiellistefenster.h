@@ -13,6 +13,7 @@
 #include <utility>
 
 class QChartView;
+class QDialogButtonBox;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -62,6 +63,7 @@ private:
     QTableView* tabelle_ = nullptr;
     QChartView* verlauf_ = nullptr;
     QPushButton* export_ = nullptr;
+    QDialogButtonBox* knoepfe_ = nullptr;
     QPushButton* verlaufKnopf_ = nullptr;
     VerlaufOeffnen verlaufOeffnen_;
     std::optional<std::pair<Spielprotokoll, std::size_t>> wunsch_;

@@ -165,7 +165,7 @@ private slots:
         zu->show();
         zu->schrittSetzen(9);
         zu->reject();
-        QVERIFY(!zu->weiterspielenAb().has_value()) << "closed: no step";
+        QVERIFY2(!zu->weiterspielenAb().has_value(), "closed: no step");
     }
 
     void theSheetOpensTheReviewOfTheSelectedGame() {
@@ -177,7 +177,7 @@ private slots:
         liste[1].protokoll = ProtokollText(p);
         liste[2].protokoll = "Tarnolo-Spiel 1\nkaputt\n";
         SpiellisteFenster f(liste, {"Anna", "Computer", 1});
-        QVERIFY(f.cmdVerlauf()->isHidden()) << "offered only where a review can open";
+        QVERIFY2(f.cmdVerlauf()->isHidden(), "offered only where a review can open");
         std::vector<std::string> geoeffnet;
         std::optional<std::size_t> antwort;
         f.verlaufAnbieten([&](const Spielprotokoll& spiel) {
@@ -188,13 +188,13 @@ private slots:
         QCOMPARE(f.cmdVerlauf()->text(), QStringLiteral("Spiel&verlauf..."));
 
         f.tabelle()->setCurrentIndex(f.tabelle()->model()->index(0, 0));
-        QVERIFY(!f.cmdVerlauf()->isEnabled()) << "a game without its record";
+        QVERIFY2(!f.cmdVerlauf()->isEnabled(), "a game without its record");
         f.tabelle()->setCurrentIndex(f.tabelle()->model()->index(1, 0));
         QVERIFY(f.cmdVerlauf()->isEnabled());
         f.show();
         QTest::mouseClick(f.cmdVerlauf(), Qt::LeftButton);
         QCOMPARE(geoeffnet, std::vector<std::string>{ProtokollText(p)});
-        QVERIFY(f.isVisible()) << "a review just closed leaves the sheet open";
+        QVERIFY2(f.isVisible(), "a review just closed leaves the sheet open");
 
         // A damaged record says so and opens nothing.
         f.tabelle()->setCurrentIndex(f.tabelle()->model()->index(2, 0));
