@@ -158,7 +158,7 @@ private slots:
         QFETCH(QString, sprache);
         const Ausgabe a = ausgabe(sprache);
         const QString namensraum = HilfeSammlung::ausgabe(a.sprache).namensraum;
-        const QHelpEngineCore& kern = *kerne_.value(sprache);
+        QHelpEngineCore& kern = *kerne_.value(sprache);
         QStringList drin;
         for (const QUrl& datei : kern.files(namensraum, QStringList())) {
             drin << datei.fileName();
@@ -177,7 +177,7 @@ private slots:
     void jederVerweisFuehrtZuEinerSeite() {
         QFETCH(QString, sprache);
         const Ausgabe a = ausgabe(sprache);
-        const QHelpEngineCore& kern = *kerne_.value(sprache);
+        QHelpEngineCore& kern = *kerne_.value(sprache);
         static const QRegularExpression verweis(QStringLiteral("(?:href|src)=\"([^\"]+)\""));
         QStringList fehler;
         int verweise = 0;
