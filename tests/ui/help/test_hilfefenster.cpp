@@ -23,12 +23,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QToolBar>
+#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -84,6 +86,18 @@ struct HilfeOrdner {
     }
     QTemporaryDir ordner;
     QTemporaryDir cache;
+};
+
+// A translator that marks every text with the context it was looked up in,
+// so a test sees that a shown text went through the catalogue, and under
+// which context the catalogue must hold it.
+class KontextUebersetzer : public QTranslator {
+public:
+    QString translate(const char* kontext, const char* text, const char* /*unterscheidung*/,
+                      int /*anzahl*/) const override {
+        return QStringLiteral("[%1] %2").arg(QLatin1String(kontext), QString::fromUtf8(text));
+    }
+    bool isEmpty() const override { return false; }
 };
 
 } // namespace
@@ -391,6 +405,34 @@ private slots:
         (*start)->trigger();
         QTRY_COMPARE(seite(fenster), HilfeFenster::kStartseite);
         QCOMPARE(fenster->browser()->source().host(), HilfeSammlung::ausgabe(gewaehlt).namensraum);
+    }
+
+    // The help window's own texts and messages are looked up in the
+    // catalogue under the contexts its translations are kept for.
+    void eigeneTexteWerdenUebersetzt() {
+        KontextUebersetzer uebersetzer;
+        QCoreApplication::installTranslator(&uebersetzer);
+        const auto entfernen = qScopeGuard([&uebersetzer] { QCoreApplication::removeTranslator(&uebersetzer); });
+        SpracheInGebrauchSetzen(Sprache::Englisch);
+        HilfeOrdner ort;
+        HilfeSammlung fehlt({ort.ordner.path()}, ort.cache.path());
+        QVERIFY(fehlt.oeffnen() == nullptr);
+        QVERIFY2(fehlt.fehler().startsWith(QStringLiteral("[HilfeSammlung] Die Hilfe ist nicht installiert.")),
+                 qPrintable(fehlt.fehler()));
+        QVERIFY(fehlt.fehler().contains(QStringLiteral("tarnolo_en.qhc")));
+
+        ort.installieren(Sprache::Englisch);
+        HilfeSammlung sammlung({ort.ordner.path()}, ort.cache.path());
+        HilfeKern kern = sammlung.oeffnen();
+        QVERIFY2(kern != nullptr, qPrintable(sammlung.fehler()));
+        HilfeFenster fenster(std::move(kern));
+        QCOMPARE(fenster.windowTitle(), QStringLiteral("[HilfeFenster] Karmin Tarnolo - Hilfe"));
+        QCOMPARE(fenster.reiter()->tabText(0), QStringLiteral("[HilfeFenster] &Inhalt"));
+        QCOMPARE(fenster.zurueck()->text(), QStringLiteral("[HilfeFenster] &Zurück"));
+        fenster.suche()->eingabe()->clear();
+        fenster.suche()->suchen();
+        QVERIFY2(fenster.suche()->hinweis()->text().startsWith(QStringLiteral("[HilfeSuche] Gib ein")),
+                 qPrintable(fenster.suche()->hinweis()->text()));
     }
 
     void fehlendeOderKaputteHilfeMeldetSich_data() {
