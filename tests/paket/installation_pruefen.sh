@@ -4,7 +4,8 @@
 # working folder and without TARNOLO_DATEN_DIR: it must reach its table with
 # the card faces, sounds and help of the moved installation, find its
 # library there too, and name the menu entry that was installed for it. Then the desktop's validators look at the installed
-# tree, and a game without its faces or its help must say so.
+# tree, and a game without its faces or its help must say so. The help and
+# the manual pages are there in German and in English.
 #
 # Usage: installation_pruefen.sh BUILD-FOLDER STIMME...
 # The environment names the install folders relative to the prefix:
@@ -40,9 +41,11 @@ erwartet=(
   "$DATADIR/tarnolo/FACE24GD.DLL" "$DATADIR/tarnolo/FACE2XGD.DLL" "$DATADIR/tarnolo/FACES_D.DLL"
   "$DATADIR/tarnolo/FACE24GF.DLL" "$DATADIR/tarnolo/FACE2XGF.DLL" "$DATADIR/tarnolo/FACES_F.DLL"
   "$DATADIR/tarnolo/tarnolo.qhc" "$DATADIR/tarnolo/tarnolo.qch"
+  "$DATADIR/tarnolo/tarnolo_en.qhc" "$DATADIR/tarnolo/tarnolo_en.qch"
   "$DATADIR/applications/$ID.desktop" "$DATADIR/metainfo/$ID.metainfo.xml"
   "$DATADIR/icons/hicolor/scalable/apps/tarnolo.svg"
   "$MANDIR/man6/tarnolo.6.gz" "$MANDIR/man6/tarnolo-sim.6.gz"
+  "$MANDIR/de/man6/tarnolo.6.gz" "$MANDIR/de/man6/tarnolo-sim.6.gz"
   "$DATADIR/doc/tarnolo/copyright"
 )
 for name in "${stimmen[@]}"; do
@@ -67,9 +70,22 @@ for n in $SYMBOLGROESSEN; do
   [ "$groesse" = "${n}x${n}" ] || melden "Symbol ${n}x${n} ist $groesse groß"
 done
 
-for seite in tarnolo tarnolo-sim; do
-  gzip -t "$ziel/$MANDIR/man6/$seite.6.gz" 2>/dev/null || melden "Handbuchseite $seite ist kein gzip"
+# The manual pages: English by default, German under de; each a gzip file
+# that man reads with its own name in its own language.
+for ordner in man6 de/man6; do
+  for seite in tarnolo tarnolo-sim; do
+    datei=$ziel/$MANDIR/$ordner/$seite.6.gz
+    if ! gzip -t "$datei" 2>/dev/null; then
+      melden "Handbuchseite $ordner/$seite ist kein gzip"
+      continue
+    fi
+    zcat "$datei" | grep -q "^\.TH ${seite^^} 6 " || melden "Handbuchseite $ordner/$seite hat keinen Kopf für $seite(6)"
+  done
 done
+zcat "$ziel/$MANDIR/man6/tarnolo.6.gz" | grep -q '^\.SH DESCRIPTION' ||
+  melden "die Handbuchseite in man6 ist nicht die englische"
+zcat "$ziel/$MANDIR/de/man6/tarnolo.6.gz" | grep -q '^\.SH BESCHREIBUNG' ||
+  melden "die Handbuchseite in de/man6 ist nicht die deutsche"
 
 # --- The library: versioned, with its SONAME, found beside the program -----
 bibliothek=$ziel/$BIBLIOTHEK_DIR

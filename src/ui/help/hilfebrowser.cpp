@@ -1,6 +1,7 @@
 #include "ui/help/hilfebrowser.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QHelpEngineCore>
 #include <QMenu>
@@ -67,14 +68,17 @@ void HilfeBrowser::farbenErneuern() {
 
 void HilfeBrowser::contextMenuEvent(QContextMenuEvent* ereignis) {
     QMenu menue(this);
-    QAction* zurueck = menue.addAction(QStringLiteral("&Zurück"), this, &QTextBrowser::backward);
+    QAction* zurueck =
+        menue.addAction(QCoreApplication::translate("HilfeBrowser", "&Zurück"), this, &QTextBrowser::backward);
     zurueck->setEnabled(isBackwardAvailable());
-    QAction* vor = menue.addAction(QStringLiteral("&Vorwärts"), this, &QTextBrowser::forward);
+    QAction* vor =
+        menue.addAction(QCoreApplication::translate("HilfeBrowser", "&Vorwärts"), this, &QTextBrowser::forward);
     vor->setEnabled(isForwardAvailable());
     menue.addSeparator();
-    QAction* kopieren = menue.addAction(QStringLiteral("&Kopieren"), this, &QTextBrowser::copy);
+    QAction* kopieren =
+        menue.addAction(QCoreApplication::translate("HilfeBrowser", "&Kopieren"), this, &QTextBrowser::copy);
     kopieren->setEnabled(textCursor().hasSelection());
-    menue.addAction(QStringLiteral("Alles &markieren"), this, &QTextBrowser::selectAll);
+    menue.addAction(QCoreApplication::translate("HilfeBrowser", "Alles &markieren"), this, &QTextBrowser::selectAll);
     menue.exec(ereignis->globalPos());
 }
 

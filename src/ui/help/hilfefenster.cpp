@@ -5,6 +5,7 @@
 #include "ui/help/hilfesuche.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -20,30 +21,31 @@
 
 namespace tarnolo {
 
-namespace {
-
-const QString kStartseite = QStringLiteral("index.html");
-
-} // namespace
+// The shown texts name their translation context themselves rather than
+// through tr(): tr() of a class in the namespace looks them up under
+// "tarnolo::<class>", a name the catalogue only has when its extraction
+// could resolve the class's header.
+const QString HilfeFenster::kStartseite = QStringLiteral("index.html");
 
 HilfeFenster::HilfeFenster(HilfeKern hilfe, QWidget* eltern)
-    : QMainWindow(eltern, Qt::Window), hilfe_(std::move(hilfe)) {
+    : QMainWindow(eltern, Qt::Window), hilfe_(std::move(hilfe)),
+      namensraum_(hilfe_->registeredDocumentations().value(0, HilfeSammlung::kNamensraum)) {
     setObjectName(QStringLiteral("hilfefenster"));
-    setWindowTitle(QStringLiteral("Karmin Tarnolo - Hilfe"));
+    setWindowTitle(QCoreApplication::translate("HilfeFenster", "Karmin Tarnolo - Hilfe"));
     if (eltern != nullptr) {
         setWindowIcon(eltern->windowIcon());
     }
     browser_ = new HilfeBrowser(*hilfe_, this);
     suche_ = new HilfeSuche(*hilfe_->searchEngine(), this);
     reiter_ = new QTabWidget(this);
-    reiter_->addTab(hilfe_->contentWidget(), QStringLiteral("&Inhalt"));
-    reiter_->addTab(stichwortReiter(), QStringLiteral("In&dex"));
-    reiter_->addTab(suche_, QStringLiteral("&Suchen"));
+    reiter_->addTab(hilfe_->contentWidget(), QCoreApplication::translate("HilfeFenster", "&Inhalt"));
+    reiter_->addTab(stichwortReiter(), QCoreApplication::translate("HilfeFenster", "In&dex"));
+    reiter_->addTab(suche_, QCoreApplication::translate("HilfeFenster", "&Suchen"));
 
     // Names for screen readers; the page view is named by the page it shows.
-    inhalt()->setAccessibleName(QStringLiteral("Inhalt"));
-    stichwoerter()->setAccessibleName(QStringLiteral("Stichwörter"));
-    suche_->treffer()->setAccessibleName(QStringLiteral("Suchergebnisse"));
+    inhalt()->setAccessibleName(QCoreApplication::translate("HilfeFenster", "Inhalt"));
+    stichwoerter()->setAccessibleName(QCoreApplication::translate("HilfeFenster", "Stichwörter"));
+    suche_->treffer()->setAccessibleName(QCoreApplication::translate("HilfeFenster", "Suchergebnisse"));
 
     auto* teiler = new QSplitter(this);
     teiler->addWidget(reiter_);
@@ -92,7 +94,7 @@ QHelpIndexWidget* HilfeFenster::stichwoerter() const {
 
 QWidget* HilfeFenster::stichwortReiter() {
     auto* reiter = new QWidget(this);
-    auto* beschriftung = new QLabel(QStringLiteral("&Stichwort:"), reiter);
+    auto* beschriftung = new QLabel(QCoreApplication::translate("HilfeFenster", "&Stichwort:"), reiter);
     stichwort_ = new QLineEdit(reiter);
     stichwort_->setObjectName(QStringLiteral("stichwort"));
     stichwort_->setClearButtonEnabled(true);
@@ -108,25 +110,30 @@ QWidget* HilfeFenster::stichwortReiter() {
 }
 
 void HilfeFenster::werkzeugleisteAnlegen() {
-    QToolBar* leiste = addToolBar(QStringLiteral("Navigation"));
+    QToolBar* leiste = addToolBar(QCoreApplication::translate("HilfeFenster", "Navigation"));
     leiste->setObjectName(QStringLiteral("navigation"));
     leiste->setMovable(false);
     leiste->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    zurueck_ = leiste->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("&Zurück"), browser_,
-                                 &QTextBrowser::backward);
+    zurueck_ =
+        leiste->addAction(style()->standardIcon(QStyle::SP_ArrowBack),
+                          QCoreApplication::translate("HilfeFenster", "&Zurück"), browser_, &QTextBrowser::backward);
     zurueck_->setShortcut(QKeySequence::Back);
     zurueck_->setEnabled(false);
-    vor_ = leiste->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("&Vorwärts"), browser_,
-                             &QTextBrowser::forward);
+    vor_ =
+        leiste->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
+                          QCoreApplication::translate("HilfeFenster", "&Vorwärts"), browser_, &QTextBrowser::forward);
     vor_->setShortcut(QKeySequence::Forward);
     vor_->setEnabled(false);
-    QAction* start = leiste->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("S&tartseite"),
-                                       this, [this] { zeigen(HilfeSammlung::seite(kStartseite)); });
+    QAction* start = leiste->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon),
+                                       QCoreApplication::translate("HilfeFenster", "S&tartseite"), this,
+                                       [this] { zeigen(seite(kStartseite)); });
     start->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
     leiste->addSeparator();
-    QAction* groesser = leiste->addAction(QStringLiteral("Schrift &größer"), browser_, [this] { browser_->zoomIn(); });
+    QAction* groesser = leiste->addAction(QCoreApplication::translate("HilfeFenster", "Schrift &größer"), browser_,
+                                          [this] { browser_->zoomIn(); });
     groesser->setShortcut(QKeySequence::ZoomIn);
-    QAction* kleiner = leiste->addAction(QStringLiteral("Schrift &kleiner"), browser_, [this] { browser_->zoomOut(); });
+    QAction* kleiner = leiste->addAction(QCoreApplication::translate("HilfeFenster", "Schrift &kleiner"), browser_,
+                                         [this] { browser_->zoomOut(); });
     kleiner->setShortcut(QKeySequence::ZoomOut);
     connect(browser_, &QTextBrowser::backwardAvailable, zurueck_, &QAction::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, vor_, &QAction::setEnabled);
@@ -135,7 +142,7 @@ void HilfeFenster::werkzeugleisteAnlegen() {
 void HilfeFenster::Inhalt() {
     reiter_->setCurrentWidget(inhalt());
     if (browser_->source().isEmpty()) {
-        zeigen(HilfeSammlung::seite(kStartseite));
+        zeigen(seite(kStartseite));
     }
     nachVorn();
     inhalt()->setFocus();
@@ -144,7 +151,7 @@ void HilfeFenster::Inhalt() {
 void HilfeFenster::Suchen() {
     reiter_->setCurrentWidget(suche_);
     if (browser_->source().isEmpty()) {
-        zeigen(HilfeSammlung::seite(kStartseite));
+        zeigen(seite(kStartseite));
     }
     nachVorn();
     suche_->eingabe()->setFocus();
@@ -153,9 +160,13 @@ void HilfeFenster::Suchen() {
 
 void HilfeFenster::SeiteZeigen(const QString& datei) {
     reiter_->setCurrentWidget(inhalt());
-    zeigen(HilfeSammlung::seite(datei));
+    zeigen(seite(datei));
     nachVorn();
     browser_->setFocus();
+}
+
+QUrl HilfeFenster::seite(const QString& datei) const {
+    return HilfeSammlung::seite(datei, namensraum_);
 }
 
 void HilfeFenster::zeigen(const QUrl& adresse) {

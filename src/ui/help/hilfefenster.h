@@ -34,8 +34,12 @@ public:
     void Inhalt();
     /// The search, with the cursor in the search field.
     void Suchen();
-    /// The page `datei` of the help (e.g. "hilfe_benutzen.html").
+    /// The page `datei` of the help (e.g. "hilfe_benutzen.html"), in the
+    /// language of the help the window shows.
     void SeiteZeigen(const QString& datei);
+
+    /// The page the contents start with.
+    static const QString kStartseite;
 
     // Parts, for tests and screenshots.
     QTabWidget* reiter() const { return reiter_; }
@@ -49,6 +53,8 @@ public:
     QHelpEngine& hilfe() const { return *hilfe_; }
 
 private:
+    /// The address of a page of the help shown here.
+    QUrl seite(const QString& datei) const;
     void zeigen(const QUrl& adresse);
     void seiteGewechselt(const QUrl& adresse);
     void nachVorn();
@@ -56,6 +62,7 @@ private:
     void werkzeugleisteAnlegen();
 
     HilfeKern hilfe_;
+    QString namensraum_; ///< the namespace of the help shown
     QTabWidget* reiter_ = nullptr;
     HilfeBrowser* browser_ = nullptr;
     HilfeSuche* suche_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/help/hilfesammlung.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,13 @@ const QString HilfeSammlung::kSammlung = QStringLiteral("tarnolo.qhc");
 const QString HilfeSammlung::kDokumentation = QStringLiteral("tarnolo.qch");
 const QString HilfeSammlung::kNamensraum = QStringLiteral("tarnolo.hilfe");
 
+HilfeAusgabe HilfeSammlung::ausgabe(Sprache sprache) {
+    if (sprache == Sprache::Englisch) {
+        return {QStringLiteral("tarnolo_en.qhc"), QStringLiteral("tarnolo_en.qch"), QStringLiteral("tarnolo.help")};
+    }
+    return {kSammlung, kDokumentation, kNamensraum};
+}
+
 namespace {
 
 const QString kStempel = QStringLiteral("tarnolo/quelle");
@@ -31,7 +39,9 @@ QString stempel(const QFileInfo& sammlung, const QFileInfo& doku) {
 }
 
 QString unlesbar(const QString& datei) {
-    return QStringLiteral("Die Hilfe kann nicht gelesen werden.\nDie Datei „%1“ ist beschädigt oder unvollständig.")
+    return QCoreApplication::translate("HilfeSammlung",
+                                       "Die Hilfe kann nicht gelesen werden.\nDie Datei „%1“ ist beschädigt oder "
+                                       "unvollständig.")
         .arg(QDir::toNativeSeparators(datei));
 }
 
@@ -61,19 +71,20 @@ void HilfeKernFreigeben::operator()(QHelpEngine* hilfe) const {
     delete hilfe;
 }
 
-HilfeSammlung::HilfeSammlung(QStringList ordner, QString cacheOrdner)
+HilfeSammlung::HilfeSammlung(QStringList ordner, QString cacheOrdner, Sprache sprache)
     : ordner_(std::move(ordner)),
       cacheOrdner_(cacheOrdner.isEmpty()
                        ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/hilfe")
-                       : std::move(cacheOrdner)) {}
+                       : std::move(cacheOrdner)),
+      dateien_(ausgabe(sprache)) {}
 
-QUrl HilfeSammlung::seite(const QString& datei) {
-    return QUrl(QStringLiteral("qthelp://%1/hilfe/%2").arg(kNamensraum, datei));
+QUrl HilfeSammlung::seite(const QString& datei, const QString& namensraum) {
+    return QUrl(QStringLiteral("qthelp://%1/hilfe/%2").arg(namensraum, datei));
 }
 
 QString HilfeSammlung::installierteSammlung() const {
     for (const QString& ordner : ordner_) {
-        const QString pfad = QDir(ordner).filePath(kSammlung);
+        const QString pfad = QDir(ordner).filePath(dateien_.sammlung);
         if (QFileInfo(pfad).isFile()) {
             return pfad;
         }
@@ -89,26 +100,29 @@ HilfeKern HilfeSammlung::oeffnen() {
         for (const QString& ordner : ordner_) {
             orte << QDir::toNativeSeparators(ordner);
         }
-        fehler_ = QStringLiteral("Die Hilfe ist nicht installiert.\nDie Datei „%1“ fehlt; gesucht wurde in:\n%2")
-                      .arg(kSammlung, orte.join(QLatin1Char('\n')));
+        fehler_ = QCoreApplication::translate("HilfeSammlung",
+                                              "Die Hilfe ist nicht installiert.\nDie Datei „%1“ fehlt; gesucht wurde "
+                                              "in:\n%2")
+                      .arg(dateien_.sammlung, orte.join(QLatin1Char('\n')));
         return nullptr;
     }
     const QFileInfo sammlung(quelle);
-    const QFileInfo doku(sammlung.dir().filePath(kDokumentation));
+    const QFileInfo doku(sammlung.dir().filePath(dateien_.dokumentation));
     if (!doku.isFile()) {
-        fehler_ = QStringLiteral("Die Hilfe ist unvollständig.\nDie Datei „%1“ fehlt im Ordner:\n%2")
-                      .arg(kDokumentation, QDir::toNativeSeparators(sammlung.absolutePath()));
+        fehler_ = QCoreApplication::translate("HilfeSammlung",
+                                              "Die Hilfe ist unvollständig.\nDie Datei „%1“ fehlt im Ordner:\n%2")
+                      .arg(dateien_.dokumentation, QDir::toNativeSeparators(sammlung.absolutePath()));
         return nullptr;
     }
-    const QString kopie = QDir(cacheOrdner_).filePath(kSammlung);
+    const QString kopie = QDir(cacheOrdner_).filePath(dateien_.sammlung);
     const QString zeichen = stempel(sammlung, doku);
     if (!aktuell(kopie, zeichen) && !kopieAnlegen(quelle, kopie, zeichen)) {
         return nullptr;
     }
     HilfeKern hilfe(new QHelpEngine(kopie));
     hilfe->setReadOnly(false);
-    if (!hilfe->setupData() || !hilfe->registeredDocumentations().contains(kNamensraum) ||
-        hilfe->fileData(seite(QStringLiteral("index.html"))).isEmpty()) {
+    if (!hilfe->setupData() || !hilfe->registeredDocumentations().contains(dateien_.namensraum) ||
+        hilfe->fileData(seite(QStringLiteral("index.html"), dateien_.namensraum)).isEmpty()) {
         fehler_ = unlesbar(doku.absoluteFilePath());
         return nullptr;
     }
@@ -119,22 +133,25 @@ bool HilfeSammlung::kopieAnlegen(const QString& quelle, const QString& kopie, co
     // The old copy goes together with its search index, which Qt keeps in
     // a folder named after the collection.
     QFile::remove(kopie);
-    QDir(QDir(cacheOrdner_).filePath(QStringLiteral(".tarnolo"))).removeRecursively();
+    QDir(QDir(cacheOrdner_).filePath(QLatin1Char('.') + QFileInfo(kopie).completeBaseName())).removeRecursively();
     if (!QDir().mkpath(cacheOrdner_)) {
-        fehler_ = QStringLiteral("Die Hilfe kann nicht geöffnet werden.\nDer Ordner „%1“ kann nicht angelegt werden.")
+        fehler_ = QCoreApplication::translate("HilfeSammlung",
+                                              "Die Hilfe kann nicht geöffnet werden.\nDer Ordner „%1“ kann nicht "
+                                              "angelegt werden.")
                       .arg(QDir::toNativeSeparators(cacheOrdner_));
         return false;
     }
     {
         QHelpEngineCore installiert(quelle);
         installiert.setReadOnly(true);
-        if (!installiert.setupData() || !installiert.registeredDocumentations().contains(kNamensraum)) {
+        if (!installiert.setupData() || !installiert.registeredDocumentations().contains(dateien_.namensraum)) {
             fehler_ = unlesbar(quelle);
             return false;
         }
         if (!installiert.copyCollectionFile(kopie)) {
-            fehler_ = QStringLiteral("Die Hilfe kann nicht geöffnet werden.\nIn den Ordner „%1“ kann nicht "
-                                     "geschrieben werden.")
+            fehler_ = QCoreApplication::translate("HilfeSammlung",
+                                                  "Die Hilfe kann nicht geöffnet werden.\nIn den Ordner „%1“ kann "
+                                                  "nicht geschrieben werden.")
                           .arg(QDir::toNativeSeparators(cacheOrdner_));
             return false;
         }

@@ -1,5 +1,6 @@
 #include "ui/help/hilfesuche.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHelpSearchEngine>
 #include <QLabel>
@@ -11,6 +12,10 @@
 
 namespace tarnolo {
 
+// The shown texts name their translation context themselves rather than
+// through tr(): tr() of a class in the namespace looks them up under
+// "tarnolo::<class>", a name the catalogue only has when its extraction
+// could resolve the class's header.
 namespace {
 
 constexpr int kAdresse = Qt::UserRole;
@@ -18,12 +23,12 @@ constexpr int kAdresse = Qt::UserRole;
 } // namespace
 
 HilfeSuche::HilfeSuche(QHelpSearchEngine& suche, QWidget* eltern) : QWidget(eltern), suche_(suche) {
-    auto* beschriftung = new QLabel(QStringLiteral("&Suchbegriffe:"), this);
+    auto* beschriftung = new QLabel(QCoreApplication::translate("HilfeSuche", "&Suchbegriffe:"), this);
     eingabe_ = new QLineEdit(this);
     eingabe_->setObjectName(QStringLiteral("suchbegriffe"));
     eingabe_->setClearButtonEnabled(true);
     beschriftung->setBuddy(eingabe_);
-    auto* knopf = new QPushButton(QStringLiteral("Such&en"), this);
+    auto* knopf = new QPushButton(QCoreApplication::translate("HilfeSuche", "Such&en"), this);
     hinweis_ = new QLabel(this);
     hinweis_->setWordWrap(true);
     treffer_ = new QListWidget(this);
@@ -49,7 +54,8 @@ HilfeSuche::HilfeSuche(QHelpSearchEngine& suche, QWidget* eltern) : QWidget(elte
 void HilfeSuche::suchen() {
     const QString woerter = eingabe_->text().simplified();
     if (woerter.isEmpty()) {
-        hinweis_->setText(QStringLiteral("Gib ein oder mehrere Wörter ein, nach denen gesucht werden soll."));
+        hinweis_->setText(QCoreApplication::translate(
+            "HilfeSuche", "Gib ein oder mehrere Wörter ein, nach denen gesucht werden soll."));
         return;
     }
     treffer_->clear();
@@ -57,14 +63,14 @@ void HilfeSuche::suchen() {
         // The index is built (or found up to date) once per window; the
         // search waits for it.
         wartend_ = woerter;
-        hinweis_->setText(QStringLiteral("Das Suchverzeichnis wird vorbereitet …"));
+        hinweis_->setText(QCoreApplication::translate("HilfeSuche", "Das Suchverzeichnis wird vorbereitet …"));
         if (!indexLaeuft_) {
             indexLaeuft_ = true;
             suche_.scheduleIndexDocumentation();
         }
         return;
     }
-    hinweis_->setText(QStringLiteral("Suche läuft …"));
+    hinweis_->setText(QCoreApplication::translate("HilfeSuche", "Suche läuft …"));
     suche_.search(woerter);
 }
 
@@ -74,7 +80,7 @@ void HilfeSuche::indexFertig() {
     if (!wartend_.isEmpty()) {
         const QString woerter = wartend_;
         wartend_.clear();
-        hinweis_->setText(QStringLiteral("Suche läuft …"));
+        hinweis_->setText(QCoreApplication::translate("HilfeSuche", "Suche läuft …"));
         suche_.search(woerter);
     }
 }
@@ -87,11 +93,11 @@ void HilfeSuche::ergebnisseZeigen(int anzahl) {
         eintrag->setToolTip(QTextDocumentFragment::fromHtml(ergebnis.snippet()).toPlainText());
     }
     if (anzahl == 0) {
-        hinweis_->setText(QStringLiteral("Keine Seite enthält diese Wörter."));
+        hinweis_->setText(QCoreApplication::translate("HilfeSuche", "Keine Seite enthält diese Wörter."));
     } else if (anzahl == 1) {
-        hinweis_->setText(QStringLiteral("1 Seite gefunden:"));
+        hinweis_->setText(QCoreApplication::translate("HilfeSuche", "1 Seite gefunden:"));
     } else {
-        hinweis_->setText(QStringLiteral("%1 Seiten gefunden:").arg(anzahl));
+        hinweis_->setText(QCoreApplication::translate("HilfeSuche", "%1 Seiten gefunden:").arg(anzahl));
     }
 }
 

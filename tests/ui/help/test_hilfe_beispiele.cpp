@@ -2,7 +2,9 @@
 // block names a position file in tests/ui/help/beispiele; tarnolo-sim scores
 // that finished position as the game end does, and the result text and the
 // points must be those the page prints. A block without a position file, or
-// a position file without its block, fails too.
+// a position file without its block, fails too. The English pages carry the
+// same examples: their points must be the program's, and each line of their
+// result text must hold the figures of the program's line.
 
 #include <QDir>
 #include <QFile>
@@ -17,9 +19,13 @@ QString lesen(const QString& pfad) {
     return datei.open(QIODevice::ReadOnly) ? QString::fromUtf8(datei.readAll()) : QString();
 }
 
-QString seitenOrdner() {
-    return QStringLiteral(TARNOLO_HILFE_SEITEN);
+// The pages of a language: "de" or "en".
+QString seitenOrdner(const QString& sprache) {
+    return sprache == QLatin1String("en") ? QStringLiteral(TARNOLO_HILFE_EN_SEITEN)
+                                          : QStringLiteral(TARNOLO_HILFE_SEITEN);
 }
+
+const QStringList kSprachen{QStringLiteral("de"), QStringLiteral("en")};
 
 QString beispielOrdner() {
     return QStringLiteral(TARNOLO_HILFE_BEISPIELE);
@@ -45,12 +51,23 @@ QStringList zeilen(const QString& text) {
     return liste;
 }
 
-// Every example block of every page: id -> page.
-QMap<QString, QString> beispielBloecke() {
+// The figures of a line of text, in their order.
+QStringList zahlen(const QString& zeile) {
+    static const QRegularExpression zahl(QStringLiteral("\\d+"));
+    QStringList liste;
+    for (const QRegularExpressionMatch& treffer : zahl.globalMatch(zeile)) {
+        liste << treffer.captured();
+    }
+    return liste;
+}
+
+// Every example block of every page of a language: id -> page.
+QMap<QString, QString> beispielBloecke(const QString& sprache) {
     static const QRegularExpression block(QStringLiteral("<div class=\"beispiel\" id=\"([^\"]+)\">"));
     QMap<QString, QString> bloecke;
-    for (const QString& seite : QDir(seitenOrdner()).entryList({QStringLiteral("*.html")}, QDir::Files)) {
-        const QString text = lesen(QDir(seitenOrdner()).filePath(seite));
+    const QDir ordner(seitenOrdner(sprache));
+    for (const QString& seite : ordner.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+        const QString text = lesen(ordner.filePath(seite));
         for (const QRegularExpressionMatch& treffer : block.globalMatch(text)) {
             bloecke.insert(treffer.captured(1), seite);
         }
@@ -64,8 +81,16 @@ class TestHilfeBeispiele : public QObject {
     Q_OBJECT
 
 private slots:
+    void jedesBeispielHatEineStellung_data() {
+        QTest::addColumn<QString>("sprache");
+        for (const QString& sprache : kSprachen) {
+            QTest::newRow(qPrintable(sprache)) << sprache;
+        }
+    }
+
     void jedesBeispielHatEineStellung() {
-        const QMap<QString, QString> bloecke = beispielBloecke();
+        QFETCH(QString, sprache);
+        const QMap<QString, QString> bloecke = beispielBloecke(sprache);
         QVERIFY(bloecke.size() >= 10);
         QStringList stellungen;
         for (const QString& datei : QDir(beispielOrdner()).entryList({QStringLiteral("*.txt")}, QDir::Files)) {
@@ -80,18 +105,23 @@ private slots:
     }
 
     void seiteRechnetWieDasProgramm_data() {
+        QTest::addColumn<QString>("sprache");
         QTest::addColumn<QString>("stellung");
-        for (const QString& datei : QDir(beispielOrdner()).entryList({QStringLiteral("*.txt")}, QDir::Files)) {
-            QTest::newRow(qPrintable(datei)) << QDir(beispielOrdner()).filePath(datei);
+        for (const QString& sprache : kSprachen) {
+            for (const QString& datei : QDir(beispielOrdner()).entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+                QTest::newRow(qPrintable(sprache + QLatin1Char(' ') + datei))
+                    << sprache << QDir(beispielOrdner()).filePath(datei);
+            }
         }
     }
 
     void seiteRechnetWieDasProgramm() {
+        QFETCH(QString, sprache);
         QFETCH(QString, stellung);
         const QString id = QFileInfo(stellung).completeBaseName();
         const QString kopf = lesen(stellung).section(QLatin1Char('\n'), 0, 0);
         QVERIFY2(kopf.startsWith(QStringLiteral("# seite: ")), qPrintable(kopf));
-        const QString seite = lesen(QDir(seitenOrdner()).filePath(kopf.mid(9).trimmed()));
+        const QString seite = lesen(QDir(seitenOrdner(sprache)).filePath(kopf.mid(9).trimmed()));
         QVERIFY(!seite.isEmpty());
 
         // The block of this example on its page: its result text and its points.
@@ -115,7 +145,19 @@ private slots:
         const QString programmText = antwort.section(QLatin1Char(' '), 1).replace(QStringLiteral("\\n"), "\n");
 
         QCOMPARE(zahl.captured(1), programmPunkte);
-        QCOMPARE(zeilen(entschluesseln(text.captured(1))), zeilen(programmText));
+        const QStringList seitenZeilen = zeilen(entschluesseln(text.captured(1)));
+        const QStringList programmZeilen = zeilen(programmText);
+        if (sprache == QLatin1String("de")) {
+            QCOMPARE(seitenZeilen, programmZeilen);
+            return;
+        }
+        // The program scores in German here; the English text says the same
+        // line by line, with the same figures.
+        QCOMPARE(seitenZeilen.size(), programmZeilen.size());
+        for (qsizetype i = 0; i < programmZeilen.size(); ++i) {
+            QCOMPARE(seitenZeilen[i].isEmpty(), programmZeilen[i].isEmpty());
+            QCOMPARE(zahlen(seitenZeilen[i]), zahlen(programmZeilen[i]));
+        }
     }
 };
 

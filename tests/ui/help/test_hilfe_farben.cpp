@@ -17,6 +17,9 @@
 #include <QTextTable>
 #include <QtTest>
 
+#include <map>
+#include <memory>
+
 using namespace tarnolo;
 
 namespace {
@@ -89,70 +92,86 @@ private slots:
         QVERIFY(cache_.isValid());
         qputenv("XDG_CACHE_HOME", QFile::encodeName(cache_.path()));
         QApplication::setStyle(QStringLiteral("Fusion"));
-        HilfeSammlung sammlung({QFileInfo(QStringLiteral(TARNOLO_HILFE_QHC)).absolutePath()}, cache_.path());
-        auto kern = sammlung.oeffnen();
-        QVERIFY2(kern != nullptr, qPrintable(sammlung.fehler()));
-        fenster_ = std::make_unique<HilfeFenster>(std::move(kern));
-        fenster_->resize(900, 700);
-        fenster_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster_.get()));
+        // A window on the help of each language; both take the same style sheets.
+        for (const Sprache sprache : {Sprache::Deutsch, Sprache::Englisch}) {
+            HilfeSammlung sammlung({QFileInfo(QStringLiteral(TARNOLO_HILFE_QHC)).absolutePath()}, cache_.path(),
+                                   sprache);
+            auto kern = sammlung.oeffnen();
+            QVERIFY2(kern != nullptr, qPrintable(sammlung.fehler()));
+            auto fenster = std::make_unique<HilfeFenster>(std::move(kern));
+            fenster->resize(900, 700);
+            fenster->show();
+            QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+            fenster_[QString::fromLatin1(SprachKuerzel(sprache))] = std::move(fenster);
+        }
     }
 
     void cleanupTestCase() {
-        fenster_.reset();
+        fenster_.clear();
         QApplication::setPalette(hellePalette());
     }
 
     void jedeSeiteLesbar_data() {
+        QTest::addColumn<QString>("sprache");
         QTest::addColumn<QString>("datei");
         QTest::addColumn<bool>("dunkel");
-        const QStringList seiten = QDir(QStringLiteral(TARNOLO_HILFE_SEITEN)).entryList({QStringLiteral("*.html")});
-        QVERIFY(seiten.size() >= 5);
-        for (const QString& datei : seiten) {
-            for (const bool dunkel : {false, true}) {
-                QTest::newRow(qPrintable(datei + (dunkel ? QStringLiteral(" dunkel") : QStringLiteral(" hell"))))
-                    << datei << dunkel;
+        for (const auto& [sprache, ordner] :
+             {std::pair{QStringLiteral("de"), QStringLiteral(TARNOLO_HILFE_SEITEN)},
+              std::pair{QStringLiteral("en"), QStringLiteral(TARNOLO_HILFE_EN_SEITEN)}}) {
+            const QStringList seiten = QDir(ordner).entryList({QStringLiteral("*.html")});
+            QVERIFY(seiten.size() >= 5);
+            for (const QString& datei : seiten) {
+                for (const bool dunkel : {false, true}) {
+                    QTest::newRow(qPrintable(sprache + QLatin1Char(' ') + datei +
+                                             (dunkel ? QStringLiteral(" dunkel") : QStringLiteral(" hell"))))
+                        << sprache << datei << dunkel;
+                }
             }
         }
     }
 
     void jedeSeiteLesbar() {
+        QFETCH(QString, sprache);
         QFETCH(QString, datei);
         QFETCH(bool, dunkel);
+        HilfeFenster* fenster = fenster_.at(sprache).get();
         QApplication::setPalette(dunkel ? testhilfe::dunklePalette() : hellePalette());
         // The widgets take a new palette of the application from the event loop.
         QCoreApplication::processEvents();
-        QCOMPARE(fenster_->browser()->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
-        fenster_->SeiteZeigen(datei);
-        QTRY_COMPARE(fenster_->browser()->source().fileName(), datei);
-        QVERIFY(!fenster_->browser()->document()->isEmpty());
-        const QStringList schwach = schwacheTexte(*fenster_->browser());
+        QCOMPARE(fenster->browser()->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+        fenster->SeiteZeigen(datei);
+        QTRY_COMPARE(fenster->browser()->source().fileName(), datei);
+        QVERIFY(!fenster->browser()->document()->isEmpty());
+        const QStringList schwach = schwacheTexte(*fenster->browser());
         QVERIFY2(schwach.isEmpty(), qPrintable(schwach.join(QStringLiteral("; "))));
         if (dunkel) {
-            testhilfe::bildschirmfoto(fenster_.get(), QStringLiteral("hilfe_dunkel_") + QFileInfo(datei).baseName());
+            const QString vorsilbe = sprache == QLatin1String("de") ? QString() : sprache + QLatin1Char('_');
+            testhilfe::bildschirmfoto(fenster,
+                                      QStringLiteral("hilfe_dunkel_") + vorsilbe + QFileInfo(datei).baseName());
         }
     }
 
     // The page that is open when the desktop changes its palette takes the
     // new colours at once, and keeps its place.
     void offeneSeiteFolgtDemWechsel() {
+        HilfeFenster* fenster = fenster_.at(QStringLiteral("de")).get();
         QApplication::setPalette(hellePalette());
         QCoreApplication::processEvents();
-        fenster_->SeiteZeigen(QStringLiteral("abrechnung_skat.html"));
-        QTRY_COMPARE(fenster_->browser()->source().fileName(), QStringLiteral("abrechnung_skat.html"));
-        QVERIFY(schwacheTexte(*fenster_->browser()).isEmpty());
+        fenster->SeiteZeigen(QStringLiteral("abrechnung_skat.html"));
+        QTRY_COMPARE(fenster->browser()->source().fileName(), QStringLiteral("abrechnung_skat.html"));
+        QVERIFY(schwacheTexte(*fenster->browser()).isEmpty());
         for (const bool dunkel : {true, false, true}) {
             QApplication::setPalette(dunkel ? testhilfe::dunklePalette() : hellePalette());
             QCoreApplication::processEvents();
-            const QStringList schwach = schwacheTexte(*fenster_->browser());
+            const QStringList schwach = schwacheTexte(*fenster->browser());
             QVERIFY2(schwach.isEmpty(), qPrintable(schwach.join(QStringLiteral("; "))));
-            QCOMPARE(fenster_->browser()->source().fileName(), QStringLiteral("abrechnung_skat.html"));
+            QCOMPARE(fenster->browser()->source().fileName(), QStringLiteral("abrechnung_skat.html"));
         }
     }
 
 private:
     QTemporaryDir cache_;
-    std::unique_ptr<HilfeFenster> fenster_;
+    std::map<QString, std::unique_ptr<HilfeFenster>> fenster_; ///< language -> a window on its help
 };
 
 QTEST_MAIN(TestHilfeFarben)

@@ -1,12 +1,13 @@
 // The help window as the player meets it: each help entry of the menu (and
 // F1) opens the one help window on its page, next to the game and without
-// blocking it; links, back and forward, the contents and the keyword index
-// lead to their pages; a help that is missing or damaged gives a German
-// message naming the file, and no window.
+// blocking it, in the language the program speaks; links, back and forward,
+// the contents and the keyword index lead to their pages; a help that is
+// missing or damaged gives a message naming the file, and no window.
 
 #include "fixtures/dialog_hilfen.h"
 #include "fixtures/zugang_hilfen.h"
 #include "flow/kopflos.h"
+#include "options/sprache.h"
 #include "ui/help/hilfe.h"
 #include "ui/help/hilfebrowser.h"
 #include "ui/help/hilfefenster.h"
@@ -15,18 +16,24 @@
 #include "ui/table/hfo.h"
 
 #include <QAction>
+#include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QToolBar>
+#include <QTranslator>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace tarnolo;
 
@@ -64,6 +71,11 @@ bool verweisKlicken(HilfeBrowser* browser, const QString& text) {
 // A folder holding the given files, copied from the built help or filled
 // with bytes that are no help at all.
 struct HilfeOrdner {
+    /// The collection and the documentation of a language.
+    void installieren(Sprache sprache) {
+        kopieren(HilfeSammlung::ausgabe(sprache).sammlung);
+        kopieren(HilfeSammlung::ausgabe(sprache).dokumentation);
+    }
     void kopieren(const QString& name) {
         QFile::copy(QFileInfo(QStringLiteral(TARNOLO_HILFE_QHC)).dir().filePath(name), ordner.filePath(name));
     }
@@ -76,12 +88,27 @@ struct HilfeOrdner {
     QTemporaryDir cache;
 };
 
+// A translator that marks every text with the context it was looked up in,
+// so a test sees that a shown text went through the catalogue, and under
+// which context the catalogue must hold it.
+class KontextUebersetzer : public QTranslator {
+public:
+    QString translate(const char* kontext, const char* text, const char* /*unterscheidung*/,
+                      int /*anzahl*/) const override {
+        return QStringLiteral("[%1] %2").arg(QLatin1String(kontext), QString::fromUtf8(text));
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 class TestHilfeFenster : public QObject {
     Q_OBJECT
 
 private slots:
+    // The tests that speak English set it themselves.
+    void cleanup() { SpracheInGebrauchSetzen(Sprache::Deutsch); }
+
     // The game keeps its copy of the help and the search index in the
     // user's cache folder; each run takes a folder of its own, so that a run
     // of another build at the same time cannot replace the copy under it.
@@ -303,22 +330,142 @@ private slots:
         QVERIFY(testhilfe::bildschirmfoto(hilfe, QStringLiteral("hilfe_abrechnung_skat")));
     }
 
+    // The help opened is the one of the language the program speaks: its
+    // pages, its contents, and the page each command asks for.
+    void hilfeSprichtDieSpracheDesProgramms_data() {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("startseite"); // the first entry of the contents
+        QTest::newRow("de Inhalt") << "de"
+                                   << "Inhalt"
+                                   << "index.html"
+                                   << "Willkommen bei Tarnolo"
+                                   << "Willkommen bei Tarnolo";
+        QTest::newRow("de Hilfe benutzen") << "de"
+                                           << "HilfeBenutzen"
+                                           << "hilfe_benutzen.html"
+                                           << "Hilfe benutzen"
+                                           << "Willkommen bei Tarnolo";
+        QTest::newRow("en Inhalt") << "en"
+                                   << "Inhalt"
+                                   << "index.html"
+                                   << "Welcome to Tarnolo"
+                                   << "Welcome to Tarnolo";
+        QTest::newRow("en Suchen") << "en"
+                                   << "Suchen"
+                                   << "index.html"
+                                   << "Welcome to Tarnolo"
+                                   << "Welcome to Tarnolo";
+        QTest::newRow("en Hilfe benutzen") << "en"
+                                           << "HilfeBenutzen"
+                                           << "hilfe_benutzen.html"
+                                           << "Using help"
+                                           << "Welcome to Tarnolo";
+    }
+
+    void hilfeSprichtDieSpracheDesProgramms() {
+        QFETCH(QString, sprache);
+        QFETCH(QString, befehl);
+        QFETCH(QString, datei);
+        QFETCH(QString, titel);
+        QFETCH(QString, startseite);
+        const Sprache gewaehlt = sprache == QLatin1String("en") ? Sprache::Englisch : Sprache::Deutsch;
+        SpracheInGebrauchSetzen(gewaehlt);
+        HilfeOrdner ort;
+        ort.installieren(Sprache::Deutsch);
+        ort.installieren(Sprache::Englisch);
+        QWidget haupt;
+        Hilfe hilfe(haupt, HilfeSammlung({ort.ordner.path()}, ort.cache.path()));
+        const QMap<QString, void (Hilfe::*)()> befehle{
+            {QStringLiteral("Inhalt"), &Hilfe::Inhalt},
+            {QStringLiteral("Suchen"), &Hilfe::Suchen},
+            {QStringLiteral("HilfeBenutzen"), &Hilfe::HilfeBenutzen},
+        };
+        (hilfe.*befehle.value(befehl))();
+        HilfeFenster* fenster = hilfe.fenster();
+        QVERIFY(fenster != nullptr);
+        QCOMPARE(seite(fenster), datei);
+        QCOMPARE(fenster->browser()->source().host(), HilfeSammlung::ausgabe(gewaehlt).namensraum);
+        QCOMPARE(fenster->browser()->documentTitle(), titel);
+        QTRY_COMPARE(fenster->hilfe().contentModel()->rowCount(), 1);
+        if (gewaehlt == Sprache::Englisch && befehl == QLatin1String("HilfeBenutzen")) {
+            QVERIFY(testhilfe::bildschirmfoto(fenster, QStringLiteral("hilfe_englisch")));
+        }
+
+        QCOMPARE(fenster->hilfe().contentModel()->contentItemAt(fenster->hilfe().contentModel()->index(0, 0))->title(),
+                 startseite);
+        // The home button leads to the start page of the same language.
+        const QList<QAction*> leiste = fenster->findChild<QToolBar*>()->actions();
+        const auto start = std::ranges::find_if(
+            leiste, [](const QAction* a) { return a->shortcut() == QKeySequence(Qt::ALT | Qt::Key_Home); });
+        QVERIFY(start != leiste.end());
+        fenster->SeiteZeigen(QStringLiteral("tastatur.html"));
+        (*start)->trigger();
+        QTRY_COMPARE(seite(fenster), HilfeFenster::kStartseite);
+        QCOMPARE(fenster->browser()->source().host(), HilfeSammlung::ausgabe(gewaehlt).namensraum);
+    }
+
+    // The help window's own texts and messages are looked up in the
+    // catalogue under the contexts its translations are kept for.
+    void eigeneTexteWerdenUebersetzt() {
+        KontextUebersetzer uebersetzer;
+        QCoreApplication::installTranslator(&uebersetzer);
+        const auto entfernen = qScopeGuard([&uebersetzer] { QCoreApplication::removeTranslator(&uebersetzer); });
+        SpracheInGebrauchSetzen(Sprache::Englisch);
+        HilfeOrdner ort;
+        HilfeSammlung fehlt({ort.ordner.path()}, ort.cache.path());
+        QVERIFY(fehlt.oeffnen() == nullptr);
+        QVERIFY2(fehlt.fehler().startsWith(QStringLiteral("[HilfeSammlung] Die Hilfe ist nicht installiert.")),
+                 qPrintable(fehlt.fehler()));
+        QVERIFY(fehlt.fehler().contains(QStringLiteral("tarnolo_en.qhc")));
+
+        ort.installieren(Sprache::Englisch);
+        HilfeSammlung sammlung({ort.ordner.path()}, ort.cache.path());
+        HilfeKern kern = sammlung.oeffnen();
+        QVERIFY2(kern != nullptr, qPrintable(sammlung.fehler()));
+        HilfeFenster fenster(std::move(kern));
+        QCOMPARE(fenster.windowTitle(), QStringLiteral("[HilfeFenster] Karmin Tarnolo - Hilfe"));
+        QCOMPARE(fenster.reiter()->tabText(0), QStringLiteral("[HilfeFenster] &Inhalt"));
+        QCOMPARE(fenster.zurueck()->text(), QStringLiteral("[HilfeFenster] &Zurück"));
+        fenster.suche()->eingabe()->clear();
+        fenster.suche()->suchen();
+        QVERIFY2(fenster.suche()->hinweis()->text().startsWith(QStringLiteral("[HilfeSuche] Gib ein")),
+                 qPrintable(fenster.suche()->hinweis()->text()));
+    }
+
     void fehlendeOderKaputteHilfeMeldetSich_data() {
+        QTest::addColumn<QString>("sprache");
         QTest::addColumn<QStringList>("echt");
         QTest::addColumn<QStringList>("kaputt");
         QTest::addColumn<QString>("genannt");
-        QTest::newRow("nichts installiert") << QStringList{} << QStringList{} << "„tarnolo.qhc“ fehlt";
-        QTest::newRow("Dokumentation fehlt") << QStringList{"tarnolo.qhc"} << QStringList{} << "„tarnolo.qch“ fehlt";
-        QTest::newRow("Sammlung kaputt") << QStringList{"tarnolo.qch"} << QStringList{"tarnolo.qhc"}
+        QTest::newRow("nichts installiert") << "de" << QStringList{} << QStringList{} << "„tarnolo.qhc“ fehlt";
+        QTest::newRow("Dokumentation fehlt")
+            << "de" << QStringList{"tarnolo.qhc"} << QStringList{} << "„tarnolo.qch“ fehlt";
+        QTest::newRow("Sammlung kaputt") << "de" << QStringList{"tarnolo.qch"} << QStringList{"tarnolo.qhc"}
                                          << "tarnolo.qhc“ ist beschädigt";
         QTest::newRow("Dokumentation kaputt")
-            << QStringList{"tarnolo.qhc"} << QStringList{"tarnolo.qch"} << "tarnolo.qch“ ist beschädigt";
+            << "de" << QStringList{"tarnolo.qhc"} << QStringList{"tarnolo.qch"} << "tarnolo.qch“ ist beschädigt";
+        // The German help does not stand in for the English one.
+        QTest::newRow("nur deutsch installiert")
+            << "en" << QStringList{"tarnolo.qhc", "tarnolo.qch"} << QStringList{} << "„tarnolo_en.qhc“ fehlt";
+        QTest::newRow("englische Dokumentation fehlt")
+            << "en" << QStringList{"tarnolo_en.qhc", "tarnolo.qch"} << QStringList{} << "„tarnolo_en.qch“ fehlt";
+        QTest::newRow("englische Dokumentation kaputt")
+            << "en" << QStringList{"tarnolo_en.qhc"} << QStringList{"tarnolo_en.qch"}
+            << "tarnolo_en.qch“ ist beschädigt";
     }
 
     void fehlendeOderKaputteHilfeMeldetSich() {
+        QFETCH(QString, sprache);
         QFETCH(QStringList, echt);
         QFETCH(QStringList, kaputt);
         QFETCH(QString, genannt);
+        const Sprache gewaehlt = sprache == QLatin1String("en") ? Sprache::Englisch : Sprache::Deutsch;
+        SpracheInGebrauchSetzen(gewaehlt);
+        const QString sammlung = HilfeSammlung::ausgabe(gewaehlt).sammlung;
+        const bool ohneSammlung = !echt.contains(sammlung) && !kaputt.contains(sammlung);
         HilfeOrdner ort;
         for (const QString& name : echt) {
             ort.kopieren(name);
@@ -337,16 +484,15 @@ private slots:
         hilfe.Inhalt();
         QVERIFY2(text.contains(genannt), qPrintable(text));
         QVERIFY(text.startsWith(QStringLiteral("Die Hilfe")));
-        if (echt.isEmpty() && kaputt.isEmpty()) {
+        if (ohneSammlung) {
             QVERIFY(text.contains(QDir::toNativeSeparators(ort.ordner.path())));
         }
         QVERIFY(hilfe.fenster() == nullptr);
         QCOMPARE(hilfeFensterZahl(), 0);
 
         // Once the help is installed, the same command opens it.
-        if (echt.isEmpty() && kaputt.isEmpty()) {
-            ort.kopieren(QStringLiteral("tarnolo.qhc"));
-            ort.kopieren(QStringLiteral("tarnolo.qch"));
+        if (ohneSammlung) {
+            ort.installieren(gewaehlt);
             hilfe.Suchen();
             QVERIFY(hilfe.fenster() != nullptr);
             QCOMPARE(hilfe.fenster()->reiter()->currentIndex(), 2);
