@@ -22,8 +22,10 @@ std::string stand(const Spielstand& st) {
 /// so that a deal can be asked for again with "Spiel Nr. ...". A table set
 /// up without a deal (a position) has no number to name.
 std::string BlattnummerZeile(std::uint32_t blatt) {
-    return blatt == 0 ? std::string()
-                      : NL2 + Einsetzen(Uebersetzen("Spielende", "Spiel Nr. %1"), {std::to_string(blatt)});
+    if (blatt == 0) {
+        return {};
+    }
+    return std::string(NL2) + Einsetzen(Uebersetzen("Spielende", "Spiel Nr. %1"), {std::to_string(blatt)});
 }
 
 } // namespace
@@ -180,7 +182,8 @@ void Spiel::SpielErgebnisZeigen() {
         st.ErgebnisText += std::string(NL) + Uebersetzen("Meldung", texte::WiederholungZaehltNicht) + NL +
                            Einsetzen(Uebersetzen("Spielende", "Zwischenstand: %1"), {stand(st)});
     } else {
-        st.ErgebnisText += NL + Einsetzen(Uebersetzen("Spielende", "Neuer Zwischenstand: %1"), {stand(st)});
+        st.ErgebnisText += NL;
+        st.ErgebnisText += Einsetzen(Uebersetzen("Spielende", "Neuer Zwischenstand: %1"), {stand(st)});
     }
     ErgebnisFenster f;
     f.titel = TitelText;

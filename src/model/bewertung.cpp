@@ -129,9 +129,10 @@ int NachSkatregeln(Spielstand& st, const Wertung& wertung) {
                                : Uebersetzen("Bewertung", "%1 hat verloren!"),
                       {wertung.computerName});
     }
-    t += NL + Einsetzen(mit ? Uebersetzen("Bewertung", "%1 mit %2, Spiel %3")
-                            : Uebersetzen("Bewertung", "%1 ohne %2, Spiel %3"),
-                        {TrumpfName(wertung.kartensatz, st.Trumpf), ZahlWortWaehlen(c, mit), MultiplikatorWort(c + 1)});
+    t += NL;
+    t += Einsetzen(mit ? Uebersetzen("Bewertung", "%1 mit %2, Spiel %3")
+                       : Uebersetzen("Bewertung", "%1 ohne %2, Spiel %3"),
+                   {TrumpfName(wertung.kartensatz, st.Trumpf), ZahlWortWaehlen(c, mit), MultiplikatorWort(c + 1)});
     if (stufe >= 2) {
         t += Einsetzen(Uebersetzen("Bewertung", ", Schneider %1"), {MultiplikatorWort(c + 2)});
     }
