@@ -2,12 +2,12 @@
 
 #include "computer/vorausspiel.h"
 #include "flow/vorlesen.h"
+#include "model/uebersetzen.h"
 #include "model/woerter.h"
 #include "model/zufall.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace tarnolo {
 
@@ -71,13 +71,9 @@ std::vector<Aufgabe> aufgabenSammeln(const Spielprotokoll& p) {
     return aufgaben;
 }
 
-/// A number of points with one decimal and a decimal comma: "0,4".
+/// A number of points with one decimal, as the language writes it: "0,4".
 std::string punkteText(double punkte) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", std::round(punkte * 10.0) / 10.0);
-    std::string s = text;
-    std::replace(s.begin(), s.end(), '.', ',');
-    return s;
+    return Zehntel(std::round(punkte * 10.0) / 10.0);
 }
 
 } // namespace
@@ -126,20 +122,25 @@ std::string VerlustText(const Entscheidung& e, int kartensatz, const SlotTabelle
     if (!e.trumpfwahl) {
         besser = KartenName(karten[e.beste], kartensatz);
     } else if (e.beste == kGrand) {
-        besser = "Grand";
+        besser = Uebersetzen("Karten", "Grand");
     } else {
-        besser = TrumpfName(kartensatz, e.beste) + " als Trumpf";
+        besser = Einsetzen(Uebersetzen("Analyse", "%1 als Trumpf"), {TrumpfName(kartensatz, e.beste)});
     }
-    return besser + " hätte im Mittel " + punkteText(e.verlust) + " Punkte mehr gebracht.";
+    return Einsetzen(Uebersetzen("Analyse", "%1 hätte im Mittel %2 Punkte mehr gebracht."),
+                     {besser, punkteText(e.verlust)});
 }
 
 std::string AnalyseZusammenfassung(const SpielAnalyse& analyse) {
     if (analyse.teure == 0) {
-        return "Keine teure Entscheidung gefunden.";
+        return Uebersetzen("Analyse", "Keine teure Entscheidung gefunden.");
     }
-    const std::string anzahl =
-        analyse.teure == 1 ? "Eine teure Entscheidung" : std::to_string(analyse.teure) + " teure Entscheidungen";
-    return anzahl + ", zusammen im Mittel etwa " + punkteText(analyse.verlustSumme) + " Punkte.";
+    const std::string summe = punkteText(analyse.verlustSumme);
+    if (analyse.teure == 1) {
+        return Einsetzen(Uebersetzen("Analyse", "Eine teure Entscheidung, zusammen im Mittel etwa %1 Punkte."),
+                         {summe});
+    }
+    return Einsetzen(Uebersetzen("Analyse", "%1 teure Entscheidungen, zusammen im Mittel etwa %2 Punkte."),
+                     {std::to_string(analyse.teure), summe});
 }
 
 } // namespace tarnolo

@@ -1,5 +1,6 @@
 #include "flow/fortsetzung.h"
 
+#include "model/uebersetzen.h"
 #include "options/optionen.h"
 
 namespace tarnolo {
@@ -7,8 +8,8 @@ namespace tarnolo {
 namespace {
 
 Fortsetzung fortsetzungMit(int spielNr, int punkte1, int punkte2) {
-    return {true, "Fortsetzen: " + std::to_string(spielNr) + ". Spiel, " + std::to_string(punkte1) + ":" +
-                      std::to_string(punkte2)};
+    return {true, Einsetzen(Uebersetzen("Spiel", "Fortsetzen: %1. Spiel, %2:%3"),
+                            {std::to_string(spielNr), std::to_string(punkte1), std::to_string(punkte2)})};
 }
 
 } // namespace
@@ -24,7 +25,7 @@ Fortsetzung WasFortsetzen(const SpeicherPort& speicher, int optPunkte,
     // name.
     const GespeichertePartie partie = FortzusetzendePartie(speicher, optPunkte);
     if (partie.spielNr <= 0) {
-        return {false, "Keine Partie zum Fortsetzen gespeichert"};
+        return {false, Uebersetzen("Spiel", "Keine Partie zum Fortsetzen gespeichert")};
     }
     return fortsetzungMit(partie.spielNr + 1, partie.punkte1, partie.punkte2);
 }

@@ -4,12 +4,13 @@
 
 #include "flow/spiel.h"
 #include "flow/vorlesen.h"
+#include "model/uebersetzen.h"
 
 namespace tarnolo {
 
 LetzterStichFenster LetzterStichAnzeige(const Spielstand& st, const std::string& computerName, int kartensatz) {
     LetzterStichFenster f;
-    f.titel = "Tarnolo " + std::to_string(st.StichZahl) + ". Stich";
+    f.titel = Einsetzen(Uebersetzen("Spiel", "Tarnolo %1. Stich"), {std::to_string(st.StichZahl)});
     const int mensch = st.KartenWert[st.LetzterStich[1]];
     const int computer = st.KartenWert[st.LetzterStich[2]];
     const std::string& name = computerName;
@@ -20,7 +21,8 @@ LetzterStichFenster LetzterStichAnzeige(const Spielstand& st, const std::string&
     f.nameRechts = KarteVon(menschKamRaus ? kComputer : kMensch, name);
     f.karteLinks = KartenName(f.links.wert, kartensatz);
     f.karteRechts = KartenName(f.rechts.wert, kartensatz);
-    f.info = menschKamRaus ? "Du kamst raus." : name + " kam raus.";
+    f.info = menschKamRaus ? Uebersetzen("Spiel", "Du kamst raus.")
+                           : Einsetzen(Uebersetzen("Spiel", "%1 kam raus."), {name});
     f.info += std::string(NL) + StichGingAn(st.LetzterGewinner, name);
     return f;
 }
@@ -30,7 +32,8 @@ void Spiel::LetzterStichKlick() {
         if (opt.OptTon) {
             Piepsen();
         }
-        ports_.dialog.meldung(TitelText, "Es wurde noch kein kompletter Stich gespielt", MeldungsArt::Information);
+        ports_.dialog.meldung(TitelText, Uebersetzen("Spiel", "Es wurde noch kein kompletter Stich gespielt"),
+                              MeldungsArt::Information);
         wennBeendetAbbrechen();
         return;
     }

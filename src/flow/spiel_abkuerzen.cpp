@@ -1,18 +1,25 @@
 // Shortening a game: the human gives all remaining cards to the computer.
 
 #include "flow/spiel.h"
+#include "model/uebersetzen.h"
 
 namespace tarnolo {
 
 namespace {
 
-/// "aufgeben?" or "abkürzen?", with "jetzt schon " while the human could
-/// still reach the next stage of points above what he holds.
-std::string AbkuerzenFrageWort(const Spielstand& st) {
+/// The question: give the game up (up to 60 card points) or cut it short,
+/// "jetzt schon" while the human could still reach the next stage of points
+/// above what he holds.
+std::string AbkuerzenFrage(const Spielstand& st) {
     const int a = st.Augen[1];
-    const std::string wort = a <= 60 ? "aufgeben?" : "abkürzen?";
     const int schwelle = a == 0 ? 0 : a <= 30 ? 31 : a <= 60 ? 60 : a <= 89 ? 90 : 120;
-    return 120 - st.Augen[2] >= schwelle ? "jetzt schon " + wort : wort;
+    const bool schon = 120 - st.Augen[2] >= schwelle;
+    if (a <= 60) {
+        return schon ? Uebersetzen("Meldung", "Möchtest Du das laufende Spiel wirklich jetzt schon aufgeben?")
+                     : Uebersetzen("Meldung", "Möchtest Du das laufende Spiel wirklich aufgeben?");
+    }
+    return schon ? Uebersetzen("Meldung", "Möchtest Du das laufende Spiel wirklich jetzt schon abkürzen?")
+                 : Uebersetzen("Meldung", "Möchtest Du das laufende Spiel wirklich abkürzen?");
 }
 
 } // namespace
@@ -28,7 +35,7 @@ void Spiel::AbkuerzenKlick() {
     if (opt.OptTon) {
         Piepsen();
     }
-    const bool ja = ports_.dialog.frage(TitelText, "Möchtest Du das laufende Spiel wirklich " + AbkuerzenFrageWort(st));
+    const bool ja = ports_.dialog.frage(TitelText, AbkuerzenFrage(st));
     wennBeendetAbbrechen();
     if (!ja) {
         return;

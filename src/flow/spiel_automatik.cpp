@@ -2,6 +2,7 @@
 // off or the game ends.
 
 #include "flow/spiel.h"
+#include "model/uebersetzen.h"
 
 namespace tarnolo {
 
@@ -19,14 +20,14 @@ void Spiel::AutomatikKlick() {
         menueAktiv(Menue::m_neues_spiel, false);
         menueAktiv(Menue::m_aufgabe, false);
         SchenkenAktuallisieren();
-        menueText(Menue::m_allein_weiterspielen, "S&elbst weiterspielen");
+        menueText(Menue::m_allein_weiterspielen, Uebersetzen("Menue", "S&elbst weiterspielen"));
         AutomatikKnoepfeAktualisieren();
         if (st.SpielerAmZug == kMensch && st.KartenImStich < 2) {
             ablauf.WechselAnstehend = false;
             ComputerZug();
         }
     } else {
-        menueText(Menue::m_allein_weiterspielen, "&Automatisch weiterspielen ");
+        menueText(Menue::m_allein_weiterspielen, Uebersetzen("Menue", "&Automatisch weiterspielen "));
         AutomatikKnoepfeAktualisieren();
     }
     ZuruecknehmenAktualisieren();

@@ -1,6 +1,7 @@
 // Ending the program from the menu, the start screen or the match result.
 
 #include "flow/spiel.h"
+#include "model/uebersetzen.h"
 
 namespace tarnolo {
 
@@ -8,7 +9,7 @@ void Spiel::BeendenKlick() {
     // Nothing to lose before the first deal; in the match result window the
     // user has already said yes.
     if (st.PartieStatus != PartieZustand::Programmstart && !ablauf.BeendenBestaetigt) {
-        const bool ja = ports_.dialog.frage(TitelText, texte::BeendenFrage);
+        const bool ja = ports_.dialog.frage(TitelText, Uebersetzen("Meldung", texte::BeendenFrage));
         wennBeendetAbbrechen();
         if (!ja) {
             return;
@@ -20,7 +21,7 @@ void Spiel::BeendenKlick() {
 
 namespace texte {
 
-const char* const BeendenFrage = "Möchtest Du Tarnolo wirklich beenden?";
+const char* const BeendenFrage = TARNOLO_TEXT("Meldung", "Möchtest Du Tarnolo wirklich beenden?");
 const char* const GameOver = "Game\nover";
 
 } // namespace texte

@@ -2,6 +2,7 @@
 // window's share of it, saving on demand.
 
 #include "flow/spiel.h"
+#include "model/uebersetzen.h"
 #include "options/optionen.h"
 
 namespace tarnolo {
@@ -9,7 +10,7 @@ namespace tarnolo {
 void Spiel::EinstellungenLaden() {
     tarnolo::EinstellungenLaden(opt, ports_.speicher, ports_.klang.waveAusgabeVorhanden());
     ablauf.TonAus = false;
-    menueText(Menue::m_ton, "&Ton aus");
+    menueText(Menue::m_ton, Uebersetzen("Menue", "&Ton aus"));
     ports_.tisch.namenAnzeigen(opt.SpielerName[1], opt.SpielerName[2]);
 }
 

@@ -5,6 +5,7 @@
 #include "flow/spiel.h"
 #include "flow/zeiten.h"
 #include "model/bewertung.h"
+#include "model/uebersetzen.h"
 #include "model/woerter.h"
 #include "options/kopplungen.h"
 #include "options/optionen.h"
@@ -21,7 +22,10 @@ std::string stand(const Spielstand& st) {
 /// so that a deal can be asked for again with "Spiel Nr. ...". A table set
 /// up without a deal (a position) has no number to name.
 std::string BlattnummerZeile(std::uint32_t blatt) {
-    return blatt == 0 ? std::string() : std::string(NL2) + "Spiel Nr. " + std::to_string(blatt);
+    if (blatt == 0) {
+        return {};
+    }
+    return std::string(NL2) + Einsetzen(Uebersetzen("Spielende", "Spiel Nr. %1"), {std::to_string(blatt)});
 }
 
 } // namespace
@@ -60,7 +64,7 @@ void Spiel::SpielEnde() {
         SpielWerten(w, v, wertung);
     }
 
-    menueText(Menue::m_allein_weiterspielen, "&Automatisch weiterspielen ");
+    menueText(Menue::m_allein_weiterspielen, Uebersetzen("Menue", "&Automatisch weiterspielen "));
     menueAktiv(Menue::m_allein_weiterspielen, false);
     AutomatikKnoepfeAktualisieren();
     menueAktiv(Menue::m_neues_spiel, true);
@@ -169,15 +173,17 @@ void Spiel::PartieStandSpeichern(int punkte1, int punkte2, int spielNr) {
     // Once is enough: the game goes on in memory, and the same message after
     // every game would only be in the way.
     speicherfehlerGemeldet_ = true;
-    ports_.dialog.meldung(TitelText, texte::PartieNichtGespeichert, MeldungsArt::Warnung);
+    ports_.dialog.meldung(TitelText, Uebersetzen("Meldung", texte::PartieNichtGespeichert), MeldungsArt::Warnung);
     wennBeendetAbbrechen();
 }
 
 void Spiel::SpielErgebnisZeigen() {
     if (wiederholung_) {
-        st.ErgebnisText += std::string(NL) + texte::WiederholungZaehltNicht + NL + "Zwischenstand: " + stand(st);
+        st.ErgebnisText += std::string(NL) + Uebersetzen("Meldung", texte::WiederholungZaehltNicht) + NL +
+                           Einsetzen(Uebersetzen("Spielende", "Zwischenstand: %1"), {stand(st)});
     } else {
-        st.ErgebnisText += std::string(NL) + "Neuer Zwischenstand: " + stand(st);
+        st.ErgebnisText += NL;
+        st.ErgebnisText += Einsetzen(Uebersetzen("Spielende", "Neuer Zwischenstand: %1"), {stand(st)});
     }
     ErgebnisFenster f;
     f.titel = TitelText;
@@ -214,28 +220,30 @@ void Spiel::SpielErgebnisZeigen() {
 
 void Spiel::EndabrechnungZeigen() {
     EndabrechnungFenster f;
-    f.titel = TitelText + " - Partie beendet";
+    f.titel = Einsetzen(Uebersetzen("Spielende", "%1 - Partie beendet"), {TitelText});
     f.letzterStich = st.AbbruchStich != 0;
     st.AbbruchStich = 16;
 
     const std::string letztesSpiel = st.ErgebnisText;
     const bool toene = !ablauf.TonAus && opt.OptTon;
     if (st.Punkte[1] > st.Punkte[2]) {
-        st.ErgebnisText =
-            std::string("Gratulation!") + NL + "Diese Partie hast Du gewonnen!" + NL + "Endstand: " + stand(st);
+        st.ErgebnisText = Einsetzen(
+            Uebersetzen("Spielende", "Gratulation!\nDiese Partie hast Du gewonnen!\nEndstand: %1"), {stand(st)});
         f.bildTag = PartieAusgang::Gewonnen;
         if (toene) {
             StimmeAbspielen("Ding1", false);
         }
     } else if (st.Punkte[1] == st.Punkte[2]) {
-        st.ErgebnisText = "Diese Partie würde unentschieden enden!\nWie wär's mit einem Entscheidungsspiel?";
+        st.ErgebnisText = Uebersetzen(
+            "Spielende", "Diese Partie würde unentschieden enden!\nWie wär's mit einem Entscheidungsspiel?");
         f.bildTag = PartieAusgang::Unentschieden;
         f.entscheidungsspiel = true;
         if (!ablauf.TonAus) {
             Piepsen();
         }
     } else {
-        st.ErgebnisText = std::string("Diese Partie hast Du verloren!") + NL2 + "Endstand: " + stand(st);
+        st.ErgebnisText =
+            Einsetzen(Uebersetzen("Spielende", "Diese Partie hast Du verloren!\n\nEndstand: %1"), {stand(st)});
         f.bildTag = PartieAusgang::Verloren;
         if (toene) {
             StimmeAbspielen("Troet1", false);

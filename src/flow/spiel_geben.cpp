@@ -6,6 +6,7 @@
 #include "flow/zeiten.h"
 #include "layout/flug.h"
 #include "model/mischen.h"
+#include "model/uebersetzen.h"
 
 #include <array>
 
@@ -97,7 +98,7 @@ void Spiel::NeuesSpielGeben() {
     menueSichtbar(Menue::m_tip, true);
     TipKnopfAktuallisieren();
     ports_.tisch.cursor(Cursor::Normal);
-    menueText(Menue::m_allein_weiterspielen, "&Automatisch weiterspielen ");
+    menueText(Menue::m_allein_weiterspielen, Uebersetzen("Menue", "&Automatisch weiterspielen "));
     menueAktiv(Menue::m_allein_weiterspielen, true);
     AutomatikKnoepfeAktualisieren();
     TonKnopfAktuallisieren();
@@ -220,7 +221,7 @@ void Spiel::TischKartenFreigeben() {
 
 void Spiel::TitelAktualisieren() {
     if (st.SpielNr > 0) {
-        ports_.tisch.titel(TitelText + " [" + std::to_string(st.SpielNr) + ". Spiel]");
+        ports_.tisch.titel(Einsetzen(Uebersetzen("Spiel", "%1 [%2. Spiel]"), {TitelText, std::to_string(st.SpielNr)}));
     }
 }
 

@@ -3,37 +3,38 @@
 
 #include "flow/spiel.h"
 #include "flow/zeiten.h"
+#include "model/uebersetzen.h"
 
 namespace tarnolo {
 
 Spiel::Spiel(Spielstand& stand, Optionen& optionen, const Ports& ports, Zufall& zufall)
     : st(stand), opt(optionen), ports_(ports), zufall_(zufall), blattQuelle_(zufall.roh()),
       computer_(stand, optionen, zufall, *this) {
-    auto setze = [this](Menue m, bool aktiv, bool sichtbar, const char* text) {
+    auto setze = [this](Menue m, bool aktiv, bool sichtbar, const std::string& text) {
         menues_[static_cast<std::size_t>(m)] = {aktiv, sichtbar, text};
     };
-    setze(Menue::m_aufgabe, false, true, "Spiel &abkürzen");
-    setze(Menue::m_neues_spiel, true, true, "&Neue Partie beginnen");
-    setze(Menue::m_karten_zeigen, true, false, "&Karten zeigen");
-    setze(Menue::m_einstellungen, true, true, "&Optionen...");
-    setze(Menue::m_ton, true, true, "&Ton aus");
-    setze(Menue::m_tarnolo_beenden, true, true, "Tarnolo &beenden");
-    setze(Menue::m_letzter_stich, true, true, "&Letzter Stich");
-    setze(Menue::m_allein_weiterspielen, false, true, "&Automatisch weiterspielen ");
-    setze(Menue::m_tip, false, true, "&Karte vorschlagen lassen");
-    setze(Menue::m_spielverlauf, false, true, "Spielver&lauf...");
-    setze(Menue::m_zuruecknehmen, false, true, "&Zurücknehmen");
-    setze(Menue::m_wiederherstellen, false, true, "&Wiederherstellen");
-    setze(Menue::m_nochmal, false, true, "&Nochmal mit diesen Karten");
-    setze(Menue::m_spiel_nr, true, true, "Spiel &Nr. ...");
+    setze(Menue::m_aufgabe, false, true, Uebersetzen("Menue", "Spiel &abkürzen"));
+    setze(Menue::m_neues_spiel, true, true, Uebersetzen("Menue", "&Neue Partie beginnen"));
+    setze(Menue::m_karten_zeigen, true, false, Uebersetzen("Menue", "&Karten zeigen"));
+    setze(Menue::m_einstellungen, true, true, Uebersetzen("Menue", "&Optionen..."));
+    setze(Menue::m_ton, true, true, Uebersetzen("Menue", "&Ton aus"));
+    setze(Menue::m_tarnolo_beenden, true, true, Uebersetzen("Menue", "Tarnolo &beenden"));
+    setze(Menue::m_letzter_stich, true, true, Uebersetzen("Menue", "&Letzter Stich"));
+    setze(Menue::m_allein_weiterspielen, false, true, Uebersetzen("Menue", "&Automatisch weiterspielen "));
+    setze(Menue::m_tip, false, true, Uebersetzen("Menue", "&Karte vorschlagen lassen"));
+    setze(Menue::m_spielverlauf, false, true, Uebersetzen("Menue", "Spielver&lauf..."));
+    setze(Menue::m_zuruecknehmen, false, true, Uebersetzen("Menue", "&Zurücknehmen"));
+    setze(Menue::m_wiederherstellen, false, true, Uebersetzen("Menue", "&Wiederherstellen"));
+    setze(Menue::m_nochmal, false, true, Uebersetzen("Menue", "&Nochmal mit diesen Karten"));
+    setze(Menue::m_spiel_nr, true, true, Uebersetzen("Menue", "Spiel &Nr. ..."));
 
-    symbole_[SymbolTon] = {1, true, "Ton (eingeschaltet)"};
-    symbole_[SymbolOptionen] = {1, true, "Optionen"};
-    symbole_[SymbolStop].tooltip = "Alleinspiel abbrechen";
-    symbole_[SymbolAuto].tooltip = "Automatisch spielen";
-    symbole_[SymbolLetzterStich].tooltip = "Letzter Stich";
-    symbole_[SymbolTip].tooltip = "Kartenvorschlag";
-    symbole_[SymbolSchenken].tooltip = "Rest schenken";
+    symbole_[SymbolTon] = {1, true, Uebersetzen("Menue", "Ton (eingeschaltet)")};
+    symbole_[SymbolOptionen] = {1, true, Uebersetzen("Menue", "Optionen")};
+    symbole_[SymbolStop].tooltip = Uebersetzen("Menue", "Alleinspiel abbrechen");
+    symbole_[SymbolAuto].tooltip = Uebersetzen("Menue", "Automatisch spielen");
+    symbole_[SymbolLetzterStich].tooltip = Uebersetzen("Menue", "Letzter Stich");
+    symbole_[SymbolTip].tooltip = Uebersetzen("Menue", "Kartenvorschlag");
+    symbole_[SymbolSchenken].tooltip = Uebersetzen("Menue", "Rest schenken");
     // Every symbol looks as its command is from the start: a symbol that
     // looked available while its entry was not would take clicks that do
     // nothing.
@@ -96,8 +97,8 @@ void Spiel::LetzterStichKnopfAktualisieren() {
     symbolSetzen(SymbolLetzterStich, aktiv ? 1 : 0, aktiv);
 }
 
-// "Automatisch spielen" is offered while the entry is and automatic play is
-// off, "Alleinspiel abbrechen" while the entry is and automatic play runs;
+// Uebersetzen("Menue", "Automatisch spielen") is offered while the entry is and automatic play is
+// off, Uebersetzen("Menue", "Alleinspiel abbrechen") while the entry is and automatic play runs;
 // while the entry is disabled (a deal, a game's end) neither looks available.
 void Spiel::AutomatikKnoepfeAktualisieren() {
     const bool frei = menueEintrag(Menue::m_allein_weiterspielen).aktiv;
@@ -110,13 +111,14 @@ void Spiel::AutomatikKnoepfeAktualisieren() {
 void Spiel::TonKnopfAktuallisieren() {
     auto& eintrag = symbole_[SymbolTon];
     eintrag.bild = ablauf.TonAus ? 0 : 1;
-    eintrag.tooltip = ablauf.TonAus ? "Ton (ausgeschaltet)" : "Ton (eingeschaltet)";
+    eintrag.tooltip =
+        ablauf.TonAus ? Uebersetzen("Menue", "Ton (ausgeschaltet)") : Uebersetzen("Menue", "Ton (eingeschaltet)");
     ports_.tisch.symbol(SymbolTon, eintrag);
 }
 
 void Spiel::TonKlick() {
     ablauf.TonAus = !ablauf.TonAus;
-    menueText(Menue::m_ton, ablauf.TonAus ? "&Ton an" : "&Ton aus");
+    menueText(Menue::m_ton, ablauf.TonAus ? Uebersetzen("Menue", "&Ton an") : Uebersetzen("Menue", "&Ton aus"));
     TonKnopfAktuallisieren();
 }
 
@@ -166,77 +168,85 @@ void Spiel::wennBeendetAbbrechen() const {
 
 void Spiel::Programmfehler(int nummer) {
     Piepsen();
-    ports_.dialog.meldung("Programmfehler!", texte::Programmfehler1 + std::to_string(nummer) + texte::Programmfehler2,
+    ports_.dialog.meldung(Uebersetzen("Meldung", "Programmfehler!"),
+                          Uebersetzen("Meldung", texte::Programmfehler1) + std::to_string(nummer) +
+                              Uebersetzen("Meldung", texte::Programmfehler2),
                           MeldungsArt::Information);
     menueSichtbar(Menue::m_karten_zeigen, true);
 }
 
 namespace texte {
 
-const char* const Konsistenzfehler = "Fehler in Tarnolo\n\n"
-                                     "In Tarnolo ist eine Fehlbedienung aufgetreten!\n"
-                                     "Sie können\n"
-                                     "das Spiel fortsetzen.\n"
-                                     "\n"
-                                     "Wir (die Autoren) bitten Sie jedoch, uns über diesen Fehler\n"
-                                     "sofort zu verständigen. Je eher wir von diesen Fehler erfahren,\n"
-                                     "desto schneller können wir ihn beseitigen.\n"
-                                     "Fügen Sie Ihrer Nachricht bitte ein Bildschirmfoto der momentanen\n"
-                                     "Spielsituation bei.\n"
-                                     "Bitte klicken Sie anschließend auf den nunmehr im Menü >Spiel<\n"
-                                     "neu hinzugekommenen Menüpunkt >Alle Karten...<.   Es erscheint\n"
-                                     "dann eine Box, die Ihnen alle derzeit noch im Spiel befindlichen Karten\n"
-                                     "zeigen wird. Bitte schießen Sie auch hiervon ein Bildschirmfoto.\n"
-                                     "Nach Beseitigung des Fehlers werden wir Ihnen ein kostenloses Update\n"
-                                     "zukommen lassen.\n"
-                                     "Für Ihre Mühe bedanken wir uns!";
+const char* const Konsistenzfehler =
+    TARNOLO_TEXT("Meldung", "Fehler in Tarnolo\n\n"
+                            "In Tarnolo ist eine Fehlbedienung aufgetreten!\n"
+                            "Sie können\n"
+                            "das Spiel fortsetzen.\n"
+                            "\n"
+                            "Wir (die Autoren) bitten Sie jedoch, uns über diesen Fehler\n"
+                            "sofort zu verständigen. Je eher wir von diesen Fehler erfahren,\n"
+                            "desto schneller können wir ihn beseitigen.\n"
+                            "Fügen Sie Ihrer Nachricht bitte ein Bildschirmfoto der momentanen\n"
+                            "Spielsituation bei.\n"
+                            "Bitte klicken Sie anschließend auf den nunmehr im Menü >Spiel<\n"
+                            "neu hinzugekommenen Menüpunkt >Alle Karten...<.   Es erscheint\n"
+                            "dann eine Box, die Ihnen alle derzeit noch im Spiel befindlichen Karten\n"
+                            "zeigen wird. Bitte schießen Sie auch hiervon ein Bildschirmfoto.\n"
+                            "Nach Beseitigung des Fehlers werden wir Ihnen ein kostenloses Update\n"
+                            "zukommen lassen.\n"
+                            "Für Ihre Mühe bedanken wir uns!");
 
-const char* const PartieNichtGespeichert = "Die Partie konnte nicht gespeichert werden.\n"
-                                           "Du kannst weiterspielen, doch nach einem Neustart\n"
-                                           "lässt sie sich nicht fortsetzen.";
+const char* const PartieNichtGespeichert = TARNOLO_TEXT("Meldung", "Die Partie konnte nicht gespeichert werden.\n"
+                                                                   "Du kannst weiterspielen, doch nach einem Neustart\n"
+                                                                   "lässt sie sich nicht fortsetzen.");
 
-const char* const SpielNichtGesichert = "Das laufende Spiel konnte nicht gesichert werden.\n"
-                                        "Du kannst weiterspielen, doch wenn Tarnolo jetzt endet,\n"
-                                        "beginnt dieses Spiel beim nächsten Mal neu.";
+const char* const SpielNichtGesichert =
+    TARNOLO_TEXT("Meldung", "Das laufende Spiel konnte nicht gesichert werden.\n"
+                            "Du kannst weiterspielen, doch wenn Tarnolo jetzt endet,\n"
+                            "beginnt dieses Spiel beim nächsten Mal neu.");
 
-const char* const SpielNichtFortsetzbar = "Das unterbrochene Spiel lässt sich nicht fortsetzen:\n";
+const char* const SpielNichtFortsetzbar =
+    TARNOLO_TEXT("Meldung", "Das unterbrochene Spiel lässt sich nicht fortsetzen:\n");
 
 static_assert(kHoechsteBlattnummer == 999'999'999, "the texts below name the highest deal number");
 
-const char* const BlattnummerFrage = "Welches Spiel möchtest Du spielen?\n"
-                                     "Gib seine Nummer ein (1 bis 999999999):";
+const char* const BlattnummerFrage = TARNOLO_TEXT("Meldung", "Welches Spiel möchtest Du spielen?\n"
+                                                             "Gib seine Nummer ein (1 bis 999999999):");
 
-const char* const KeineBlattnummer = "Das ist keine Spielnummer.\n"
-                                     "Bitte gib eine ganze Zahl von 1 bis 999999999 ein.";
+const char* const KeineBlattnummer = TARNOLO_TEXT("Meldung", "Das ist keine Spielnummer.\n"
+                                                             "Bitte gib eine ganze Zahl von 1 bis 999999999 ein.");
 
-const char* const WiederholungZaehltNicht = "Dieses Spiel war eine Wiederholung:\n"
-                                            "Es zählt weder für die Partie noch für die Statistik.";
+const char* const WiederholungZaehltNicht =
+    TARNOLO_TEXT("Meldung", "Dieses Spiel war eine Wiederholung:\n"
+                            "Es zählt weder für die Partie noch für die Statistik.");
 
-const char* const StatistikNichtGespeichert = "Die Statistik konnte nicht gespeichert werden.\n"
-                                              "Du kannst weiterspielen, doch die Spiele dieser Sitzung\n"
-                                              "fehlen nach einem Neustart in der Statistik.";
+const char* const StatistikNichtGespeichert =
+    TARNOLO_TEXT("Meldung", "Die Statistik konnte nicht gespeichert werden.\n"
+                            "Du kannst weiterspielen, doch die Spiele dieser Sitzung\n"
+                            "fehlen nach einem Neustart in der Statistik.");
 
-const char* const StatistikBeschaedigt = "Die gespeicherte Statistik ist beschädigt.\n"
-                                         "Die Zählung beginnt von vorn; die beschädigte Datei\n"
-                                         "wurde daneben aufbewahrt.\n";
+const char* const StatistikBeschaedigt = TARNOLO_TEXT("Meldung", "Die gespeicherte Statistik ist beschädigt.\n"
+                                                                 "Die Zählung beginnt von vorn; die beschädigte Datei\n"
+                                                                 "wurde daneben aufbewahrt.\n");
 
-const char* const Programmfehler1 = "In Tarnolo ist ein Fehler (Nr. ";
+const char* const Programmfehler1 = TARNOLO_TEXT("Meldung", "In Tarnolo ist ein Fehler (Nr. ");
 
-const char* const Programmfehler2 = ") aufgetreten!\n"
-                                    "Ich werde diesen Fehler nun selbstständig beheben und Sie\n"
-                                    "werden das Spiel fortsetzen können.\n\n"
-                                    "Wir (die Autoren) bitten Sie jedoch, uns über diesen Fehler\n"
-                                    "sofort zu verständigen. Je eher wir von diesen Fehler erfahren,\n"
-                                    "desto schneller können wir ihn beseitigen.\n"
-                                    "Fügen Sie Ihrer Nachricht bitte ein Bildschirmfoto der momentanen\n"
-                                    "Spielsituation bei.\n"
-                                    "Bitte klicken Sie anschließend auf den nunmehr im Menü >Spiel<\n"
-                                    "neu hinzugekommenen Menüpunkt >Alle Karten...<.   Es erscheint\n"
-                                    "dann eine Box, die Ihnen alle derzeit noch im Spiel befindlichen Karten\n"
-                                    "zeigen wird. Bitte schießen Sie auch hiervon ein Bildschirmfoto.\n"
-                                    "Nach Beseitigung des Fehlers werden wir Ihnen ein kostenloses Update\n"
-                                    "zukommen lassen.\n"
-                                    "Für Ihre Mühe bedanken wir uns!";
+const char* const Programmfehler2 =
+    TARNOLO_TEXT("Meldung", ") aufgetreten!\n"
+                            "Ich werde diesen Fehler nun selbstständig beheben und Sie\n"
+                            "werden das Spiel fortsetzen können.\n\n"
+                            "Wir (die Autoren) bitten Sie jedoch, uns über diesen Fehler\n"
+                            "sofort zu verständigen. Je eher wir von diesen Fehler erfahren,\n"
+                            "desto schneller können wir ihn beseitigen.\n"
+                            "Fügen Sie Ihrer Nachricht bitte ein Bildschirmfoto der momentanen\n"
+                            "Spielsituation bei.\n"
+                            "Bitte klicken Sie anschließend auf den nunmehr im Menü >Spiel<\n"
+                            "neu hinzugekommenen Menüpunkt >Alle Karten...<.   Es erscheint\n"
+                            "dann eine Box, die Ihnen alle derzeit noch im Spiel befindlichen Karten\n"
+                            "zeigen wird. Bitte schießen Sie auch hiervon ein Bildschirmfoto.\n"
+                            "Nach Beseitigung des Fehlers werden wir Ihnen ein kostenloses Update\n"
+                            "zukommen lassen.\n"
+                            "Für Ihre Mühe bedanken wir uns!");
 
 } // namespace texte
 

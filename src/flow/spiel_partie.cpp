@@ -3,6 +3,7 @@
 
 #include "flow/spiel.h"
 #include "model/bewertung.h"
+#include "model/uebersetzen.h"
 #include "options/optionen.h"
 
 namespace tarnolo {
@@ -19,7 +20,8 @@ void Spiel::NeuePartieKlick() {
     const bool etwasGeschehen =
         st.Augen[1] > 0 || st.Augen[2] > 0 || st.StichZahl > 0 || st.Punkte[1] > 0 || st.Punkte[2] > 0;
     if (etwasGeschehen && st.Punkte[1] < opt.OptPunkte && st.Punkte[2] < opt.OptPunkte) {
-        const bool ja = ports_.dialog.frage(TitelText, "Möchtest Du die laufende Partie abbrechen?");
+        const bool ja =
+            ports_.dialog.frage(TitelText, Uebersetzen("Meldung", "Möchtest Du die laufende Partie abbrechen?"));
         wennBeendetAbbrechen();
         if (!ja) {
             ablauf.NeuesSpielLaeuft = false;
@@ -84,7 +86,9 @@ void Spiel::information_anzeigen() {
 void Spiel::PunkteAnzeigen() {
     for (int p = 1; p <= 2; ++p) {
         const int punkte = st.Punkte[p];
-        ports_.tisch.punkteAnzeigen(p, punkte <= 99 ? std::to_string(punkte) + " Pkt." : std::to_string(punkte));
+        ports_.tisch.punkteAnzeigen(p, punkte <= 99
+                                           ? Einsetzen(Uebersetzen("Spiel", "%1 Pkt."), {std::to_string(punkte)})
+                                           : std::to_string(punkte));
     }
 }
 

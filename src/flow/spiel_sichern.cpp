@@ -4,6 +4,7 @@
 // its moves before the player takes over.
 
 #include "flow/spiel.h"
+#include "model/uebersetzen.h"
 #include "model/woerter.h"
 
 #include <array>
@@ -70,7 +71,7 @@ void Spiel::ProtokollAblegen() {
     // Once per run: the game goes on, and the same message after every card
     // would only be in the way.
     ablagefehlerGemeldet_ = true;
-    ports_.dialog.meldung(TitelText, texte::SpielNichtGesichert, MeldungsArt::Warnung);
+    ports_.dialog.meldung(TitelText, Uebersetzen("Meldung", texte::SpielNichtGesichert), MeldungsArt::Warnung);
     wennBeendetAbbrechen();
 }
 
@@ -101,7 +102,8 @@ bool Spiel::LaufendesSpielFortsetzen() {
         p = ProtokollLesen(*text);
     } catch (const ProtokollFehler& fehler) {
         ablage_->beiseitelegen();
-        ports_.dialog.meldung(TitelText, texte::SpielNichtFortsetzbar + std::string(fehler.what()),
+        ports_.dialog.meldung(TitelText,
+                              Uebersetzen("Meldung", texte::SpielNichtFortsetzbar) + std::string(fehler.what()),
                               MeldungsArt::Warnung);
         wennBeendetAbbrechen();
         return false;

@@ -2,6 +2,7 @@
 
 #include "flow/spiel.h"
 #include "model/bewertung.h"
+#include "model/uebersetzen.h"
 #include "model/woerter.h"
 
 namespace tarnolo {
@@ -18,7 +19,8 @@ void Spiel::statistikSetzen(StatistikPort* ablage) {
     } catch (const StatistikFehler& fehler) {
         // Counting starts afresh; the damaged file is kept for a report.
         ablage->beiseitelegen();
-        ports_.dialog.meldung(TitelText, texte::StatistikBeschaedigt + std::string(fehler.what()),
+        ports_.dialog.meldung(TitelText,
+                              Uebersetzen("Meldung", texte::StatistikBeschaedigt) + std::string(fehler.what()),
                               MeldungsArt::Warnung);
         wennBeendetAbbrechen();
     }
@@ -75,7 +77,7 @@ void Spiel::StatistikAblegen() {
     }
     // Once per run: the counting goes on in memory.
     statistikfehlerGemeldet_ = true;
-    ports_.dialog.meldung(TitelText, texte::StatistikNichtGespeichert, MeldungsArt::Warnung);
+    ports_.dialog.meldung(TitelText, Uebersetzen("Meldung", texte::StatistikNichtGespeichert), MeldungsArt::Warnung);
     wennBeendetAbbrechen();
 }
 

@@ -7,6 +7,7 @@
 #include "layout/anordnung.h"
 #include "layout/flug.h"
 #include "model/regeln.h"
+#include "model/uebersetzen.h"
 
 namespace tarnolo {
 
@@ -38,7 +39,10 @@ bool Spiel::MussBedienen(int slot) const {
 
 namespace {
 
-const char* const kBedienSaetze[3] = {"Du musst*bedienen", "Du musst jetzt*bedienen", "Du musst*zugeben"};
+/// What the human must play, %1 the suit led (or trump).
+const char* const kBedienSaetze[3] = {TARNOLO_TEXT("Spiel", "Du musst %1 bedienen"),
+                                      TARNOLO_TEXT("Spiel", "Du musst jetzt %1 bedienen"),
+                                      TARNOLO_TEXT("Spiel", "Du musst %1 zugeben")};
 
 } // namespace
 
@@ -49,12 +53,12 @@ void Spiel::MenschSpieltKarte(int slot) {
         }
         return;
     }
-    std::string satz = kBedienSaetze[zufall_.zahl(3) - 1];
-    const std::string farbe =
-        st.AngespielteFarbe == st.Trumpf ? std::string("Trumpf") : FarbName(st.AngespielteFarbe, opt.OptKartensatz);
-    satz.replace(satz.find('*'), 1, " " + farbe + " ");
+    const std::string farbe = st.AngespielteFarbe == st.Trumpf ? Uebersetzen("Spiel", "Trumpf")
+                                                               : FarbName(st.AngespielteFarbe, opt.OptKartensatz);
+    std::string satz = Einsetzen(Uebersetzen("Spiel", kBedienSaetze[zufall_.zahl(3) - 1]), {farbe});
     if (st.AngespielteFarbe == st.Trumpf && st.Trumpf != kGrand) {
-        satz += std::string("!") + NL + "Auch " + BubenName(opt.OptKartensatz) + " sind Trumpf";
+        satz += std::string("!") + NL +
+                Einsetzen(Uebersetzen("Spiel", "Auch %1 sind Trumpf"), {BubenName(opt.OptKartensatz)});
     }
     const int trumpf = st.Trumpf;
     st.Trumpf = st.AngespielteFarbe;
@@ -159,7 +163,7 @@ int Spiel::StichGewinner() {
         for (int s = 1; s <= kKarten; ++s) {
             if (st.KartenBesitzer[s] == folger && st.KartenStatus[s] == kOffen && st.KartenFarbe[s] == st.Trumpf) {
                 Piepsen();
-                ports_.dialog.meldung(TitelText, texte::Konsistenzfehler, MeldungsArt::Fehler);
+                ports_.dialog.meldung(TitelText, Uebersetzen("Meldung", texte::Konsistenzfehler), MeldungsArt::Fehler);
                 menueSichtbar(Menue::m_karten_zeigen, true);
                 break;
             }
@@ -201,7 +205,8 @@ void Spiel::AugenZaehlen(int w) {
 
 void Spiel::AugenAnzeigen() {
     for (int p = 1; p <= 2; ++p) {
-        ports_.tisch.augenAnzeigen(p, std::to_string(st.Augen[p]) + " Augen", opt.OptAugen);
+        ports_.tisch.augenAnzeigen(p, Einsetzen(Uebersetzen("Spiel", "%1 Augen"), {std::to_string(st.Augen[p])}),
+                                   opt.OptAugen);
     }
 }
 

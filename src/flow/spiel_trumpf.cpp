@@ -3,6 +3,7 @@
 
 #include "flow/spiel.h"
 #include "flow/zeiten.h"
+#include "model/uebersetzen.h"
 
 namespace tarnolo {
 
@@ -41,9 +42,9 @@ void Spiel::TrumpfAnsage() {
 
 void Spiel::TrumpfBoxZeigen() {
     const std::string& name = opt.SpielerName[st.Vorhand];
-    const std::string text = st.Trumpf == kGrand
-                                 ? name + " spielt Grand!"
-                                 : name + " bestimmt " + TrumpfName(opt.OptKartensatz, st.Trumpf) + " zum Trumpf!";
+    const std::string text = st.Trumpf == kGrand ? Einsetzen(Uebersetzen("Spiel", "%1 spielt Grand!"), {name})
+                                                 : Einsetzen(Uebersetzen("Spiel", "%1 bestimmt %2 zum Trumpf!"),
+                                                             {name, TrumpfName(opt.OptKartensatz, st.Trumpf)});
     TrumpfBoxZeigen(text);
 }
 
@@ -52,7 +53,7 @@ void Spiel::TrumpfBoxZeigen(const std::string& text) {
     box.titel = TitelText;
     box.text = text;
     box.bildIndex = opt.OptKartensatz == 2 ? st.Trumpf + 5 : st.Trumpf;
-    box.bildName = TrumpfNamen[box.bildIndex];
+    box.bildName = TrumpfName(opt.OptKartensatz, st.Trumpf);
     box.schliesstSelbst = !opt.OptOK;
     if (!ablauf.TonAus) {
         if (ablauf.TrumpfBoxHinweis && opt.OptTon) {

@@ -5,6 +5,7 @@
 
 #include "flow/spiel.h"
 #include "model/mischen.h"
+#include "model/uebersetzen.h"
 
 #include <algorithm>
 
@@ -28,7 +29,8 @@ void Spiel::SpielNummerKlick() {
     }
     std::string text;
     for (;;) {
-        const auto antwort = ports_.dialog.blattnummerFragen(TitelText, texte::BlattnummerFrage, text);
+        const auto antwort =
+            ports_.dialog.blattnummerFragen(TitelText, Uebersetzen("Meldung", texte::BlattnummerFrage), text);
         wennBeendetAbbrechen();
         if (!antwort) {
             return;
@@ -39,7 +41,7 @@ void Spiel::SpielNummerKlick() {
         }
         // The question comes back with the text, so a slip is mended in place.
         text = *antwort;
-        ports_.dialog.meldung(TitelText, texte::KeineBlattnummer, MeldungsArt::Warnung);
+        ports_.dialog.meldung(TitelText, Uebersetzen("Meldung", texte::KeineBlattnummer), MeldungsArt::Warnung);
         wennBeendetAbbrechen();
     }
 }

@@ -3,6 +3,7 @@
 #include "flow/spielliste.h"
 
 #include "model/karten.h"
+#include "model/uebersetzen.h"
 #include "model/woerter.h"
 
 #include <algorithm>
@@ -13,17 +14,17 @@ namespace {
 
 std::string ergebnis(const SpiellistenZeile& z) {
     if (z.gewinner == 0) {
-        return "remis";
+        return Uebersetzen("Spielliste", "remis");
     }
-    return z.gewinner == kMensch ? "gewonnen" : "verloren";
+    return z.gewinner == kMensch ? Uebersetzen("Spielliste", "gewonnen") : Uebersetzen("Spielliste", "verloren");
 }
 
 std::string stufe(const SpiellistenZeile& z) {
     switch (z.stufe) {
     case 2:
-        return "Schneider";
+        return Uebersetzen("Spielliste", "Schneider");
     case 3:
-        return "Schwarz";
+        return Uebersetzen("Spielliste", "Schwarz");
     default:
         return "";
     }
@@ -32,9 +33,9 @@ std::string stufe(const SpiellistenZeile& z) {
 std::string bemerkung(Zaehlart art) {
     switch (art) {
     case Zaehlart::MitZuruecknahme:
-        return "mit Zurücknahme";
+        return Uebersetzen("Spielliste", "mit Zurücknahme");
     case Zaehlart::Wiederholung:
-        return "Wiederholung, nicht gezählt";
+        return Uebersetzen("Spielliste", "Wiederholung, nicht gezählt");
     case Zaehlart::Normal:
         break;
     }
@@ -71,9 +72,22 @@ std::string csvZeile(const std::vector<std::string>& felder) {
 std::vector<std::string> SpiellistenKoepfe(const ListenNamen& namen) {
     const std::string& m = namen.mensch;
     const std::string& c = namen.computer;
-    return {"Spiel",      "Blatt Nr.",  "Vorhand",           "Trumpf",      "Augen " + m,
-            "Augen " + c, "Ergebnis",   "Schneider/Schwarz", "Punkte " + m, "Punkte " + c,
-            "Stand " + m, "Stand " + c, "Bemerkung"};
+    const std::string augen = Uebersetzen("Spielliste", "Augen %1");
+    const std::string punkte = Uebersetzen("Spielliste", "Punkte %1");
+    const std::string stand = Uebersetzen("Spielliste", "Stand %1");
+    return {Uebersetzen("Spielliste", "Spiel"),
+            Uebersetzen("Spielliste", "Blatt Nr."),
+            Uebersetzen("Spielliste", "Vorhand"),
+            Uebersetzen("Spielliste", "Trumpf"),
+            Einsetzen(augen, {m}),
+            Einsetzen(augen, {c}),
+            Uebersetzen("Spielliste", "Ergebnis"),
+            Uebersetzen("Spielliste", "Schneider/Schwarz"),
+            Einsetzen(punkte, {m}),
+            Einsetzen(punkte, {c}),
+            Einsetzen(stand, {m}),
+            Einsetzen(stand, {c}),
+            Uebersetzen("Spielliste", "Bemerkung")};
 }
 
 std::vector<std::string> SpiellistenZellen(const SpiellistenZeile& z, const ListenNamen& namen) {

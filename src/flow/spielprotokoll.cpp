@@ -3,6 +3,7 @@
 #include "flow/stellung.h"
 #include "model/mischen.h"
 #include "model/regeln.h"
+#include "model/uebersetzen.h"
 #include "model/zufall.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ std::optional<std::string> entmaskieren(std::string_view text) {
 
 /// A word of the record in quotes for a message, control characters as %XX.
 std::string zitat(std::string_view wort) {
-    return "\u201e" + maskieren(std::string(wort.substr(0, 40))) + "\u201c";
+    return Einsetzen(Uebersetzen("Protokoll", "„%1“"), {maskieren(std::string(wort.substr(0, 40)))});
 }
 
 /// The table at the start of play: the deal, lower cards covered, upper open.
@@ -90,22 +91,23 @@ Spielstand anfangsTisch(const Spielprotokoll& p) {
 /// Why the card in `slot` may not be played now; empty when it may.
 std::string zugFehler(const Spielstand& st, const ProtokollZug& zug) {
     if (st.StichZahl >= 16) {
-        return "das Spiel ist schon zu Ende";
+        return Uebersetzen("Protokoll", "das Spiel ist schon zu Ende");
     }
     if (zug.slot < 1 || zug.slot > kKarten) {
-        return "kein Platz: " + std::to_string(zug.slot);
+        return Einsetzen(Uebersetzen("Protokoll", "kein Platz: %1"), {std::to_string(zug.slot)});
     }
     if (st.KartenStatus[zug.slot] != kOffen) {
-        return "auf Platz " + std::to_string(zug.slot) + " liegt keine offene Karte";
+        return Einsetzen(Uebersetzen("Protokoll", "auf Platz %1 liegt keine offene Karte"), {std::to_string(zug.slot)});
     }
     if (st.KartenBesitzer[zug.slot] != st.SpielerAmZug) {
-        return "Platz " + std::to_string(zug.slot) + " gehört nicht dem Spieler am Zug";
+        return Einsetzen(Uebersetzen("Protokoll", "Platz %1 gehört nicht dem Spieler am Zug"),
+                         {std::to_string(zug.slot)});
     }
     if ((zug.herkunft == Herkunft::Computer) != (st.SpielerAmZug == kComputer)) {
-        return "wer die Karte wählte, passt nicht zum Spieler am Zug";
+        return Uebersetzen("Protokoll", "wer die Karte wählte, passt nicht zum Spieler am Zug");
     }
     if (MussBedienenMit(st, zug.slot)) {
-        return "die Karte auf Platz " + std::to_string(zug.slot) + " bedient nicht";
+        return Einsetzen(Uebersetzen("Protokoll", "die Karte auf Platz %1 bedient nicht"), {std::to_string(zug.slot)});
     }
     return {};
 }
@@ -125,11 +127,11 @@ public:
             zeileLesen(zeile);
         }
         if (!kopfGelesen_) {
-            fehler("der Text ist kein Spielprotokoll");
+            fehler(Uebersetzen("Protokoll", "der Text ist kein Spielprotokoll"));
         }
         for (const char* pflicht : {"blatt", "spiel", "punkte", "vorhand", "karten"}) {
             if (gesehen_.count(pflicht) == 0) {
-                fehler(std::string("die Zeile \u201e") + pflicht + "\u201c fehlt");
+                fehler(Einsetzen(Uebersetzen("Protokoll", "die Zeile %1 fehlt"), {zitat(pflicht)}));
             }
         }
         return p_;
@@ -142,7 +144,8 @@ private:
         long wert = 0;
         const auto [ende, fc] = std::from_chars(wort.data(), wort.data() + wort.size(), wert);
         if (fc != std::errc() || ende != wort.data() + wort.size() || wert < von || wert > bis) {
-            fehler("keine Zahl von " + std::to_string(von) + " bis " + std::to_string(bis) + ": " + zitat(wort));
+            fehler(Einsetzen(Uebersetzen("Protokoll", "keine Zahl von %1 bis %2: %3"),
+                             {std::to_string(von), std::to_string(bis), zitat(wort)}));
         }
         return wert;
     }
@@ -164,7 +167,8 @@ private:
 
     void anzahl(const std::vector<std::string_view>& w, std::size_t n) const {
         if (w.size() != n) {
-            fehler("die Zeile " + zitat(w[0]) + " nimmt " + std::to_string(n - 1) + " Angaben");
+            fehler(Einsetzen(Uebersetzen("Protokoll", "die Zeile %1 nimmt %2 Angaben"),
+                             {zitat(w[0]), std::to_string(n - 1)}));
         }
     }
 
@@ -182,10 +186,10 @@ private:
         }
         const std::string wort(w[0]);
         if (p_.abgekuerzt) {
-            fehler("nach \u201eabgekuerzt\u201c folgt nichts mehr");
+            fehler(Einsetzen(Uebersetzen("Protokoll", "nach %1 folgt nichts mehr"), {zitat("abgekuerzt")}));
         }
         if (wort != "option" && wort != "zug" && !gesehen_.insert(wort).second) {
-            fehler("die Zeile " + zitat(wort) + " steht zweimal da");
+            fehler(Einsetzen(Uebersetzen("Protokoll", "die Zeile %1 steht zweimal da"), {zitat(wort)}));
         }
         if (wort == "blatt") {
             anzahl(w, 2);
@@ -218,17 +222,18 @@ private:
             anzahl(w, 1);
             abkuerzenLesen();
         } else {
-            fehler("unbekannte Zeile " + zitat(wort));
+            fehler(Einsetzen(Uebersetzen("Protokoll", "unbekannte Zeile %1"), {zitat(wort)}));
         }
     }
 
     void kopfLesen(const std::string& zeile) {
         if (zeile.rfind(kKopf, 0) != 0) {
-            fehler("der Text ist kein Spielprotokoll");
+            fehler(Uebersetzen("Protokoll", "der Text ist kein Spielprotokoll"));
         }
         const std::string_view version = std::string_view(zeile).substr(kKopf.size());
         if (version != std::to_string(kProtokollVersion)) {
-            fehler("ein Spielprotokoll einer anderen Version (" + zitat(version) + ")");
+            fehler(
+                Einsetzen(Uebersetzen("Protokoll", "ein Spielprotokoll einer anderen Version (%1)"), {zitat(version)}));
         }
         kopfGelesen_ = true;
     }
@@ -236,14 +241,14 @@ private:
     void optionLesen(const std::string& zeile) {
         const auto w = woerter(zeile);
         if (w.size() < 2) {
-            fehler("die Zeile \u201eoption\u201c nennt keine Option");
+            fehler(Einsetzen(Uebersetzen("Protokoll", "die Zeile %1 nennt keine Option"), {zitat("option")}));
         }
         const Option* option = OptionZuSchluessel(w[1]);
         if (option == nullptr) {
-            fehler("unbekannte Option " + zitat(w[1]));
+            fehler(Einsetzen(Uebersetzen("Protokoll", "unbekannte Option %1"), {zitat(w[1])}));
         }
         if (!optionen_.insert(std::string(w[1])).second) {
-            fehler("die Option " + zitat(w[1]) + " steht zweimal da");
+            fehler(Einsetzen(Uebersetzen("Protokoll", "die Option %1 steht zweimal da"), {zitat(w[1])}));
         }
         // The value is the rest of the line after one blank: a name may hold blanks.
         const std::size_t nachSchluessel = static_cast<std::size_t>(w[1].data() - zeile.data()) + w[1].size();
@@ -251,20 +256,20 @@ private:
             nachSchluessel < zeile.size() ? std::string_view(zeile).substr(nachSchluessel + 1) : std::string_view();
         const auto wert = entmaskieren(rest);
         if (!wert || !OptionLesen(p_.optionen, *option, *wert)) {
-            fehler("kein Wert der Option " + zitat(w[1]) + ": " + zitat(rest));
+            fehler(Einsetzen(Uebersetzen("Protokoll", "kein Wert der Option %1: %2"), {zitat(w[1]), zitat(rest)}));
         }
     }
 
     void kartenLesen(const std::vector<std::string_view>& w) {
         anzahl(w, kKarten + 1);
         if (gesehen_.count("blatt") == 0) {
-            fehler("die Karten stehen vor der Blattnummer");
+            fehler(Uebersetzen("Protokoll", "die Karten stehen vor der Blattnummer"));
         }
         for (int slot = 1; slot <= kKarten; ++slot) {
             const std::string kuerzel(w[static_cast<std::size_t>(slot)]);
             const int wert = KartenWertAusKuerzel(kuerzel);
             if (wert == 0) {
-                fehler("unbekannte Karte " + zitat(kuerzel));
+                fehler(Einsetzen(Uebersetzen("Protokoll", "unbekannte Karte %1"), {zitat(kuerzel)}));
             }
             p_.karten[slot] = wert;
         }
@@ -273,8 +278,8 @@ private:
         const SlotTabelle gegeben = GemischteKarten(p_.blattnummer);
         for (int slot = 1; slot <= kKarten; ++slot) {
             if (p_.karten[slot] != gegeben[slot]) {
-                fehler("die Karten sind nicht das Blatt Nr. " + std::to_string(p_.blattnummer) + " (Platz " +
-                       std::to_string(slot) + ")");
+                fehler(Einsetzen(Uebersetzen("Protokoll", "die Karten sind nicht das Blatt Nr. %1 (Platz %2)"),
+                                 {std::to_string(p_.blattnummer), std::to_string(slot)}));
             }
         }
     }
@@ -282,11 +287,11 @@ private:
     void trumpfLesen(const std::vector<std::string_view>& w) {
         anzahl(w, 2);
         if (gesehen_.count("karten") == 0 || gesehen_.count("vorhand") == 0) {
-            fehler("der Trumpf steht vor den Karten oder der Vorhand");
+            fehler(Uebersetzen("Protokoll", "der Trumpf steht vor den Karten oder der Vorhand"));
         }
         const auto it = std::find(kTrumpfWoerter.begin() + 1, kTrumpfWoerter.end(), w[1]);
         if (it == kTrumpfWoerter.end()) {
-            fehler("unbekannter Trumpf " + zitat(w[1]));
+            fehler(Einsetzen(Uebersetzen("Protokoll", "unbekannter Trumpf %1"), {zitat(w[1])}));
         }
         p_.trumpf = static_cast<int>(it - kTrumpfWoerter.begin());
         tisch_ = anfangsTisch(p_);
@@ -295,16 +300,16 @@ private:
     void zugLesen(const std::vector<std::string_view>& w) {
         anzahl(w, 3);
         if (p_.trumpf == 0) {
-            fehler("ein Zug vor dem Trumpf");
+            fehler(Uebersetzen("Protokoll", "ein Zug vor dem Trumpf"));
         }
         const auto it = std::find(kHerkunftWoerter.begin(), kHerkunftWoerter.end(), w[2]);
         if (it == kHerkunftWoerter.end()) {
-            fehler("unbekannte Herkunft " + zitat(w[2]));
+            fehler(Einsetzen(Uebersetzen("Protokoll", "unbekannte Herkunft %1"), {zitat(w[2])}));
         }
         const ProtokollZug zug{static_cast<int>(zahl(w[1], 1, kKarten)),
                                static_cast<Herkunft>(it - kHerkunftWoerter.begin())};
         if (const std::string warum = zugFehler(tisch_, zug); !warum.empty()) {
-            fehler("regelwidriger Zug: " + warum);
+            fehler(Einsetzen(Uebersetzen("Protokoll", "regelwidriger Zug: %1"), {warum}));
         }
         ZugAusfuehren(tisch_, zug.slot);
         p_.zuege.push_back(zug);
@@ -312,7 +317,7 @@ private:
 
     void abkuerzenLesen() {
         if (p_.trumpf == 0 || tisch_.StichZahl >= 16 || tisch_.SpielerAmZug != kMensch || tisch_.KartenImStich != 0) {
-            fehler("abgekürzt werden kann nur, wenn der Mensch einen Stich beginnt");
+            fehler(Uebersetzen("Protokoll", "abgekürzt werden kann nur, wenn der Mensch einen Stich beginnt"));
         }
         p_.abgekuerzt = true;
     }

@@ -28,6 +28,7 @@
 // with a ProtokollFehler naming the line, and never replays half a record.
 
 #include "model/spielstand.h"
+#include "model/uebersetzen.h"
 #include "options/optionen.h"
 
 #include <cstdint>
@@ -68,7 +69,8 @@ inline constexpr int kProtokollVersion = 1;
 class ProtokollFehler : public std::runtime_error {
 public:
     ProtokollFehler(int zeile, const std::string& was)
-        : std::runtime_error("Zeile " + std::to_string(zeile) + ": " + was), zeile_(zeile) {}
+        : std::runtime_error(Einsetzen(Uebersetzen("Protokoll", "Zeile %1: %2"), {std::to_string(zeile), was})),
+          zeile_(zeile) {}
     int zeile() const { return zeile_; }
 
 private:

@@ -9,6 +9,7 @@
 //   verlauf Tarnolo-Spiel%201%0A...  the record of the row above, as one word
 
 #include "flow/statistik.h"
+#include "model/uebersetzen.h"
 
 #include <charconv>
 #include <optional>
@@ -78,7 +79,7 @@ Zaehlart artLesen(const std::string& name) {
             return art;
         }
     }
-    throw StatistikFehler("unbekannte Art: " + name);
+    throw StatistikFehler(Einsetzen(Uebersetzen("Statistikdatei", "unbekannte Art: %1"), {name}));
 }
 
 /// The record as one word: the characters that would end a word or a line,
@@ -125,7 +126,7 @@ public:
     std::string wort() {
         std::string w;
         if (!(woerter_ >> w)) {
-            fehler("zu kurz");
+            fehler(Uebersetzen("Statistikdatei", "zu kurz"));
         }
         return w;
     }
@@ -134,19 +135,19 @@ public:
         const std::string w = wort();
         const auto [ende, ec] = std::from_chars(w.data(), w.data() + w.size(), zahl);
         if (ec != std::errc{} || ende != w.data() + w.size()) {
-            fehler("keine Zahl: " + w);
+            fehler(Einsetzen(Uebersetzen("Statistikdatei", "keine Zahl: %1"), {w}));
         }
     }
 
     void ende() {
         std::string rest;
         if (woerter_ >> rest) {
-            fehler("zu lang");
+            fehler(Uebersetzen("Statistikdatei", "zu lang"));
         }
     }
 
     [[noreturn]] void fehler(const std::string& was) const {
-        throw StatistikFehler("Zeile " + std::to_string(zeile_) + ": " + was);
+        throw StatistikFehler(Einsetzen(Uebersetzen("Statistikdatei", "Zeile %1: %2"), {std::to_string(zeile_), was}));
     }
 
 private:
@@ -173,7 +174,7 @@ void zeileLesen(Statistik& s, const std::string& art, Zeilenleser& leser) {
         leser(fach.staerke);
         leser(fach.wertung);
         if (s.faecher.contains(fach)) {
-            leser.fehler("doppelte Gruppe");
+            leser.fehler(Uebersetzen("Statistikdatei", "doppelte Gruppe"));
         }
         jedeZahl(s.faecher[fach], leser);
     } else if (art == "augen") {
@@ -193,7 +194,7 @@ void zeileLesen(Statistik& s, const std::string& art, Zeilenleser& leser) {
         }
         s.spielliste.back().protokoll = *protokoll;
     } else {
-        leser.fehler("unbekannt: " + art);
+        leser.fehler(Einsetzen(Uebersetzen("Statistikdatei", "unbekannt: %1"), {art}));
     }
     leser.ende();
 }
@@ -240,7 +241,7 @@ Statistik StatistikLesen(const std::string& text) {
     std::istringstream zeilen(text);
     std::string zeile;
     if (!std::getline(zeilen, zeile) || zeile != kKopf) {
-        throw StatistikFehler("Zeile 1: keine Statistik dieser Version");
+        throw StatistikFehler(Uebersetzen("Statistikdatei", "Zeile 1: keine Statistik dieser Version"));
     }
     Statistik s;
     for (int nummer = 2; std::getline(zeilen, zeile); ++nummer) {
@@ -249,7 +250,7 @@ Statistik StatistikLesen(const std::string& text) {
         zeileLesen(s, leser.wort(), leser);
     }
     if (!text.empty() && text.back() != '\n') {
-        throw StatistikFehler("unvollständig");
+        throw StatistikFehler(Uebersetzen("Statistikdatei", "unvollständig"));
     }
     return s;
 }

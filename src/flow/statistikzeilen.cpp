@@ -1,33 +1,34 @@
 // The statistics as the window shows them: the groups to choose from and the
-// figures of one group, in German.
+// figures of one group, in the language in use.
 
 #include "flow/statistik.h"
+#include "model/uebersetzen.h"
 #include "model/woerter.h"
 
-#include <cstdio>
 
 namespace tarnolo {
 
 namespace {
 
-const char* staerkeName(int staerke) {
+std::string staerkeName(int staerke) {
     switch (staerke) {
     case 1:
-        return "Einsteiger";
+        return Uebersetzen("Statistik", "Einsteiger");
     case 3:
-        return "Meister";
+        return Uebersetzen("Statistik", "Meister");
     default:
-        return "Profi";
+        return Uebersetzen("Statistik", "Profi");
     }
 }
 
 std::string ausgaengeText(const Ausgaenge& a) {
-    return std::to_string(a.gewonnen) + " gewonnen, " + std::to_string(a.verloren) + " verloren, " +
-           std::to_string(a.remis) + " remis";
+    return Einsetzen(Uebersetzen("Statistik", "%1 gewonnen, %2 verloren, %3 remis"),
+                     {std::to_string(a.gewonnen), std::to_string(a.verloren), std::to_string(a.remis)});
 }
 
 std::string paarText(int gegeben, int bekommen) {
-    return std::to_string(gegeben) + " gegeben, " + std::to_string(bekommen) + " bekommen";
+    return Einsetzen(Uebersetzen("Statistik", "%1 gegeben, %2 bekommen"),
+                     {std::to_string(gegeben), std::to_string(bekommen)});
 }
 
 std::string merkspielText(const Merkspiel& m, const ListenNamen& namen) {
@@ -36,64 +37,57 @@ std::string merkspielText(const Merkspiel& m, const ListenNamen& namen) {
     }
     const std::string wert = (m.wert > 0 ? "+" : "") + std::to_string(m.wert);
     const std::string trumpf = m.trumpf >= 1 && m.trumpf <= 5 ? TrumpfName(namen.kartensatz, m.trumpf) : "?";
-    return wert + " Punkte, " + std::to_string(m.augen) + " Augen, " + trumpf + " (Blatt " + std::to_string(m.blatt) +
-           ")";
-}
-
-std::string kommazahl(double wert) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", wert);
-    std::string s = text;
-    for (char& c : s) {
-        if (c == '.') {
-            c = ',';
-        }
-    }
-    return s;
+    return Einsetzen(Uebersetzen("Statistik", "%1 Punkte, %2 Augen, %3 (Blatt %4)"),
+                     {wert, std::to_string(m.augen), trumpf, std::to_string(m.blatt)});
 }
 
 } // namespace
 
 std::vector<StatistikGruppe> StatistikGruppen(const Statistik& s) {
-    std::vector<StatistikGruppe> gruppen{{{Zaehlart::Normal, 0, 0}, "Alle Spiele"}};
+    std::vector<StatistikGruppe> gruppen{{{Zaehlart::Normal, 0, 0}, Uebersetzen("Statistik", "Alle Spiele")}};
     for (int staerke = 1; staerke <= 3; ++staerke) {
         for (int wertung = 1; wertung <= 2; ++wertung) {
             const Fach fach{Zaehlart::Normal, staerke, wertung};
             if (s.faecher.contains(fach)) {
-                gruppen.push_back(
-                    {fach, std::string(staerkeName(staerke)) + (wertung == 2 ? ", Skatregeln" : ", einfache Zählung")});
+                const std::string name = Einsetzen(wertung == 2 ? Uebersetzen("Statistik", "%1, Skatregeln")
+                                                                : Uebersetzen("Statistik", "%1, einfache Zählung"),
+                                                   {staerkeName(staerke)});
+                gruppen.push_back({fach, name});
             }
         }
     }
     const Fach zuruecknahme{Zaehlart::MitZuruecknahme, 0, 0};
     if (s.faecher.contains(zuruecknahme)) {
-        gruppen.push_back({zuruecknahme, "Spiele mit Zurücknahme"});
+        gruppen.push_back({zuruecknahme, Uebersetzen("Statistik", "Spiele mit Zurücknahme")});
     }
     return gruppen;
 }
 
 std::vector<Kennzahl> Kennzahlen(const Statistikzaehler& z, const ListenNamen& namen) {
     std::vector<Kennzahl> k{
-        {"Spiele", std::to_string(z.spiele.anzahl())},
-        {"Ergebnisse", ausgaengeText(z.spiele)},
-        {"Als Vorhand", ausgaengeText(z.alsVorhand)},
-        {"Als Hinterhand", ausgaengeText(z.alsHinterhand)},
+        {Uebersetzen("Statistik", "Spiele"), std::to_string(z.spiele.anzahl())},
+        {Uebersetzen("Statistik", "Ergebnisse"), ausgaengeText(z.spiele)},
+        {Uebersetzen("Statistik", "Als Vorhand"), ausgaengeText(z.alsVorhand)},
+        {Uebersetzen("Statistik", "Als Hinterhand"), ausgaengeText(z.alsHinterhand)},
     };
     for (int t = 1; t <= 5; ++t) {
-        k.push_back({"Trumpf " + TrumpfName(namen.kartensatz, t),
+        k.push_back({Einsetzen(Uebersetzen("Statistik", "Trumpf %1"), {TrumpfName(namen.kartensatz, t)}),
                      ausgaengeText(z.nachTrumpf.at(static_cast<std::size_t>(t - 1)))});
     }
-    k.push_back({"Schneider", paarText(z.schneiderGegeben, z.schneiderBekommen)});
-    k.push_back({"Schwarz", paarText(z.schwarzGegeben, z.schwarzBekommen)});
-    k.push_back({"Augen im Durchschnitt", kommazahl(z.augenSchnitt())});
-    k.push_back({"Partien", std::to_string(z.partien.gewonnen) + " gewonnen, " + std::to_string(z.partien.verloren) +
-                                " verloren, " + std::to_string(z.partien.remis) + " unentschieden"});
-    k.push_back({"Gewonnene Spiele in Folge",
-                 "jetzt " + std::to_string(z.spielSerie) + ", höchstens " + std::to_string(z.laengsteSpielSerie)});
-    k.push_back({"Gewonnene Partien in Folge",
-                 "jetzt " + std::to_string(z.partieSerie) + ", höchstens " + std::to_string(z.laengstePartieSerie)});
-    k.push_back({"Bestes Spiel", merkspielText(z.bestes, namen)});
-    k.push_back({"Schlechtestes Spiel", merkspielText(z.schlechtestes, namen)});
+    const std::string serie = Uebersetzen("Statistik", "jetzt %1, höchstens %2");
+    k.push_back({Uebersetzen("Statistik", "Schneider"), paarText(z.schneiderGegeben, z.schneiderBekommen)});
+    k.push_back({Uebersetzen("Statistik", "Schwarz"), paarText(z.schwarzGegeben, z.schwarzBekommen)});
+    k.push_back({Uebersetzen("Statistik", "Augen im Durchschnitt"), Zehntel(z.augenSchnitt())});
+    k.push_back({Uebersetzen("Statistik", "Partien"),
+                 Einsetzen(Uebersetzen("Statistik", "%1 gewonnen, %2 verloren, %3 unentschieden"),
+                           {std::to_string(z.partien.gewonnen), std::to_string(z.partien.verloren),
+                            std::to_string(z.partien.remis)})});
+    k.push_back({Uebersetzen("Statistik", "Gewonnene Spiele in Folge"),
+                 Einsetzen(serie, {std::to_string(z.spielSerie), std::to_string(z.laengsteSpielSerie)})});
+    k.push_back({Uebersetzen("Statistik", "Gewonnene Partien in Folge"),
+                 Einsetzen(serie, {std::to_string(z.partieSerie), std::to_string(z.laengstePartieSerie)})});
+    k.push_back({Uebersetzen("Statistik", "Bestes Spiel"), merkspielText(z.bestes, namen)});
+    k.push_back({Uebersetzen("Statistik", "Schlechtestes Spiel"), merkspielText(z.schlechtestes, namen)});
     return k;
 }
 

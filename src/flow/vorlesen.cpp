@@ -1,6 +1,7 @@
 #include "flow/vorlesen.h"
 
 #include "model/spielstand.h"
+#include "model/uebersetzen.h"
 
 #include <array>
 
@@ -15,12 +16,21 @@ std::string KartenName(int wert, int kartensatz) {
     const int rang = KartenRangIndex(wert);
     if (gruppe == kGrand) {
         // The four jacks: the rank index names their suit.
-        return FarbName(rang, kartensatz) + (deutsch ? " Unter" : " Bube");
+        return Einsetzen(deutsch ? Uebersetzen("Vorlesen", "%1 Unter") : Uebersetzen("Vorlesen", "%1 Bube"),
+                         {FarbName(rang, kartensatz)});
     }
-    static const std::array<const char*, 7> franzoesisch = {"7", "8", "9", "Dame", "König", "Zehn", "Ass"};
-    static const std::array<const char*, 7> deutsche = {"7", "8", "9", "Ober", "König", "Zehn", "Ass"};
+    // %1 is the suit: each language puts it where it names a card.
+    static const std::array<const char*, 7> franzoesisch = {
+        TARNOLO_TEXT("Vorlesen", "%1 7"),    TARNOLO_TEXT("Vorlesen", "%1 8"),     TARNOLO_TEXT("Vorlesen", "%1 9"),
+        TARNOLO_TEXT("Vorlesen", "%1 Dame"), TARNOLO_TEXT("Vorlesen", "%1 König"), TARNOLO_TEXT("Vorlesen", "%1 Zehn"),
+        TARNOLO_TEXT("Vorlesen", "%1 Ass")};
+    static const std::array<const char*, 7> deutsche = {
+        TARNOLO_TEXT("Vorlesen", "%1 7"),    TARNOLO_TEXT("Vorlesen", "%1 8"),     TARNOLO_TEXT("Vorlesen", "%1 9"),
+        TARNOLO_TEXT("Vorlesen", "%1 Ober"), TARNOLO_TEXT("Vorlesen", "%1 König"), TARNOLO_TEXT("Vorlesen", "%1 Zehn"),
+        TARNOLO_TEXT("Vorlesen", "%1 Ass")};
     const auto& raenge = deutsch ? deutsche : franzoesisch;
-    return FarbName(gruppe, kartensatz) + " " + raenge[static_cast<std::size_t>(rang - 1)];
+    return Einsetzen(Uebersetzen("Vorlesen", raenge[static_cast<std::size_t>(rang - 1)]),
+                     {FarbName(gruppe, kartensatz)});
 }
 
 std::string BildName(const Bild& bild, int kartensatz) {
@@ -28,26 +38,29 @@ std::string BildName(const Bild& bild, int kartensatz) {
     case Bild::Art::Karte:
         return KartenName(bild.wert, kartensatz);
     case Bild::Art::Rueckseite:
-        return kVerdeckteKarte;
+        return Uebersetzen("Vorlesen", kVerdeckteKarte);
     case Bild::Art::Leer:
         break;
     }
-    return kLeererPlatz;
+    return Uebersetzen("Vorlesen", kLeererPlatz);
 }
 
 std::string StapelText(int stapel, const std::string& computerName) {
     const std::string nummer = std::to_string((stapel - 1) % 8 + 1);
     if (BesitzerVonSlot(stapel) == kMensch) {
-        return "Dein Stapel " + nummer;
+        return Einsetzen(Uebersetzen("Vorlesen", "Dein Stapel %1"), {nummer});
     }
-    return "Stapel " + nummer + " von " + computerName;
+    return Einsetzen(Uebersetzen("Vorlesen", "Stapel %1 von %2"), {nummer, computerName});
 }
 
 std::string SlotBeschreibung(int slot, bool offen, const std::string& computerName) {
     const bool oben = slot > kKarten / 2;
     const int stapel = oben ? slot - kKarten / 2 : slot;
-    return std::string(offen ? "offen" : "verdeckt") + (oben ? ", obere Karte, " : ", untere Karte, ") +
-           StapelText(stapel, computerName);
+    static const std::array<const char*, 4> lagen = {
+        TARNOLO_TEXT("Vorlesen", "verdeckt, untere Karte, %1"), TARNOLO_TEXT("Vorlesen", "verdeckt, obere Karte, %1"),
+        TARNOLO_TEXT("Vorlesen", "offen, untere Karte, %1"), TARNOLO_TEXT("Vorlesen", "offen, obere Karte, %1")};
+    const std::size_t lage = (offen ? 2U : 0U) + (oben ? 1U : 0U);
+    return Einsetzen(Uebersetzen("Vorlesen", lagen[lage]), {StapelText(stapel, computerName)});
 }
 
 int ObersteKarte(const Spielstand& st, int stapel) {
@@ -62,12 +75,13 @@ int ObersteKarte(const Spielstand& st, int stapel) {
 }
 
 std::string AblageBeschreibung(int spieler, const std::string& computerName) {
-    return spieler == kMensch ? "Platz für Deine ausgespielte Karte"
-                              : "Platz für " + computerName + "'s ausgespielte Karte";
+    return spieler == kMensch ? Uebersetzen("Vorlesen", "Platz für Deine ausgespielte Karte")
+                              : Einsetzen(Uebersetzen("Vorlesen", "Platz für %1's ausgespielte Karte"), {computerName});
 }
 
 std::string KarteVon(int spieler, const std::string& computerName) {
-    return spieler == kMensch ? "Deine Karte" : computerName + "'s Karte";
+    return spieler == kMensch ? Uebersetzen("Vorlesen", "Deine Karte")
+                              : Einsetzen(Uebersetzen("Vorlesen", "%1's Karte"), {computerName});
 }
 
 std::string AnsageKarte(int spieler, int wert, int kartensatz, const std::string& computerName) {
@@ -75,7 +89,8 @@ std::string AnsageKarte(int spieler, int wert, int kartensatz, const std::string
 }
 
 std::string StichGingAn(int gewinner, const std::string& computerName) {
-    return "Stich ging an " + (gewinner == kMensch ? std::string("Dich.") : computerName + ".");
+    return gewinner == kMensch ? Uebersetzen("Vorlesen", "Stich ging an Dich.")
+                               : Einsetzen(Uebersetzen("Vorlesen", "Stich ging an %1."), {computerName});
 }
 
 } // namespace tarnolo

@@ -5,6 +5,7 @@
 
 #include "flow/ports.h"
 #include "model/spielstand.h"
+#include "model/uebersetzen.h"
 
 #include <string>
 
@@ -44,8 +45,9 @@ std::string StichGingAn(int gewinner, const std::string& computerName);
 /// lie in the trick.
 int ObersteKarte(const Spielstand& st, int stapel);
 
-inline constexpr const char* kVerdeckteKarte = "verdeckte Karte";
-inline constexpr const char* kLeererPlatz = "leer";
-inline constexpr const char* kLeererStapel = "leerer Stapel";
+// In German; shown through Uebersetzen("Vorlesen", ...).
+inline constexpr const char* kVerdeckteKarte = TARNOLO_TEXT("Vorlesen", "verdeckte Karte");
+inline constexpr const char* kLeererPlatz = TARNOLO_TEXT("Vorlesen", "leer");
+inline constexpr const char* kLeererStapel = TARNOLO_TEXT("Vorlesen", "leerer Stapel");
 
 } // namespace tarnolo

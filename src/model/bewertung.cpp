@@ -1,5 +1,6 @@
 #include "model/bewertung.h"
 
+#include "model/uebersetzen.h"
 #include "model/woerter.h"
 
 #include <array>
@@ -77,19 +78,23 @@ bool istGrand(const Spielstand& st) {
 /// (multiplier 14) reads "vierzehn".
 std::string MultiplikatorWort(int n) {
     if (n == 14) {
-        return "vierzehn";
+        return Uebersetzen("Zahlwort", "vierzehn");
     }
-    return ZahlWorte.at(static_cast<std::size_t>(n));
+    return Uebersetzen("Zahlwort", ZahlWorte.at(static_cast<std::size_t>(n)).c_str());
 }
 
-/// "12(Kreuz) = ": the base value with the trump's name as the result text writes it.
+/// "12(Kreuz)": the base value with the trump's name as the result text writes it.
 std::string GrundStueck(const Spielstand& st, int kartensatz) {
     static const std::array<const char*, 5> franzoesisch = {
-        "9(Karo) = ", "10(Herz) = ", "11(Pik) = ", "12(Kreuz) = ", "24(Buben) = "};
+        TARNOLO_TEXT("Bewertung", "9(Karo)"), TARNOLO_TEXT("Bewertung", "10(Herz)"),
+        TARNOLO_TEXT("Bewertung", "11(Pik)"), TARNOLO_TEXT("Bewertung", "12(Kreuz)"),
+        TARNOLO_TEXT("Bewertung", "24(Buben)")};
     static const std::array<const char*, 5> deutsch = {
-        "9(Schellen) = ", "10(Rot) = ", "11(Grün) = ", "12(Eichel) = ", "24(Unter) = "};
+        TARNOLO_TEXT("Bewertung", "9(Schellen)"), TARNOLO_TEXT("Bewertung", "10(Rot)"),
+        TARNOLO_TEXT("Bewertung", "11(Grün)"), TARNOLO_TEXT("Bewertung", "12(Eichel)"),
+        TARNOLO_TEXT("Bewertung", "24(Unter)")};
     const auto& stuecke = kartensatz == 2 ? deutsch : franzoesisch;
-    return stuecke[static_cast<std::size_t>(st.Trumpf - 1)];
+    return Uebersetzen("Bewertung", stuecke[static_cast<std::size_t>(st.Trumpf - 1)]);
 }
 
 /// The multiplier by Skat rules: the top trumps counted, one for the game,
@@ -113,24 +118,37 @@ int NachSkatregeln(Spielstand& st, const Wertung& wertung) {
     const int stufe = GewinnStufe(st, w);
     const int b = SkatFaktor(c, stufe);
     const bool menschGewann = w == kMensch;
-    const std::string ausgang = w == st.Vorhand ? "gewonnen!" : "verloren!";
+    const bool gewonnen = w == st.Vorhand;
 
-    std::string t = st.Vorhand == kMensch ? "Du hast dein Spiel " + ausgang : wertung.computerName + " hat " + ausgang;
-    t += NL + TrumpfName(wertung.kartensatz, st.Trumpf) + (mit ? " mit " : " ohne ") + ZahlWortWaehlen(c, mit) +
-         ", Spiel " + MultiplikatorWort(c + 1);
+    std::string t;
+    if (st.Vorhand == kMensch) {
+        t = gewonnen ? Uebersetzen("Bewertung", "Du hast dein Spiel gewonnen!")
+                     : Uebersetzen("Bewertung", "Du hast dein Spiel verloren!");
+    } else {
+        t = Einsetzen(gewonnen ? Uebersetzen("Bewertung", "%1 hat gewonnen!")
+                               : Uebersetzen("Bewertung", "%1 hat verloren!"),
+                      {wertung.computerName});
+    }
+    t += NL;
+    t += Einsetzen(mit ? Uebersetzen("Bewertung", "%1 mit %2, Spiel %3")
+                       : Uebersetzen("Bewertung", "%1 ohne %2, Spiel %3"),
+                   {TrumpfName(wertung.kartensatz, st.Trumpf), ZahlWortWaehlen(c, mit), MultiplikatorWort(c + 1)});
     if (stufe >= 2) {
-        t += ", Schneider " + MultiplikatorWort(c + 2);
+        t += Einsetzen(Uebersetzen("Bewertung", ", Schneider %1"), {MultiplikatorWort(c + 2)});
     }
     if (stufe < 3) {
         t += NL;
     }
     if (stufe == 3) {
-        t += ", Schwarz " + MultiplikatorWort(c + 3);
+        t += Einsetzen(Uebersetzen("Bewertung", ", Schwarz %1"), {MultiplikatorWort(c + 3)});
     }
     t += NL;
-    t += menschGewann ? std::string("Du erhältst") : wertung.computerName + " erhält";
-    t += std::string(" somit") + NL;
-    t += std::to_string(b) + " mal " + GrundStueck(st, wertung.kartensatz) + std::to_string(g * b) + " Punkte." + NL2;
+    t += menschGewann ? Uebersetzen("Bewertung", "Du erhältst somit")
+                      : Einsetzen(Uebersetzen("Bewertung", "%1 erhält somit"), {wertung.computerName});
+    t += NL;
+    t += Einsetzen(Uebersetzen("Bewertung", "%1 mal %2 = %3 Punkte."),
+                   {std::to_string(b), GrundStueck(st, wertung.kartensatz), std::to_string(g * b)}) +
+         NL2;
     st.ErgebnisText = t;
     return g * b;
 }
@@ -151,32 +169,68 @@ int MitGrandPunkt(const Spielstand& st, const Wertung& wertung, int zahl) {
     return istGrand(st) && wertung.soPuGrand ? zahl + 1 : zahl;
 }
 
-std::string RemisText(const char* wer) {
-    return std::string(wer) + " endete REMIS! " + NL + "Jeder Spieler erhielt einen Punkt.";
+/// The draw's two lines; `wer` 0 a game, 1 a Grand, 2 the last game of a match.
+std::string RemisText(int wer) {
+    static const std::array<const char*, 3> saetze = {
+        TARNOLO_TEXT("Bewertung", "Das Spiel endete REMIS! \nJeder Spieler erhielt einen Punkt."),
+        TARNOLO_TEXT("Bewertung", "Der Grand endete REMIS! \nJeder Spieler erhielt einen Punkt."),
+        TARNOLO_TEXT("Bewertung", "Das letzte Spiel endete REMIS! \nJeder Spieler erhielt einen Punkt.")};
+    return Uebersetzen("Bewertung", saetze[static_cast<std::size_t>(wer)]);
+}
+
+/// A sentence for each outcome: [the human won][a Grand][stage 2..4].
+using Saetze = std::array<std::array<std::array<const char*, 3>, 2>, 2>;
+
+/// The simple count's first line.
+const Saetze kEinfachSaetze = {{
+    {{{TARNOLO_TEXT("Bewertung", "Du hast verloren!"), TARNOLO_TEXT("Bewertung", "Du hast im SCHNEIDER verloren!"),
+       TARNOLO_TEXT("Bewertung", "Du hast SCHWARZ verloren!")},
+      {TARNOLO_TEXT("Bewertung", "Du hast den GRAND verloren!"),
+       TARNOLO_TEXT("Bewertung", "Du hast den GRAND im SCHNEIDER verloren!"),
+       TARNOLO_TEXT("Bewertung", "Du hast den GRAND SCHWARZ verloren!")}}},
+    {{{TARNOLO_TEXT("Bewertung", "Du hast einfach gewonnen!"),
+       TARNOLO_TEXT("Bewertung", "Du hast die Gewinnstufe SCHNEIDER erreicht!"),
+       TARNOLO_TEXT("Bewertung", "Du hast die Gewinnstufe SCHWARZ erreicht!")},
+      {TARNOLO_TEXT("Bewertung", "Du hast den GRAND einfach gewonnen!"),
+       TARNOLO_TEXT("Bewertung", "Du hast den GRAND mit SCHNEIDER gewonnen!"),
+       TARNOLO_TEXT("Bewertung", "Du hast den GRAND mit SCHWARZ gewonnen!")}}},
+}};
+
+/// The first line about the last game of a match.
+const Saetze kLetzteSaetze = {{
+    {{{TARNOLO_TEXT("Bewertung", "Das letzte Spiel hattest Du einfach verloren!"),
+       TARNOLO_TEXT("Bewertung", "Das letzte Spiel hattest Du SCHNEIDER verloren!"),
+       TARNOLO_TEXT("Bewertung", "Das letzte Spiel hattest Du SCHWARZ verloren!")},
+      {TARNOLO_TEXT("Bewertung", "Den letzten Grand hattest Du einfach verloren!"),
+       TARNOLO_TEXT("Bewertung", "Den letzten Grand hattest Du SCHNEIDER verloren!"),
+       TARNOLO_TEXT("Bewertung", "Den letzten Grand hattest Du SCHWARZ verloren!")}}},
+    {{{TARNOLO_TEXT("Bewertung", "Das letzte Spiel hattest Du einfach gewonnen!"),
+       TARNOLO_TEXT("Bewertung", "Das letzte Spiel hattest Du SCHNEIDER gewonnen!"),
+       TARNOLO_TEXT("Bewertung", "Das letzte Spiel hattest Du SCHWARZ gewonnen!")},
+      {TARNOLO_TEXT("Bewertung", "Den letzten Grand hattest Du einfach gewonnen!"),
+       TARNOLO_TEXT("Bewertung", "Den letzten Grand hattest Du SCHNEIDER gewonnen!"),
+       TARNOLO_TEXT("Bewertung", "Den letzten Grand hattest Du SCHWARZ gewonnen!")}}},
+}};
+
+std::string Satz(const Saetze& saetze, bool mensch, bool grand, int stufe) {
+    return Uebersetzen("Bewertung", saetze[mensch ? 1 : 0][grand ? 1 : 0][static_cast<std::size_t>(stufe - 2)]);
 }
 
 int EinfachGezaehlt(Spielstand& st, const Wertung& wertung) {
     const int w = Gewinner(st, wertung);
     if (w == 0) {
-        st.ErgebnisText = RemisText(istGrand(st) ? "Der Grand" : "Das Spiel") + NL;
+        st.ErgebnisText = RemisText(istGrand(st) ? 1 : 0) + NL;
         return 1;
     }
     const bool mensch = w == kMensch;
-    const std::string grand = istGrand(st) ? "den GRAND " : "";
     const int stufe = EinfacheStufe(st, wertung, w);
-    std::string satz;
-    if (stufe == 4) {
-        satz = mensch ? (istGrand(st) ? "den GRAND mit SCHWARZ gewonnen!" : "die Gewinnstufe SCHWARZ erreicht!")
-                      : grand + "SCHWARZ verloren!";
-    } else if (stufe == 3) {
-        satz = mensch ? (istGrand(st) ? "den GRAND mit SCHNEIDER gewonnen!" : "die Gewinnstufe SCHNEIDER erreicht!")
-                      : grand + "im SCHNEIDER verloren!";
-    } else {
-        satz = grand + (mensch ? "einfach gewonnen!" : "verloren!");
-    }
     const int zahl = MitGrandPunkt(st, wertung, stufe);
-    st.ErgebnisText = "Du hast " + satz + NL + NL + (mensch ? "Du erhältst " : wertung.computerName + " erhält ") +
-                      std::to_string(zahl) + " Punkte." + NL;
+    const std::string punkte = std::to_string(zahl);
+    st.ErgebnisText =
+        Satz(kEinfachSaetze, mensch, istGrand(st), stufe) + NL + NL +
+        (mensch ? Einsetzen(Uebersetzen("Bewertung", "Du erhältst %1 Punkte."), {punkte})
+                : Einsetzen(Uebersetzen("Bewertung", "%1 erhält %2 Punkte."), {wertung.computerName, punkte})) +
+        NL;
     return zahl;
 }
 
@@ -211,26 +265,30 @@ int LetztesSpielText(Spielstand& st, const Wertung& wertung, int punkte) {
     const int w = Gewinner(st, wertung);
     int a = 1;
     if (w == 0) {
-        st.ErgebnisText = RemisText("Das letzte Spiel");
+        st.ErgebnisText = RemisText(2);
     } else {
-        const bool mensch = w == kMensch;
         const int stufe = EinfacheStufe(st, wertung, w);
-        const char* const stufenWort = stufe == 4 ? "SCHWARZ " : stufe == 3 ? "SCHNEIDER " : "einfach ";
-        st.ErgebnisText = std::string(istGrand(st) ? "Den letzten Grand hattest Du " : "Das letzte Spiel hattest Du ") +
-                          stufenWort + (mensch ? "gewonnen!" : "verloren!");
+        st.ErgebnisText = Satz(kLetzteSaetze, w == kMensch, istGrand(st), stufe);
         a = MitGrandPunkt(st, wertung, stufe);
     }
     st.ErgebnisText += NL;
     const int r = wertung.skatregeln ? punkte : a;
     if (r != 1) {
-        st.ErgebnisText += (w == kComputer ? wertung.computerName + " hat dafür " : std::string("Du hast dafür ")) +
-                           std::to_string(r) + " Punkte erhalten." + NL;
+        const std::string zahl = std::to_string(r);
+        st.ErgebnisText +=
+            (w == kComputer
+                 ? Einsetzen(Uebersetzen("Bewertung", "%1 hat dafür %2 Punkte erhalten."), {wertung.computerName, zahl})
+                 : Einsetzen(Uebersetzen("Bewertung", "Du hast dafür %1 Punkte erhalten."), {zahl})) +
+            NL;
     }
     return r;
 }
 
 std::string PartieLaengeText(int partieLaenge) {
-    return "Partie endet bei " + std::to_string(partieLaenge) + (partieLaenge == 1 ? " Punkt" : " Punkten");
+    const std::string zahl = std::to_string(partieLaenge);
+    return Einsetzen(partieLaenge == 1 ? Uebersetzen("Bewertung", "Partie endet bei %1 Punkt")
+                                       : Uebersetzen("Bewertung", "Partie endet bei %1 Punkten"),
+                     {zahl});
 }
 
 } // namespace tarnolo

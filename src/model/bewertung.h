@@ -1,7 +1,8 @@
 #pragma once
 // Scoring a finished game: who won, by which stage, the game value by the
-// simple count or by Skat rules, and the German result texts. Pure functions
-// of the table and the scoring rules in force; the texts go to ErgebnisText.
+// simple count or by Skat rules, and the result texts in the language in use.
+// Pure functions of the table and the scoring rules in force; the texts go to
+// ErgebnisText.
 
 #include "model/spielstand.h"
 

@@ -1,5 +1,7 @@
 #include "model/karten.h"
 
+#include "model/uebersetzen.h"
+
 #include <array>
 
 namespace tarnolo {
@@ -14,12 +16,16 @@ int KartenWertVon(int gruppe, int staerke) {
 }
 
 std::string FarbName(int gruppe, int kartensatz) {
-    static const std::array<const char*, 5> franzoesisch = {"Karo", "Herz", "Pik", "Kreuz", "Buben"};
-    static const std::array<const char*, 5> deutsch = {"Schellen", "Rot", "Grün", "Eicheln", "Unter"};
+    static const std::array<const char*, 5> franzoesisch = {
+        TARNOLO_TEXT("Karten", "Karo"), TARNOLO_TEXT("Karten", "Herz"), TARNOLO_TEXT("Karten", "Pik"),
+        TARNOLO_TEXT("Karten", "Kreuz"), TARNOLO_TEXT("Karten", "Buben")};
+    static const std::array<const char*, 5> deutsch = {
+        TARNOLO_TEXT("Karten", "Schellen"), TARNOLO_TEXT("Karten", "Rot"), TARNOLO_TEXT("Karten", "Grün"),
+        TARNOLO_TEXT("Karten", "Eicheln"), TARNOLO_TEXT("Karten", "Unter")};
     if (gruppe < 1 || gruppe > 5) {
         return {};
     }
-    return (kartensatz == 2 ? deutsch : franzoesisch)[static_cast<std::size_t>(gruppe - 1)];
+    return Uebersetzen("Karten", (kartensatz == 2 ? deutsch : franzoesisch)[static_cast<std::size_t>(gruppe - 1)]);
 }
 
 std::string BubenName(int kartensatz) {

@@ -10,6 +10,7 @@
 // `TARNOLO_TEXT` marks a literal in a table, to be passed to `Uebersetzen`
 // where it is shown.
 
+#include <initializer_list>
 #include <string>
 
 #define TARNOLO_TEXT(kontext, text) text
@@ -26,5 +27,15 @@ void UebersetzerSetzen(Uebersetzer uebersetzer);
 
 /// The text in the language in use.
 std::string Uebersetzen(const char* kontext, const char* text);
+
+/// A template with its values in place: "%1" .. "%9" stand for the first to
+/// ninth value, in whatever order the language puts them. A value is put in
+/// as it is (a "%2" inside a value stays); a placeholder without a value and
+/// any other "%" stay as written.
+std::string Einsetzen(const std::string& vorlage, std::initializer_list<std::string> werte);
+
+/// A number with one decimal, written as the language in use writes it:
+/// "0,4" in German, "0.4" in English.
+std::string Zehntel(double wert);
 
 } // namespace tarnolo

@@ -1,6 +1,7 @@
 #include "options/optionen.h"
 
 #include "model/bewertung.h"
+#include "model/uebersetzen.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,9 +25,11 @@ template <int Spieler> std::string& name(Optionen& o) {
 
 } // namespace
 
+// The players' default names are the only defaults the user reads: they come
+// in the language in use, while every other default is a stored value.
 Optionen::Optionen() {
-    SpielerName[1] = "Anwender";
-    SpielerName[2] = "Computer";
+    SpielerName[1] = Uebersetzen("Optionen", "Anwender");
+    SpielerName[2] = Uebersetzen("Optionen", "Computer");
 }
 
 // The save order. A number outside the range given last is as unusable as a
@@ -35,8 +38,8 @@ Optionen::Optionen() {
 // longer than the options dialog lets one type would push the buttons of the
 // result windows off the screen; it is cut to that length.
 const std::array<Option, 25> kOptionen = {{
-    {"Spieler1", Form::Text, "Anwender", name<1>, 0, kNamensLaenge},
-    {"Spieler2", Form::Text, "Computer", name<2>, 0, kNamensLaenge},
+    {"Spieler1", Form::Text, TARNOLO_TEXT("Optionen", "Anwender"), name<1>, 0, kNamensLaenge},
+    {"Spieler2", Form::Text, TARNOLO_TEXT("Optionen", "Computer"), name<2>, 0, kNamensLaenge},
     {"Anfang", Form::Zahl16, "3", zahl<&Optionen::OptAnfang>, 1, 3},
     {"Staerke", Form::Zahl16, "2", zahl<&Optionen::OptStaerke>, 1, 3},
     {"Punkte", Form::Zahl32, "30", zahl<&Optionen::OptPunkte>, 1, kHoechstePartielaenge},
@@ -249,9 +252,19 @@ bool OptionLesen(Optionen& opt, const Option& option, std::string_view text) {
     return std::visit(Leser{opt, option, text}, option.feld);
 }
 
+namespace {
+
+/// The default as the user meets it: a name in the language in use.
+std::string Vorgabe(const Option& option) {
+    const std::string vorgabe(option.vorgabe);
+    return option.form == Form::Text ? Uebersetzen("Optionen", vorgabe.c_str()) : vorgabe;
+}
+
+} // namespace
+
 void OptionSetzen(Optionen& opt, const Option& option, std::string_view text) {
     if (!OptionLesen(opt, option, text)) {
-        OptionLesen(opt, option, option.vorgabe);
+        OptionLesen(opt, option, Vorgabe(option));
     }
 }
 
@@ -276,7 +289,7 @@ namespace {
 
 void lesen(Optionen& opt, const SpeicherPort& speicher, std::string_view schluessel) {
     const Option& option = *OptionZuSchluessel(schluessel);
-    const std::string text = speicher.lesen(std::string(option.schluessel), std::string(option.vorgabe));
+    const std::string text = speicher.lesen(std::string(option.schluessel), Vorgabe(option));
     OptionSetzen(opt, option, text);
 }
 

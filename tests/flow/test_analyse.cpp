@@ -4,6 +4,7 @@
 
 #include "computer/vorausspiel.h"
 #include "fixtures/computertisch.h"
+#include "fixtures/englische_texte.h"
 #include "fixtures/gespieltes_spiel.h"
 #include "flow/analyse.h"
 
@@ -243,6 +244,34 @@ TEST(Analyse, SaysTheBetterChoiceAndTheLossInPlainGerman) {
     a.teure = 3;
     a.verlustSumme = 2.04;
     EXPECT_EQ(AnalyseZusammenfassung(a), "3 teure Entscheidungen, zusammen im Mittel etwa 2,0 Punkte.");
+}
+
+TEST(Analyse, SaysTheLossInTheLanguageInUseWithItsDecimalPoint) {
+    const test::EnglischeTexte englisch({
+        {"Analyse", "%1 hätte im Mittel %2 Punkte mehr gebracht.", "On average %1 would have brought %2 points more."},
+        {"Analyse", "%1 als Trumpf", "%1 as trump"},
+        {"Analyse", "%1 teure Entscheidungen, zusammen im Mittel etwa %2 Punkte.",
+         "%1 costly decisions, together about %2 points on average."},
+        {"Vorlesen", "%1 Ass", "Ace of %1"},
+        {"Karten", "Herz", "Hearts"},
+        {"Karten", "Pik", "Spades"},
+        {"Zahlen", "%1,%2", "%1.%2"},
+    });
+    SlotTabelle karten;
+    karten[3] = KartenWertAusKuerzel("HeA");
+    Entscheidung karte;
+    karte.beste = 3;
+    karte.verlust = 0.43;
+    Entscheidung trumpf;
+    trumpf.trumpfwahl = true;
+    trumpf.beste = 3;
+    trumpf.verlust = 1.25;
+    EXPECT_EQ(VerlustText(karte, 1, karten), "On average Ace of Hearts would have brought 0.4 points more.");
+    EXPECT_EQ(VerlustText(trumpf, 1, karten), "On average Spades as trump would have brought 1.3 points more.");
+    SpielAnalyse a;
+    a.teure = 3;
+    a.verlustSumme = 2.04;
+    EXPECT_EQ(AnalyseZusammenfassung(a), "3 costly decisions, together about 2.0 points on average.");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "fixtures/englische_texte.h"
 #include "fixtures/fake_ports.h"
 #include "fixtures/position.h"
 
@@ -265,6 +266,52 @@ INSTANTIATE_TEST_SUITE_P(Alle, SchneiderAnsage,
                                            SchneiderFall{"OhneSprache", 10, 1, true, false, false, false, false},
                                            SchneiderFall{"Stumm", 10, 1, true, false, true, true, false}),
                          [](const auto& info) { return info.param.name; });
+
+// With a translator the result windows say the same things in the other
+// language, each figure from the values where that language puts it.
+TEST(SpielEndeUebersetzt, ErgebnisFensterMitPunktenUndZwischenstand) {
+    const test::EnglischeTexte englisch({
+        {"Bewertung", "Du hast einfach gewonnen!", "You have won a plain game!"},
+        {"Bewertung", "Du erhältst %1 Punkte.", "You receive %1 points."},
+        {"Bewertung", "Partie endet bei %1 Punkten", "Match ends at %1 points"},
+        {"Spielende", "Neuer Zwischenstand: %1", "New score: %1"},
+        {"Spiel", "Tarnolo %1. Stich", "Tarnolo, trick %1"},
+        {"Spiel", "%1 Pkt.", "%1 pts."},
+    });
+    SpielAufbau a;
+    a.st.Punkte[2] = 7;
+    spielZuEnde(a, 61, 9);
+    a.spiel->SpielEnde();
+    ASSERT_EQ(a.dialog.ergebnisse.size(), 1u);
+    const auto& f = a.dialog.ergebnisse[0];
+    EXPECT_EQ(f.text, "You have won a plain game!\n\nYou receive 2 points.\n\nNew score: 2:7\n\n"
+                      "Match ends at 30 points.");
+    EXPECT_EQ(f.stich.titel, "Tarnolo, trick 16");
+    EXPECT_EQ(a.tisch.punkteText[1], "2 pts.");
+    EXPECT_EQ(a.tisch.punkteText[2], "7 pts.");
+}
+
+TEST(SpielEndeUebersetzt, GewonnenePartieMitEndstand) {
+    const test::EnglischeTexte englisch({
+        {"Spielende", "Gratulation!\nDiese Partie hast Du gewonnen!\nEndstand: %1",
+         "Congratulations!\nYou have won this match!\nFinal score: %1"},
+        {"Spielende", "%1 - Partie beendet", "%1 - Match over"},
+        {"Bewertung", "Das letzte Spiel hattest Du SCHNEIDER gewonnen!", "You won the last game SCHNEIDER!"},
+        {"Bewertung", "Du hast dafür %1 Punkte erhalten.", "%1 points were yours for it."},
+    });
+    SpielAufbau a;
+    a.st.Punkte[1] = 28;
+    a.st.Punkte[2] = 26;
+    a.st.SpielNr = 12;
+    spielZuEnde(a, 95, 11);
+    a.spiel->SpielEnde();
+    ASSERT_EQ(a.dialog.endabrechnungen.size(), 1u);
+    const auto& f = a.dialog.endabrechnungen[0];
+    EXPECT_EQ(f.titel, "Karmin Tarnolo - Match over");
+    EXPECT_EQ(f.text, "Congratulations!\nYou have won this match!\nFinal score: 31:26\n\n"
+                      "You won the last game SCHNEIDER!\n3 points were yours for it.\n");
+    EXPECT_EQ(f.bildTag, PartieAusgang::Gewonnen) << "the picture follows the score, not the text";
+}
 
 TEST(SpielEnde, PartieEndetBei31Zu26) {
     SpielAufbau a;

@@ -1,3 +1,4 @@
+#include "fixtures/englische_texte.h"
 #include "fixtures/fake_ports.h"
 #include "fixtures/position.h"
 #include "fixtures/testnamen.h"
@@ -265,6 +266,46 @@ TEST(MenschSpieltKarte, HinweisNenntDieAngespielteFarbe) {
     ASSERT_EQ(m.dialog.boxen.size(), 1u);
     EXPECT_EQ(m.dialog.boxen[0].text, "Du musst Grün bedienen!");
     EXPECT_EQ(m.dialog.boxen[0].bildIndex, 8);
+}
+
+// The hint names the suit where the language puts it: the sentence is a
+// template with a place for the suit, not a German sentence cut at a marker.
+TEST(MenschSpieltKarte, HinweisInEinerAnderenSprache) {
+    const test::EnglischeTexte englisch({
+        {"Spiel", "Du musst %1 bedienen", "Follow suit: %1"},
+        {"Spiel", "Du musst jetzt %1 bedienen", "%1 must be followed now"},
+        {"Spiel", "Trumpf", "trump"},
+        {"Spiel", "Auch %1 sind Trumpf", "%1 are trumps too"},
+        {"Karten", "Grün", "Leaves"},
+        {"Karten", "Unter", "Unters"},
+    });
+    struct Fall {
+        int trumpf;
+        const char* angespielt;
+        const char* regelwidrig;
+        const char* bedienen;
+        double wurf;
+        const char* text;
+        const char* bild;
+    };
+    const Fall faelle[] = {
+        {kGrand, "Pi8", "HeA", "PiK", 0.1, "Follow suit: Leaves!", "Leaves"},
+        {2, "He8", "PiA", "HeB", 0.5, "trump must be followed now!\nUnters are trumps too!", "Rot"},
+    };
+    for (const auto& f : faelle) {
+        Mitte m(f.trumpf);
+        m.opt.OptKartensatz = 2;
+        lege(m.st, 1, f.angespielt, kOffen);
+        lege(m.st, 25, f.regelwidrig, kOffen);
+        lege(m.st, 26, f.bedienen, kOffen);
+        test::ausspielen(m.st, 1);
+        m.zufall.naechste = {f.wurf};
+        m.spiel->KlickAufKarte(25);
+        EXPECT_EQ(m.st.KartenStatus[25], kOffen);
+        ASSERT_EQ(m.dialog.boxen.size(), 1u);
+        EXPECT_EQ(m.dialog.boxen[0].text, f.text);
+        EXPECT_EQ(m.dialog.boxen[0].bildName, f.bild);
+    }
 }
 
 TEST(Tip, RahmenUmBeideKartenUndStaerkeZwei) {

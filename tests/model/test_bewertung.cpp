@@ -1,5 +1,7 @@
+#include "fixtures/englische_texte.h"
 #include "fixtures/position.h"
 #include "model/bewertung.h"
+#include "model/karten.h"
 #include "model/woerter.h"
 #include "options/kopplungen.h"
 
@@ -502,6 +504,86 @@ TEST(Wortlisten, TrumpfNamenUndStimmen) {
     EXPECT_EQ(StimmNamen[2], "Herz");
     EXPECT_EQ(ZahlWorte[14], "vieren");
     EXPECT_EQ(ZahlWorte[5], "fünf");
+}
+
+// With a translator the result text is built from the translated templates:
+// the values go where the language puts them, the number words and trump
+// names come translated too, and nothing German is left of the pieces it knows.
+TEST(BewertungUebersetzt, SkatregelnMitDenWertenAnIhremPlatz) {
+    const test::EnglischeTexte englisch({
+        {"Bewertung", "Du hast dein Spiel gewonnen!", "You have won your game!"},
+        {"Bewertung", "%1 hat gewonnen!", "%1 has won!"},
+        {"Bewertung", "%1 mit %2, Spiel %3", "%1 with %2, game %3"},
+        {"Bewertung", "%1 ohne %2, Spiel %3", "%1 without %2, game %3"},
+        {"Bewertung", ", Schneider %1", ", Schneider %1"},
+        {"Bewertung", "Du erhältst somit", "So you receive"},
+        {"Bewertung", "%1 erhält somit", "So %1 receives"},
+        {"Bewertung", "%1 mal %2 = %3 Punkte.", "%3 points: %1 times %2."},
+        {"Bewertung", "12(Kreuz)", "12 (Clubs)"},
+        {"Bewertung", "9(Karo)", "9 (Diamonds)"},
+        {"Karten", "Kreuz", "Clubs"},
+        {"Karten", "Karo", "Diamonds"},
+        {"Zahlwort", "zwei", "two"},
+        {"Zahlwort", "drei", "three"},
+        {"Zahlwort", "vier", "four"},
+        {"Zahlwort", "fünf", "five"},
+    });
+    struct Englisch {
+        Fall fall;
+        std::string text;
+    };
+    const Englisch faelle[] = {
+        {Fall{"MitZweiSchneider", Kreuz, true, 1, {{1, "HeB"}}, 95, 10, 48, ""},
+         "You have won your game!\nClubs with two, game three, Schneider four\n\n"
+         "So you receive\n48 points: 4 times 12 (Clubs).\n\n"},
+        {Fall{"ComputerOhneVier", Karo, true, 2, {}, 59, 8, 45, ""},
+         "Hal has won!\nDiamonds without four, game five\n\nSo Hal receives\n45 points: 5 times 9 (Diamonds).\n\n"},
+    };
+    for (const auto& f : faelle) {
+        auto [st, wertung] = aufbauen(f.fall);
+        wertung.computerName = "Hal";
+        EXPECT_EQ(SpielBewerten(st, wertung), f.fall.punkte) << f.fall.name;
+        EXPECT_EQ(st.ErgebnisText, f.text) << f.fall.name;
+    }
+}
+
+TEST(BewertungUebersetzt, EinfacheZaehlungUndPartieLaenge) {
+    const test::EnglischeTexte englisch({
+        {"Bewertung", "Du hast den GRAND mit SCHNEIDER gewonnen!", "You have won the GRAND with SCHNEIDER!"},
+        {"Bewertung", "%1 erhält %2 Punkte.", "%2 points go to %1."},
+        {"Bewertung", "Du erhältst %1 Punkte.", "You receive %1 points."},
+        {"Bewertung", "Du hast den GRAND verloren!", "You have lost the GRAND!"},
+        {"Bewertung", "Partie endet bei %1 Punkt", "Match ends at %1 point"},
+        {"Bewertung", "Partie endet bei %1 Punkten", "Match ends at %1 points"},
+    });
+    auto [gewonnen, wertung] = aufbauen(Fall{"", Grand, false, 1, {}, 95, 10, 0, ""});
+    SpielBewerten(gewonnen, wertung);
+    EXPECT_EQ(gewonnen.ErgebnisText, "You have won the GRAND with SCHNEIDER!\n\nYou receive 3 points.\n");
+    auto [verloren, w2] = aufbauen(Fall{"", Grand, false, 1, {}, 40, 5, 0, ""});
+    w2.computerName = "Hal";
+    SpielBewerten(verloren, w2);
+    EXPECT_EQ(verloren.ErgebnisText, "You have lost the GRAND!\n\n2 points go to Hal.\n");
+    EXPECT_EQ(PartieLaengeText(1), "Match ends at 1 point");
+    EXPECT_EQ(PartieLaengeText(30), "Match ends at 30 points");
+}
+
+TEST(BewertungUebersetzt, KartenUndTrumpfNamenBeiderKartensaetze) {
+    const test::EnglischeTexte englisch({
+        {"Karten", "Herz", "Hearts"},
+        {"Karten", "Rot", "Hearts"},
+        {"Karten", "Grün", "Leaves"},
+        {"Karten", "Buben", "Jacks"},
+        {"Karten", "Unter", "Unters"},
+    });
+    EXPECT_EQ(TrumpfName(1, 2), "Hearts");
+    EXPECT_EQ(TrumpfName(2, 2), "Hearts");
+    EXPECT_EQ(TrumpfName(2, 3), "Leaves");
+    EXPECT_EQ(BubenName(1), "Jacks");
+    EXPECT_EQ(BubenName(2), "Unters");
+    EXPECT_EQ(FarbName(3, 2), "Leaves");
+    // The tables themselves stay German: the voice and the records name their files and words by them.
+    EXPECT_EQ(TrumpfNamen[8], "Grün");
+    EXPECT_EQ(StimmNamen[8], "Gruen");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "fixtures/englische_texte.h"
 #include "fixtures/fake_ports.h"
 #include "fixtures/testnamen.h"
 #include "options/optionen.h"
@@ -21,6 +22,21 @@ public:
         return FakeSpeicher::lesen(schluessel, vorgabe);
     }
 };
+
+// The default names are the only defaults the user reads; they come in the
+// language in use, a name the user gave stays as it is.
+TEST(Optionen, DieVorgegebenenNamenInDerSpracheInGebrauch) {
+    const test::EnglischeTexte englisch({{"Optionen", "Anwender", "Player"}, {"Optionen", "Computer", "Machine"}});
+    EXPECT_EQ(Optionen().SpielerName[1], "Player");
+    Optionen opt;
+    opt.SpielerName[1] = opt.SpielerName[2] = "x";
+    test::FakeSpeicher speicher;
+    speicher.schreiben("Spieler2", "Eva");
+    EinstellungenLaden(opt, speicher, true);
+    EXPECT_EQ(opt.SpielerName[1], "Player");
+    EXPECT_EQ(opt.SpielerName[2], "Eva");
+    EXPECT_EQ(opt.OptPunkte, 30) << "a number's default is a stored value, never a text";
+}
 
 TEST(Optionen, ErsterStartOhneGespeichertenSchluesselGibtDieVorgaben) {
     Optionen opt;
