@@ -124,7 +124,8 @@ private slots:
         QVERIFY(texte.contains(kAuf + QStringLiteral("Abbrechen") + kZu));
         QVERIFY(texte.contains(kAuf + QStringLiteral("Sp&ielabrechnung nach Skatregeln") + kZu));
         // Each language keeps its own name in the list of languages.
-        QCOMPARE(unuebersetzt(texte, {QStringLiteral("Deutsch"), QStringLiteral("English")}), QStringList());
+        const QStringList fehlt = unuebersetzt(texte, {QStringLiteral("Deutsch"), QStringLiteral("English")});
+        QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt.join(QStringLiteral(" | "))));
         QCOMPARE(f.comSprache()->itemText(1), QStringLiteral("Deutsch"));
         QCOMPARE(f.comSprache()->itemText(2), QStringLiteral("English"));
         QVERIFY(markiert(f.sldTempo()->accessibleName()));
@@ -158,7 +159,8 @@ private slots:
         // The program's name heads the information text.
         const QStringList ausser{QStringLiteral("Karmin Tarnolo\n") + frmInfo::InfoText(QStringLiteral("1.0"))};
         QVERIFY(markiert(frmInfo::InfoText(QStringLiteral("1.0"))));
-        QCOMPARE(unuebersetzt(gezeigteTexte(w.get(), fenster != QLatin1String("Statistik")), ausser), QStringList());
+        const QStringList fehlt = unuebersetzt(gezeigteTexte(w.get(), fenster != QLatin1String("Statistik")), ausser);
+        QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt.join(QStringLiteral(" | "))));
         QVERIFY(markiert(w->windowTitle()));
     }
 
