@@ -137,7 +137,8 @@ void SpiellisteFenster::verlaufZeigen() {
         spiel = ProtokollLesen(zeile->protokoll);
     } catch (const ProtokollFehler&) {
         Meldung(this, QString::fromStdString(TitelText),
-                QStringLiteral("Der Verlauf dieses Spiels ist beschädigt und kann nicht gezeigt werden."),
+                QCoreApplication::translate("SpiellisteFenster",
+                                            "Der Verlauf dieses Spiels ist beschädigt und kann nicht gezeigt werden."),
                 QMessageBox::Warning);
         return;
     }
