@@ -46,7 +46,8 @@ bool ProgrammStarten(hfo& fenster) {
     const QScreen* bildschirm = fenster.screen();
     if (bildschirm != nullptr && bildschirm->geometry().height() < 600) {
         Meldung(nullptr, q(TitelText),
-                q(TitelText) + QStringLiteral(" benötigt eine Mindestauflösung von 800*600 Punkten!"),
+                QCoreApplication::translate("Programmstart", "%1 benötigt eine Mindestauflösung von 800*600 Punkten!")
+                    .arg(q(TitelText)),
                 QMessageBox::Critical);
         return false;
     }
@@ -60,7 +61,7 @@ bool ProgrammStarten(hfo& fenster) {
         EinstellungenLaden(opt, fenster.speicher(), true);
     }
     ansicht.namenAnzeigen(opt.SpielerName[1], opt.SpielerName[2]);
-    spiel.menueText(Menue::m_ton, "&Ton aus");
+    spiel.menueText(Menue::m_ton, QCoreApplication::translate("Programmstart", "&Ton aus").toStdString());
     spiel.ablauf.GeladenerKartensatz = opt.OptKartensatz;
     fenster.FensterGroesseSetzen();
     {

@@ -1,5 +1,6 @@
 #include "media/bildmaler.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -160,7 +161,7 @@ QImage BannerMalen(QSize groesse, qreal verhaeltnis) {
     klein.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
     maler.setFont(klein);
     maler.setPen(QColor(230, 245, 230));
-    maler.drawText(QPointF(20, h * 0.84), QStringLiteral("Skat zu zweit"));
+    maler.drawText(QPointF(20, h * 0.84), QCoreApplication::translate("Bildmaler", "Skat zu zweit"));
     return bild;
 }
 

@@ -2,6 +2,7 @@
 
 #include "media/bildmaler.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -31,9 +32,10 @@ const QString kBanner = QStringLiteral("TarnVerlauf");
 } // namespace
 
 QString frmContainer::Bildnachweis() {
-    return QStringLiteral("Kartenbilder: die Kartendecks „XSkat German“ und „Paris“ des "
-                          "KDE-Pakets kdegames-card-data-kf5 (GPL-2+). Rückseiten, Symbole und Figuren wurden "
-                          "für Tarnolo gezeichnet (GPL-3+).");
+    return QCoreApplication::translate(
+        "frmContainer", "Kartenbilder: die Kartendecks „XSkat German“ und „Paris“ des "
+                        "KDE-Pakets kdegames-card-data-kf5 (GPL-2+). Rückseiten, Symbole und Figuren wurden "
+                        "für Tarnolo gezeichnet (GPL-3+).");
 }
 
 const std::vector<frmContainer::Eintrag>& frmContainer::verzeichnis() {

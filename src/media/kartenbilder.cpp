@@ -90,7 +90,8 @@ Kartenbildspeicher::Kartenbildspeicher(QStringList systemordner)
       }) {}
 
 QString Kartenbildspeicher::fehlendText() {
-    return QStringLiteral("Konnte Karten-DLL nicht finden\nFühren Sie das SETUP-Programm erneut aus!");
+    return QCoreApplication::translate("Kartenbildspeicher",
+                                       "Konnte Karten-DLL nicht finden\nFühren Sie das SETUP-Programm erneut aus!");
 }
 
 QString Kartenbildspeicher::KartenDatei(int kartensatz) const {

@@ -3,6 +3,7 @@
 #include "ui/dialogs/ergebnislayout.h"
 #include "ui/dialogs/systemmenue.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -42,8 +43,8 @@ abrech::abrech(const ErgebnisFenster& fenster, const QString& titel, const Abrec
     figur1_->setVisible(fenster.figur == Figur::Verloren);
     figur2_->setVisible(fenster.figur == Figur::Gewonnen);
     icon_->setAccessibleName(QStringLiteral("Tarnolo"));
-    figur1_->setAccessibleName(QStringLiteral("weinende Figur"));
-    figur2_->setAccessibleName(QStringLiteral("jubelnde Figur"));
+    figur1_->setAccessibleName(QCoreApplication::translate("abrech", "weinende Figur"));
+    figur2_->setAccessibleName(QCoreApplication::translate("abrech", "jubelnde Figur"));
     const int bildRechts =
         std::max({icon_->geometry().right(), figur1_->geometry().right(), figur2_->geometry().right()}) + 1;
 
@@ -51,7 +52,7 @@ abrech::abrech(const ErgebnisFenster& fenster, const QString& titel, const Abrec
     const int textLinks = bildRechts + L::kTextAbstand;
     L::textSetzen(infofeld_, textLinks);
 
-    letzterStich_ = new QPushButton(QStringLiteral("&Letzter Stich"), this);
+    letzterStich_ = new QPushButton(QCoreApplication::translate("abrech", "&Letzter Stich"), this);
     letzterStich_->setAutoDefault(false);
     letzterStich_->setVisible(fenster.letzterStich);
     connect(letzterStich_, &QPushButton::clicked, this, [this] {
@@ -60,11 +61,11 @@ abrech::abrech(const ErgebnisFenster& fenster, const QString& titel, const Abrec
             zeigeLetztenStich_();
         }
     });
-    verlauf_ = new QPushButton(QStringLiteral("Spiel&verlauf"), this);
+    verlauf_ = new QPushButton(QCoreApplication::translate("abrech", "Spiel&verlauf"), this);
     verlauf_->setAutoDefault(false);
     verlauf_->setVisible(static_cast<bool>(verlauf));
     connect(verlauf_, &QPushButton::clicked, this, std::move(verlauf));
-    nochmal_ = new QPushButton(QStringLiteral("&Nochmal mit diesen Karten"), this);
+    nochmal_ = new QPushButton(QCoreApplication::translate("abrech", "&Nochmal mit diesen Karten"), this);
     nochmal_->setObjectName(QStringLiteral("cmdNochmal"));
     nochmal_->setAutoDefault(false);
     nochmal_->setVisible(fenster.nochmal);
@@ -72,12 +73,12 @@ abrech::abrech(const ErgebnisFenster& fenster, const QString& titel, const Abrec
         ergebnis_ = ErgebnisKnopf::Nochmal;
         done(static_cast<int>(ergebnis_));
     });
-    weiter_ = new QPushButton(QStringLiteral("&Partie fortsetzen"), this);
+    weiter_ = new QPushButton(QCoreApplication::translate("abrech", "&Partie fortsetzen"), this);
     weiter_->setAutoDefault(false);
     weiter_->setDefault(true);
     connect(weiter_, &QPushButton::clicked, this, &abrech::weiter);
 
-    spielliste_ = new QPushButton(QStringLiteral("&Spielliste"), this);
+    spielliste_ = new QPushButton(QCoreApplication::translate("abrech", "&Spielliste"), this);
     spielliste_->setAutoDefault(false);
     spielliste_->setVisible(static_cast<bool>(spielliste));
     if (spielliste) {

@@ -14,6 +14,7 @@
 #include "ui/dialogs/stichanz.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -117,7 +118,9 @@ ErgebnisKnopf Dialoge::endabrechnung(const EndabrechnungFenster& fenster) {
     for (int i : {1, 2, 5, 6}) {
         bilder.bild.at(static_cast<std::size_t>(i)) = bilder_.bild(i);
     }
-    const QString titel = fenster.titel.empty() ? q(TitelText) + QStringLiteral(" - Partie beendet") : q(fenster.titel);
+    const QString titel = fenster.titel.empty()
+                              ? QCoreApplication::translate("Dialoge", "%1 - Partie beendet").arg(q(TitelText))
+                              : q(fenster.titel);
     Endabrechnung* offen = nullptr;
     Endabrechnung dialog(
         fenster, titel, bilder, [this, &fenster] { letzterStich(fenster.stich); },
@@ -144,8 +147,8 @@ std::optional<std::string> Dialoge::blattnummerFragen(const std::string& titel, 
     fenster.setLabelText(q(frage));
     fenster.setInputMode(QInputDialog::TextInput);
     fenster.setTextValue(q(vorgabe));
-    fenster.setOkButtonText(QStringLiteral("OK"));
-    fenster.setCancelButtonText(QStringLiteral("Abbrechen"));
+    fenster.setOkButtonText(QCoreApplication::translate("Dialoge", "OK"));
+    fenster.setCancelButtonText(QCoreApplication::translate("Dialoge", "Abbrechen"));
     // The flow judges the text and says what is wrong with it; the field only
     // keeps a pasted novel out.
     if (auto* feld = fenster.findChild<QLineEdit*>()) {

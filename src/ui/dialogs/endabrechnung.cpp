@@ -4,6 +4,7 @@
 #include "ui/dialogs/ergebnislayout.h"
 #include "ui/dialogs/systemmenue.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -21,11 +22,11 @@ constexpr int kKnopfBreite = 96;
 QString FigurName(int tag) {
     switch (tag) {
     case 1:
-        return QStringLiteral("springende Figur");
+        return QCoreApplication::translate("Endabrechnung", "springende Figur");
     case 2:
-        return QStringLiteral("Figur zuckt mit den Schultern");
+        return QCoreApplication::translate("Endabrechnung", "Figur zuckt mit den Schultern");
     case 3:
-        return QStringLiteral("weinende Figur");
+        return QCoreApplication::translate("Endabrechnung", "weinende Figur");
     default:
         return {};
     }
@@ -75,11 +76,11 @@ Endabrechnung::Endabrechnung(const EndabrechnungFenster& fenster, const QString&
     const int textLinks = bild_->geometry().right() + 1 + L::kTextAbstand;
     L::textSetzen(info1_, textLinks);
 
-    neu_ = new QPushButton(QStringLiteral("&Neue Partie"), this);
-    letzterStich_ = new QPushButton(QStringLiteral("&Letzter Stich"), this);
-    beenden_ = new QPushButton(QStringLiteral("&Beenden"), this);
-    entscheidung_ = new QPushButton(QStringLiteral("&Entscheidungs-spiel"), this);
-    spielliste_ = new QPushButton(QStringLiteral("&Spielliste"), this);
+    neu_ = new QPushButton(QCoreApplication::translate("Endabrechnung", "&Neue Partie"), this);
+    letzterStich_ = new QPushButton(QCoreApplication::translate("Endabrechnung", "&Letzter Stich"), this);
+    beenden_ = new QPushButton(QCoreApplication::translate("Endabrechnung", "&Beenden"), this);
+    entscheidung_ = new QPushButton(QCoreApplication::translate("Endabrechnung", "&Entscheidungs-spiel"), this);
+    spielliste_ = new QPushButton(QCoreApplication::translate("Endabrechnung", "&Spielliste"), this);
     for (QPushButton* knopf : {neu_, letzterStich_, beenden_, entscheidung_, spielliste_}) {
         knopf->setAutoDefault(false);
     }

@@ -5,6 +5,7 @@
 #include "ui/dialogs/zugang.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace tarnolo {
@@ -26,7 +27,7 @@ QPoint frmAtout::knopfOrt(int i) {
 
 frmAtout::frmAtout(const AtoutInhalt& inhalt, std::function<int()> vorschlag, QWidget* eltern)
     : QDialog(eltern), vorschlag_(std::move(vorschlag)), namen_(inhalt.namen), grandErlaubt_(inhalt.grandErlaubt) {
-    setWindowTitle(QStringLiteral("Tarnolo - Trumpfauswahl"));
+    setWindowTitle(QCoreApplication::translate("frmAtout", "Tarnolo - Trumpfauswahl"));
     SystemmenueKuerzen(this, true);
     setFixedSize(kBreite, kHoehe);
 
@@ -37,7 +38,8 @@ frmAtout::frmAtout(const AtoutInhalt& inhalt, std::function<int()> vorschlag, QW
         auto* knopf = new AtoutKnopf(i, leiste_);
         knopf->move(knopfOrt(i));
         knopf->setBild(inhalt.bilder.at(static_cast<std::size_t>(i)));
-        knopf->setToolTip(i == 0 ? QStringLiteral("Trumpf-Vorschlag") : namen_.at(static_cast<std::size_t>(i)));
+        knopf->setToolTip(i == 0 ? QCoreApplication::translate("frmAtout", "Trumpf-Vorschlag")
+                                 : namen_.at(static_cast<std::size_t>(i)));
         knopf->setAccessibleName(knopf->toolTip());
         connect(knopf, &AtoutKnopf::mausRunter, this, &frmAtout::knopfMausRunter);
         connect(knopf, &AtoutKnopf::mausBewegt, this, &frmAtout::knopfMausBewegt);
@@ -50,7 +52,7 @@ frmAtout::frmAtout(const AtoutInhalt& inhalt, std::function<int()> vorschlag, QW
         knoepfe_.at(static_cast<std::size_t>(i)) = knopf;
     }
 
-    ok_ = new QPushButton(QStringLiteral("&OK"), this);
+    ok_ = new QPushButton(QCoreApplication::translate("frmAtout", "&OK"), this);
     ok_->setGeometry(kOkOrt);
     ok_->setEnabled(false);
     ok_->setAutoDefault(false);
@@ -182,7 +184,7 @@ void frmAtout::knopfKlick(int i) {
     const QString& name = namen_.at(static_cast<std::size_t>(i));
     ok_->setEnabled(true);
     ok_->setText(name);
-    ok_->setToolTip(name + QStringLiteral(" ansagen"));
+    ok_->setToolTip(QCoreApplication::translate("frmAtout", "%1 ansagen").arg(name));
 }
 
 void frmAtout::knopfDoppelklick(int i) {

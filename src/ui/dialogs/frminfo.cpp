@@ -4,6 +4,7 @@
 #include "ui/dialogs/systemmenue.h"
 #include "ui/dialogs/twips.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,7 +22,8 @@ constexpr int kRand = 4; ///< pixels kept free around what grew
 } // namespace
 
 QString frmInfo::InfoText(const QString& version) {
-    return QStringLiteral("Version %1\n"
+    return QCoreApplication::translate(
+               "frmInfo", "Version %1\n"
                           "Skat zu zweit gegen den Computer\n\n"
                           "Tarnolo ist freie Software: Du darfst es unter den Bedingungen der GNU General "
                           "Public License, Version 3 oder jeder späteren Version, weitergeben und verändern. "
@@ -36,7 +38,7 @@ frmInfo::frmInfo(const QString& titelText, const QString& version, QWidget* elte
     if (eltern != nullptr) {
         setWindowIcon(eltern->window()->windowIcon());
     }
-    setWindowTitle(QStringLiteral("Info zu ") + titelText);
+    setWindowTitle(QCoreApplication::translate("frmInfo", "Info zu %1").arg(titelText));
 
     verlauf_ = new QLabel(this);
     verlauf_->setObjectName(QStringLiteral("imgverlauf"));
@@ -53,9 +55,9 @@ frmInfo::frmInfo(const QString& titelText, const QString& version, QWidget* elte
     info_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     info_->setAccessibleName(text.simplified());
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(QCoreApplication::translate("frmInfo", "OK"), this);
     ok_->setObjectName(QStringLiteral("cmdOK"));
-    ok_->setAccessibleName(QStringLiteral("OK"));
+    ok_->setAccessibleName(QCoreApplication::translate("frmInfo", "OK"));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 

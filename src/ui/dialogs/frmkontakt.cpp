@@ -4,6 +4,7 @@
 #include "ui/dialogs/meldungen.h"
 #include "ui/dialogs/systemmenue.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,26 +28,29 @@ void WebseiteOeffnen(QWidget* eltern, const QString& titel, const QString& adres
         return;
     }
     Meldung(eltern, titel,
-            QStringLiteral("Die Webseite konnte nicht geöffnet werden. Gib die Adresse bitte selbst in "
-                           "Deinem Browser ein:\n") +
-                adresse,
+            QCoreApplication::translate("frmKontakt", "Die Webseite konnte nicht geöffnet werden. Gib die Adresse "
+                                                      "bitte selbst in Deinem Browser ein:\n%1")
+                .arg(adresse),
             QMessageBox::Information);
 }
 
 QString frmKontakt::KontaktText(const QString& webadresse, const QString& kontakt) {
     QStringList absaetze;
     if (!kontakt.isEmpty()) {
-        absaetze << QStringLiteral("Die Macher von Tarnolo erreichst Du per E-Mail:\n") + kontakt;
+        absaetze << QCoreApplication::translate("frmKontakt", "Die Macher von Tarnolo erreichst Du per E-Mail:\n%1")
+                        .arg(kontakt);
     }
     if (!webadresse.isEmpty()) {
-        absaetze << QStringLiteral("Tarnolo im Internet:\n") + webadresse;
+        absaetze << QCoreApplication::translate("frmKontakt", "Tarnolo im Internet:\n%1").arg(webadresse);
     }
     if (absaetze.isEmpty()) {
-        absaetze << QStringLiteral("Für diese Ausgabe von Tarnolo ist keine Webseite und keine "
-                                   "Kontaktadresse hinterlegt.")
-                 << QStringLiteral("Fragen zum Spiel beantwortet die Hilfe (F1). Fehler meldest Du am "
-                                   "besten dort, woher Du Tarnolo bekommen hast, zum Beispiel bei Deiner "
-                                   "Linux-Distribution.");
+        absaetze << QCoreApplication::translate("frmKontakt",
+                                                "Für diese Ausgabe von Tarnolo ist keine Webseite und keine "
+                                                "Kontaktadresse hinterlegt.")
+                 << QCoreApplication::translate("frmKontakt",
+                                                "Fragen zum Spiel beantwortet die Hilfe (F1). Fehler meldest Du am "
+                                                "besten dort, woher Du Tarnolo bekommen hast, zum Beispiel bei Deiner "
+                                                "Linux-Distribution.");
     }
     return absaetze.join(QStringLiteral("\n\n"));
 }
@@ -59,12 +63,12 @@ frmKontakt::frmKontakt(const QString& titelText, const QString& webadresse, cons
     if (eltern != nullptr) {
         setWindowIcon(eltern->window()->windowIcon());
     }
-    setWindowTitle(QStringLiteral("Autorenkontakt"));
+    setWindowTitle(QCoreApplication::translate("frmKontakt", "Autorenkontakt"));
 
     logo_ = new QLabel(this);
     logo_->setObjectName(QStringLiteral("imgLogo"));
     logo_->setPixmap(frmContainer::instanz().imgTarnIcon());
-    logo_->setAccessibleName(QStringLiteral("Tarnolo-Logo"));
+    logo_->setAccessibleName(QCoreApplication::translate("frmKontakt", "Tarnolo-Logo"));
     logo_->setAlignment(Qt::AlignTop);
 
     const QString text = KontaktText(webadresse, kontakt);
@@ -77,9 +81,9 @@ frmKontakt::frmKontakt(const QString& titelText, const QString& webadresse, cons
     text_->setAccessibleName(text.simplified());
     text_->setFixedWidth(text_->fontMetrics().averageCharWidth() * 42);
 
-    web_ = new QPushButton(QStringLiteral("&Webseite öffnen"), this);
+    web_ = new QPushButton(QCoreApplication::translate("frmKontakt", "&Webseite öffnen"), this);
     web_->setObjectName(QStringLiteral("cmdWebseite"));
-    web_->setAccessibleName(QStringLiteral("Webseite öffnen"));
+    web_->setAccessibleName(QCoreApplication::translate("frmKontakt", "Webseite öffnen"));
     web_->setToolTip(webadresse);
     web_->setAccessibleDescription(webadresse);
     web_->setAutoDefault(false);
@@ -87,9 +91,9 @@ frmKontakt::frmKontakt(const QString& titelText, const QString& webadresse, cons
     connect(web_, &QPushButton::clicked, this,
             [this, titelText, webadresse, oeffner] { WebseiteOeffnen(this, titelText, webadresse, oeffner); });
 
-    ok_ = new QPushButton(QStringLiteral("&OK"), this);
+    ok_ = new QPushButton(QCoreApplication::translate("frmKontakt", "&OK"), this);
     ok_->setObjectName(QStringLiteral("cmdOK"));
-    ok_->setAccessibleName(QStringLiteral("OK"));
+    ok_->setAccessibleName(QCoreApplication::translate("frmKontakt", "OK"));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -67,48 +68,65 @@ struct Kasten {
 // the Skat-rule box, then Grand and draws. On a tab a box stands at its twips
 // position; what it covers moves down.
 const Kasten kKaesten[] = {
-    {"chkSprache", "Sprachausgabe", "", "Sprache", Ton, 0, 2},
-    {"chkGeraeusch", "Geräusche", "", "Ton", Ton, 0, 1},
-    {"chkSchneider", "Schneider", "Schneider bei weniger als 31 Punkte", "Schneider", Sonderpunkte, 0, 1},
-    {"chkSchwarz", "Schwarz", "Schwarz bei 0 Augen und keinen Stich", "Schwarz", Sonderpunkte, 0, 2},
-    {"chkGrand", "Grand", "Grand (Buben sind Trumpf)", "SoPuGrand", Sonderpunkte, 0, 3},
-    {"chkSkat", "Sp&ielabrechnung nach Skatregeln", "", "Skatregeln", Abrechnung, 165, 1725, 3525, 405},
-    {"chkGrandErlaubt", "Grand zulässig", "Buben als alleiniger Trumpf möglich", "Grand", Spielregeln, 0, 1},
-    {"chkRemis", "Remis zulässig", "Unentschieden (60:60 Punkte)", "Remis", Spielregeln, 0, 2},
-    {"chkAnimation", "Animationseffekte", "Karten optisch über den Bildschirm wandern lassen", "Animation", Oberflaeche,
+    {"chkSprache", QT_TRANSLATE_NOOP("frmOptionen", "Sprachausgabe"), "", "Sprache", Ton, 0, 2},
+    {"chkGeraeusch", QT_TRANSLATE_NOOP("frmOptionen", "Geräusche"), "", "Ton", Ton, 0, 1},
+    {"chkSchneider", QT_TRANSLATE_NOOP("frmOptionen", "Schneider"),
+     QT_TRANSLATE_NOOP("frmOptionen", "Schneider bei weniger als 31 Punkte"), "Schneider", Sonderpunkte, 0, 1},
+    {"chkSchwarz", QT_TRANSLATE_NOOP("frmOptionen", "Schwarz"),
+     QT_TRANSLATE_NOOP("frmOptionen", "Schwarz bei 0 Augen und keinen Stich"), "Schwarz", Sonderpunkte, 0, 2},
+    {"chkGrand", QT_TRANSLATE_NOOP("frmOptionen", "Grand"),
+     QT_TRANSLATE_NOOP("frmOptionen", "Grand (Buben sind Trumpf)"), "SoPuGrand", Sonderpunkte, 0, 3},
+    {"chkSkat", QT_TRANSLATE_NOOP("frmOptionen", "Sp&ielabrechnung nach Skatregeln"), "", "Skatregeln", Abrechnung, 165,
+     1725, 3525, 405},
+    {"chkGrandErlaubt", QT_TRANSLATE_NOOP("frmOptionen", "Grand zulässig"),
+     QT_TRANSLATE_NOOP("frmOptionen", "Buben als alleiniger Trumpf möglich"), "Grand", Spielregeln, 0, 1},
+    {"chkRemis", QT_TRANSLATE_NOOP("frmOptionen", "Remis zulässig"),
+     QT_TRANSLATE_NOOP("frmOptionen", "Unentschieden (60:60 Punkte)"), "Remis", Spielregeln, 0, 2},
+    {"chkAnimation", QT_TRANSLATE_NOOP("frmOptionen", "Animationseffekte"),
+     QT_TRANSLATE_NOOP("frmOptionen", "Karten optisch über den Bildschirm wandern lassen"), "Animation", Oberflaeche,
      120, 2475},
-    {"chkAugen", "A&ugen mitzählen", "Augenwerte der gewonnenen Stiche anzeigen", "Augen", Oberflaeche, 120, 1170},
-    {"chkTastatur", "&Tastaturbedienung zulassen", "Steuerung des gesammten Spiels auch über Tastatur möglich",
-     "Tastatur", Oberflaeche, 120, 1500},
-    {"chkBoxen", "&Hinweisboxen bestätigen", "Hinweisfenster verschwinden erst nach Klicken der OK-Schaltfläche", "OK",
+    {"chkAugen", QT_TRANSLATE_NOOP("frmOptionen", "A&ugen mitzählen"),
+     QT_TRANSLATE_NOOP("frmOptionen", "Augenwerte der gewonnenen Stiche anzeigen"), "Augen", Oberflaeche, 120, 1170},
+    {"chkTastatur", QT_TRANSLATE_NOOP("frmOptionen", "&Tastaturbedienung zulassen"),
+     QT_TRANSLATE_NOOP("frmOptionen", "Steuerung des gesammten Spiels auch über Tastatur möglich"), "Tastatur",
+     Oberflaeche, 120, 1500},
+    {"chkBoxen", QT_TRANSLATE_NOOP("frmOptionen", "&Hinweisboxen bestätigen"),
+     QT_TRANSLATE_NOOP("frmOptionen", "Hinweisfenster verschwinden erst nach Klicken der OK-Schaltfläche"), "OK",
      Oberflaeche, 120, 1815},
-    {"chkWillkommen", "S&tartbildschirm nach Programmstart", "Nach Programmstart Auswahlfenster anzeigen", "Willkommen",
-     Oberflaeche, 120, 2145},
-    {"chkKartenGross", "Karten mit dem &Fenster vergrößern",
-     "Karten, Namensfelder und Schriften wachsen mit dem Fenster", "KartenGross", Oberflaeche, 120, 3735},
-    {"chkZuruecknehmen", "&Zurücknehmen erlauben",
-     "Die eigene letzte Karte samt den Antworten des Computers zurücknehmen (Strg+Z)", "Zuruecknehmen", Oberflaeche,
-     120, 4050},
+    {"chkWillkommen", QT_TRANSLATE_NOOP("frmOptionen", "S&tartbildschirm nach Programmstart"),
+     QT_TRANSLATE_NOOP("frmOptionen", "Nach Programmstart Auswahlfenster anzeigen"), "Willkommen", Oberflaeche, 120,
+     2145},
+    {"chkKartenGross", QT_TRANSLATE_NOOP("frmOptionen", "Karten mit dem &Fenster vergrößern"),
+     QT_TRANSLATE_NOOP("frmOptionen", "Karten, Namensfelder und Schriften wachsen mit dem Fenster"), "KartenGross",
+     Oberflaeche, 120, 3735},
+    {"chkZuruecknehmen", QT_TRANSLATE_NOOP("frmOptionen", "&Zurücknehmen erlauben"),
+     QT_TRANSLATE_NOOP("frmOptionen", "Die eigene letzte Karte samt den Antworten des Computers zurücknehmen (Strg+Z)"),
+     "Zuruecknehmen", Oberflaeche, 120, 4050},
 };
 
 const Wahlgruppe kStaerke = {"optSpielstärke",
-                             "S&pielstärke:",
+                             QT_TRANSLATE_NOOP("frmOptionen", "S&pielstärke:"),
                              "Staerke",
                              2535,
                              2130,
                              2160,
                              1050,
-                             {{1, "Einsteiger", ""}, {2, "Profi", ""}, {3, "Meister", ""}}};
+                             {{1, QT_TRANSLATE_NOOP("frmOptionen", "Einsteiger"), ""},
+                              {2, QT_TRANSLATE_NOOP("frmOptionen", "Profi"), ""},
+                              {3, QT_TRANSLATE_NOOP("frmOptionen", "Meister"), ""}}};
 
-const Wahlgruppe kKartensatz = {"optKartensatz",
-                                "&Kartensatz",
-                                "Kartensatz",
-                                90,
-                                135,
-                                3600,
-                                960,
-                                {{1, "Französisch", "Franz. Motive: Karo, Herz, Pik und Kreuz"},
-                                 {2, "Deutsch", "Deutsche Motive: Schellen, Rot, Grün und Eicheln"}}};
+const Wahlgruppe kKartensatz = {
+    "optKartensatz",
+    QT_TRANSLATE_NOOP("frmOptionen", "&Kartensatz"),
+    "Kartensatz",
+    90,
+    135,
+    3600,
+    960,
+    {{1, QT_TRANSLATE_NOOP("frmOptionen", "Französisch"),
+      QT_TRANSLATE_NOOP("frmOptionen", "Franz. Motive: Karo, Herz, Pik und Kreuz")},
+     {2, QT_TRANSLATE_NOOP("frmOptionen", "Deutsch"),
+      QT_TRANSLATE_NOOP("frmOptionen", "Deutsche Motive: Schellen, Rot, Grün und Eicheln")}}};
 
 /// The check box that shows the option of a key.
 const char* kastenName(std::string_view schluessel) {
@@ -130,6 +148,11 @@ template <class T> Zugriff<T> feld(const char* schluessel) {
 
 QString q(const char* text) {
     return QString::fromUtf8(text);
+}
+
+/// A text of the tables above in the language in use.
+QString uebersetzt(const char* text) {
+    return QCoreApplication::translate("frmOptionen", text);
 }
 
 /// A number option as the dialog shows it. A value outside the option's
@@ -162,20 +185,20 @@ constexpr int kRand = 4;         ///< pixels kept free around what grew
 /// then is its "&" a mark rather than a character, so it is given first),
 /// and screen readers name the buddy by it. Of a heading and a box's own
 /// label, the box's own label comes second and names it.
-QLabel* beschriftung(QWidget* eltern, const char* name, const char* text, QWidget* buddy = nullptr) {
+QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, QWidget* buddy = nullptr) {
     auto* label = new QLabel(eltern);
     label->setObjectName(q(name));
     label->setTextFormat(Qt::PlainText);
     label->setBuddy(buddy);
-    label->setText(q(text));
+    label->setText(text);
     NachBeschriftungBenennen(label);
     return label;
 }
 
 /// A frame whose controls stand in a column (and, for option buttons, a
 /// second column beside it).
-QGroupBox* rahmenMitSpalte(QWidget* eltern, const char* titel) {
-    auto* rahmen = new QGroupBox(q(titel), eltern);
+QGroupBox* rahmenMitSpalte(QWidget* eltern, const QString& titel) {
+    auto* rahmen = new QGroupBox(titel, eltern);
     auto* spalten = new QGridLayout(rahmen);
     spalten->setContentsMargins(8, 0, 8, 2);
     spalten->setVerticalSpacing(0);
@@ -198,16 +221,16 @@ frmOptionen::frmOptionen(Optionen& opt, std::function<QPixmap(int)> rueckseite, 
     if (eltern != nullptr) {
         setWindowIcon(eltern->window()->windowIcon());
     }
-    setWindowTitle(QString::fromStdString(TitelText) + QStringLiteral(" - Optionen"));
+    setWindowTitle(QCoreApplication::translate("frmOptionen", "%1 - Optionen").arg(QString::fromStdString(TitelText)));
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("TabStrip1"));
     // Tab captions are never shortened; the strip grows for them instead.
     tabs_->setElideMode(Qt::ElideNone);
     tabs_->setUsesScrollButtons(false);
-    AllgemeinAnlegen(seiteAnlegen(1, QStringLiteral("&Allgemein")));
-    AbrechnungAnlegen(seiteAnlegen(2, QStringLiteral("A&brechnung")));
-    OberflaecheAnlegen(seiteAnlegen(3, QStringLiteral("&Oberfläche/Bedienung")));
+    AllgemeinAnlegen(seiteAnlegen(1, QCoreApplication::translate("frmOptionen", "&Allgemein")));
+    AbrechnungAnlegen(seiteAnlegen(2, QCoreApplication::translate("frmOptionen", "A&brechnung")));
+    OberflaecheAnlegen(seiteAnlegen(3, QCoreApplication::translate("frmOptionen", "&Oberfläche/Bedienung")));
     for (const Kasten& k : kKaesten) {
         kaesten_.push_back({findChild<QCheckBox*>(q(k.name)), feld<bool>(k.schluessel)});
     }
@@ -243,9 +266,9 @@ void frmOptionen::KaestenAnlegen(int platz, QWidget* behaelter) {
     // Created from top to bottom, so Tab walks them as they stand.
     std::stable_sort(hier.begin(), hier.end(), [](const Kasten* a, const Kasten* b) { return a->y < b->y; });
     for (const Kasten* k : hier) {
-        auto* kasten = new QCheckBox(q(k->text), behaelter);
+        auto* kasten = new QCheckBox(uebersetzt(k->text), behaelter);
         kasten->setObjectName(q(k->name));
-        kasten->setToolTip(q(k->tipp));
+        kasten->setToolTip(uebersetzt(k->tipp));
         if (auto* rahmen = qobject_cast<QGroupBox*>(behaelter)) {
             inSpalte(rahmen, kasten);
         } else {
@@ -259,13 +282,13 @@ void frmOptionen::KaestenAnlegen(int platz, QWidget* behaelter) {
 }
 
 QWidget* frmOptionen::WahlgruppeAnlegen(const Wahlgruppe& g, QWidget* behaelter, WahlBindung& bindung) {
-    QGroupBox* rahmen = rahmenMitSpalte(behaelter, g.titel);
+    QGroupBox* rahmen = rahmenMitSpalte(behaelter, uebersetzt(g.titel));
     bindung.schluessel = g.schluessel;
     bindung.feld = feld<int>(g.schluessel);
     for (const Wahlgruppe::Knopf& w : g.knoepfe) {
-        auto* knopf = new QRadioButton(q(w.text), rahmen);
+        auto* knopf = new QRadioButton(uebersetzt(w.text), rahmen);
         knopf->setObjectName(q(g.name) + QStringLiteral("(%1)").arg(w.wert));
-        knopf->setToolTip(q(w.tipp));
+        knopf->setToolTip(uebersetzt(w.tipp));
         inSpalte(rahmen, knopf);
         bindung.knoepfe.emplace_back(knopf, w.wert);
         connect(knopf, &QRadioButton::toggled, this, &frmOptionen::AenderungMerken);
@@ -278,10 +301,11 @@ void frmOptionen::AllgemeinAnlegen(QWidget* r) {
     name2_->setObjectName(QStringLiteral("txtName(2)"));
     name1_ = new QLineEdit(r);
     name1_->setObjectName(QStringLiteral("txtName(1)"));
-    TwipsSetzen(beschriftung(r, "labName(0)", "&Spielernamen:", name2_), 165, 210);
-    QLabel* computer = beschriftung(r, "labName(1)", "&Computer:", name2_);
+    TwipsSetzen(beschriftung(r, "labName(0)", QCoreApplication::translate("frmOptionen", "&Spielernamen:"), name2_),
+                165, 210);
+    QLabel* computer = beschriftung(r, "labName(1)", QCoreApplication::translate("frmOptionen", "&Computer:"), name2_);
     TwipsSetzen(computer, 165, 510);
-    QLabel* anwender = beschriftung(r, "labName(2)", "A&nwender:", name1_);
+    QLabel* anwender = beschriftung(r, "labName(2)", QCoreApplication::translate("frmOptionen", "A&nwender:"), name1_);
     TwipsSetzen(anwender, 180, 915);
     // The boxes stand right of the longer of the two names' labels.
     const int links = std::max(Px(1020), std::max(computer->geometry().right(), anwender->geometry().right()) + 5);
@@ -295,12 +319,15 @@ void frmOptionen::AllgemeinAnlegen(QWidget* r) {
 
     ausspieler_ = new QComboBox(r);
     ausspieler_->setObjectName(QStringLiteral("comAusspieler"));
-    ausspieler_->addItems({QStringLiteral("Mensch"), QStringLiteral("Computer"), QStringLiteral("Zufällig bestimmen")});
-    TwipsSetzen(beschriftung(r, "labName(3)", "&Vorhand:", ausspieler_), 180, 1350);
+    ausspieler_->addItems({QCoreApplication::translate("frmOptionen", "Mensch"),
+                           QCoreApplication::translate("frmOptionen", "Computer"),
+                           QCoreApplication::translate("frmOptionen", "Zufällig bestimmen")});
+    TwipsSetzen(beschriftung(r, "labName(3)", QCoreApplication::translate("frmOptionen", "&Vorhand:"), ausspieler_),
+                180, 1350);
     TwipsSetzen(ausspieler_, 180, 1590, 1815, 315);
     connect(ausspieler_, &QComboBox::currentIndexChanged, this, &frmOptionen::AenderungMerken);
 
-    QGroupBox* ton = rahmenMitSpalte(r, "To&n:");
+    QGroupBox* ton = rahmenMitSpalte(r, QCoreApplication::translate("frmOptionen", "To&n:"));
     KaestenAnlegen(Ton, ton);
     TwipsSetzen(ton, 210, 2130, 2160, 1050);
     QWidget* staerke = WahlgruppeAnlegen(kStaerke, r, staerke_);
@@ -314,22 +341,23 @@ void frmOptionen::AbrechnungAnlegen(QWidget* r) {
     punkte_ = new QLineEdit(r);
     punkte_->setObjectName(QStringLiteral("txtPunkte"));
     punkte_->setMaxLength(kPunkteStellen);
-    punkte_->setToolTip(QStringLiteral("Wert zwischen 1 und 999999 Punkte"));
-    TwipsSetzen(beschriftung(r, "Label1", "&Partieende bei:", punkte_), 135, 210);
+    punkte_->setToolTip(QCoreApplication::translate("frmOptionen", "Wert zwischen 1 und 999999 Punkte"));
+    TwipsSetzen(beschriftung(r, "Label1", QCoreApplication::translate("frmOptionen", "&Partieende bei:"), punkte_), 135,
+                210);
     TwipsSetzen(punkte_, 120, 480, 705, 300);
     // Wide enough for the longest length it takes.
     const int ziffern = punkte_->fontMetrics().horizontalAdvance(QString(kPunkteStellen, QLatin1Char('9')));
     punkte_->resize(std::max(punkte_->width(), ziffern + 12), punkte_->height());
     connect(punkte_, &QLineEdit::textChanged, this, &frmOptionen::PunkteGeaendert);
-    QLabel* einheit = beschriftung(r, "Label2", "Punkte");
+    QLabel* einheit = beschriftung(r, "Label2", QCoreApplication::translate("frmOptionen", "Punkte"));
     TwipsSetzen(einheit, 855, 525);
     einheit->move(std::max(einheit->x(), punkte_->geometry().right() + 3), einheit->y());
 
-    QGroupBox* sonderpunkte = rahmenMitSpalte(r, "&Sonderpunkte für:");
+    QGroupBox* sonderpunkte = rahmenMitSpalte(r, QCoreApplication::translate("frmOptionen", "&Sonderpunkte für:"));
     KaestenAnlegen(Sonderpunkte, sonderpunkte);
     TwipsSetzen(sonderpunkte, 2100, 225, 1935, 1320);
     KaestenAnlegen(Abrechnung, r);
-    QGroupBox* regeln = rahmenMitSpalte(r, "Spi&elregeln:");
+    QGroupBox* regeln = rahmenMitSpalte(r, QCoreApplication::translate("frmOptionen", "Spi&elregeln:"));
     KaestenAnlegen(Spielregeln, regeln);
     TwipsSetzen(regeln, 165, 2175, 3840, 1035);
 }
@@ -337,7 +365,7 @@ void frmOptionen::AbrechnungAnlegen(QWidget* r) {
 void frmOptionen::OberflaecheAnlegen(QWidget* r) {
     auto* kartensatz = static_cast<QGroupBox*>(WahlgruppeAnlegen(kKartensatz, r, kartensatz_));
     // The back chooser's button beside the option buttons.
-    rueckseite_ = new QPushButton(QStringLiteral("&Rückseite..."), kartensatz);
+    rueckseite_ = new QPushButton(QCoreApplication::translate("frmOptionen", "&Rückseite..."), kartensatz);
     rueckseite_->setObjectName(QStringLiteral("cmdRueckseite"));
     connect(rueckseite_, &QPushButton::clicked, this, &frmOptionen::RueckseiteWaehlen);
     auto* spalten = static_cast<QGridLayout*>(kartensatz->layout());
@@ -347,15 +375,17 @@ void frmOptionen::OberflaecheAnlegen(QWidget* r) {
 
     KaestenAnlegen(Oberflaeche, r);
 
-    const QString tempoTipp = QStringLiteral("Regelt die Geschwindigkeit der Kartenanimationen");
-    QLabel* tempoText = beschriftung(r, "Label3", "-   Animationsgeschwindigkeit   +");
+    const QString tempoTipp =
+        QCoreApplication::translate("frmOptionen", "Regelt die Geschwindigkeit der Kartenanimationen");
+    QLabel* tempoText =
+        beschriftung(r, "Label3", QCoreApplication::translate("frmOptionen", "-   Animationsgeschwindigkeit   +"));
     tempoText->setToolTip(tempoTipp);
     tempoText->setAlignment(Qt::AlignCenter);
     tempo_ = new QSlider(Qt::Horizontal, r);
     tempo_->setObjectName(QStringLiteral("sldTempo"));
     tempo_->setToolTip(tempoTipp);
     // Its label's "-" and "+" are drawn ends of the scale, not words.
-    tempo_->setAccessibleName(QStringLiteral("Animationsgeschwindigkeit"));
+    tempo_->setAccessibleName(QCoreApplication::translate("frmOptionen", "Animationsgeschwindigkeit"));
     tempo_->setRange(1, 9);
     tempo_->setSingleStep(1);
     tempo_->setPageStep(1);
@@ -370,19 +400,46 @@ void frmOptionen::OberflaecheAnlegen(QWidget* r) {
     // Tab walks the page as it stands: the slider comes before the boxes below it.
     auto* kartenGross = findChild<QCheckBox*>(QStringLiteral("chkKartenGross"));
     setTabOrder(tempo_, kartenGross);
-    setTabOrder(kartenGross, findChild<QCheckBox*>(QStringLiteral("chkZuruecknehmen")));
+    auto* zuruecknehmen = findChild<QCheckBox*>(QStringLiteral("chkZuruecknehmen"));
+    setTabOrder(kartenGross, zuruecknehmen);
+    SpracheAnlegen(r);
+    setTabOrder(zuruecknehmen, sprache_);
+}
+
+void frmOptionen::SpracheAnlegen(QWidget* r) {
+    sprache_ = new QComboBox(r);
+    sprache_->setObjectName(QStringLiteral("comSprache"));
+    // Each language by its own name, so that whoever cannot read the one in
+    // use still finds the own.
+    sprache_->addItems({QCoreApplication::translate("frmOptionen", "Automatisch"), QStringLiteral("Deutsch"),
+                        QStringLiteral("English")});
+    QLabel* titel =
+        beschriftung(r, "labSprache", QCoreApplication::translate("frmOptionen", "Sprache &der Oberfläche:"), sprache_);
+    TwipsSetzen(titel, 120, 4425);
+    TwipsSetzen(sprache_, 2250, 4380, 1500, 315);
+    sprache_->move(std::max(sprache_->x(), titel->geometry().right() + 6), sprache_->y());
+    titel->move(titel->x(), sprache_->y() + (sprache_->height() - titel->height()) / 2);
+    QLabel* hinweis = beschriftung(r, "labSpracheHinweis",
+                                   QCoreApplication::translate("frmOptionen", "Wirkt ab dem nächsten Programmstart."));
+    TwipsSetzen(hinweis, 120, 4755);
+    hinweis->move(hinweis->x(), std::max(hinweis->y(), sprache_->geometry().bottom() + 3));
+    sprache_->setAccessibleDescription(hinweis->text());
+    connect(sprache_, &QComboBox::currentIndexChanged, this, &frmOptionen::AenderungMerken);
 }
 
 void frmOptionen::KnoepfeAnlegen() {
-    const auto knopf = [this](const char* name, const char* text, const char* tipp) {
-        auto* k = new QPushButton(q(text), this);
+    const auto knopf = [this](const char* name, const QString& text, const QString& tipp) {
+        auto* k = new QPushButton(text, this);
         k->setObjectName(q(name));
-        k->setToolTip(q(tipp));
+        k->setToolTip(tipp);
         return k;
     };
-    ok_ = knopf("Command3", "OK", "Änderungen übernehmen und Fenster schließen");
-    abbrechen_ = knopf("Command2", "Abbrechen", "Fenster schließen und Änderungen verwerfen");
-    widerrufen_ = knopf("cmdWiderrufen", "Widerrufen", "Änderungen Rückgängig machen");
+    ok_ = knopf("Command3", QCoreApplication::translate("frmOptionen", "OK"),
+                QCoreApplication::translate("frmOptionen", "Änderungen übernehmen und Fenster schließen"));
+    abbrechen_ = knopf("Command2", QCoreApplication::translate("frmOptionen", "Abbrechen"),
+                       QCoreApplication::translate("frmOptionen", "Fenster schließen und Änderungen verwerfen"));
+    widerrufen_ = knopf("cmdWiderrufen", QCoreApplication::translate("frmOptionen", "Widerrufen"),
+                        QCoreApplication::translate("frmOptionen", "Änderungen Rückgängig machen"));
     ok_->setDefault(true);
     widerrufen_->setEnabled(false);
     connect(ok_, &QPushButton::clicked, this, &frmOptionen::OK);
@@ -432,6 +489,7 @@ void frmOptionen::OptionenAnzeigen() {
     waehlen(kartensatz_);
     wahl_.WahlRueckseite = gezeigterWert("Rueckseite", opt_.OptRueckseite);
     wahl_.WahlRuecksZufall = opt_.OptRuecksZufall;
+    sprache_->setCurrentIndex(gezeigterWert("Oberflaechensprache", opt_.OptOberflaechensprache));
 }
 
 void frmOptionen::waehlen(const WahlBindung& bindung) {
@@ -464,6 +522,7 @@ void frmOptionen::OptionenUebernehmen() {
     }
     opt_.OptRueckseite = wahl_.WahlRueckseite;
     opt_.OptRuecksZufall = wahl_.WahlRuecksZufall;
+    opt_.OptOberflaechensprache = sprache_->currentIndex();
 }
 
 void frmOptionen::AenderungMerken() {

@@ -63,6 +63,8 @@ public:
     QComboBox* comAusspieler() const { return ausspieler_; }
     QLineEdit* txtPunkte() const { return punkte_; }
     QSlider* sldTempo() const { return tempo_; }
+    /// "Sprache der Oberfläche": 0 follows the desktop, 1 German, 2 English.
+    QComboBox* comSprache() const { return sprache_; }
     QPushButton* cmdRueckseite() const { return rueckseite_; }
     QPushButton* Command3() const { return ok_; }
     QPushButton* Command2() const { return abbrechen_; }
@@ -93,6 +95,7 @@ private:
     void AllgemeinAnlegen(QWidget* rahmen);
     void AbrechnungAnlegen(QWidget* rahmen);
     void OberflaecheAnlegen(QWidget* rahmen);
+    void SpracheAnlegen(QWidget* rahmen);
     void KaestenAnlegen(int platz, QWidget* behaelter);
     QWidget* WahlgruppeAnlegen(const Wahlgruppe& gruppe, QWidget* behaelter, WahlBindung& bindung);
     void KnoepfeAnlegen();
@@ -121,6 +124,7 @@ private:
     QComboBox* ausspieler_ = nullptr;
     QLineEdit* punkte_ = nullptr;
     QSlider* tempo_ = nullptr;
+    QComboBox* sprache_ = nullptr;
     QPushButton* rueckseite_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* abbrechen_ = nullptr;

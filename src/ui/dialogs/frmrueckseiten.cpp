@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPushButton>
 
@@ -50,7 +51,8 @@ frmRueckseiten::frmRueckseiten(RueckseitenWahl& wahl, const Optionen& opt,
     if (eltern != nullptr) {
         setWindowIcon(eltern->window()->windowIcon());
     }
-    setWindowTitle(QString::fromStdString(TitelText) + QStringLiteral(" - Kartenrückseiten"));
+    setWindowTitle(
+        QCoreApplication::translate("frmRueckseiten", "%1 - Kartenrückseiten").arg(QString::fromStdString(TitelText)));
 
     for (int i = 1; i <= 8; ++i) {
         pikfeld::Karte92136* karte = pikfeld::KarteErzeugen(this);
@@ -60,7 +62,7 @@ frmRueckseiten::frmRueckseiten(RueckseitenWahl& wahl, const Optionen& opt,
         karte->setObjectName(QStringLiteral("imgRueckseite(%1)").arg(i));
         karte->move(Px(kOrte.at(static_cast<std::size_t>(i)).x()), Px(kOrte.at(static_cast<std::size_t>(i)).y()));
         karte->setPicture(rueckseite(i));
-        karte->setAccessibleName(QStringLiteral("Rückseite %1").arg(i));
+        karte->setAccessibleName(QCoreApplication::translate("frmRueckseiten", "Rückseite %1").arg(i));
         connect(karte, &pikfeld::Karte92136::Click, this, [this, i] { RueckseiteKlick(i); });
         connect(karte, &pikfeld::Karte92136::DblClick, this, [this, i] { RueckseiteDoppelklick(i); });
         karten_.at(static_cast<std::size_t>(i)) = karte;
@@ -74,10 +76,10 @@ frmRueckseiten::frmRueckseiten(RueckseitenWahl& wahl, const Optionen& opt,
     zufall_->setObjectName(QStringLiteral("chkZufall"));
     connect(zufall_, &QCheckBox::toggled, this, [this](bool an) { wahl_.WahlRuecksZufall = an; });
 
-    abbrechen_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    abbrechen_ = new QPushButton(QCoreApplication::translate("frmRueckseiten", "&Abbrechen"), this);
     abbrechen_->setObjectName(QStringLiteral("Command1"));
     connect(abbrechen_, &QPushButton::clicked, this, &frmRueckseiten::Abbrechen);
-    ok_ = new QPushButton(QStringLiteral("&OK"), this);
+    ok_ = new QPushButton(QCoreApplication::translate("frmRueckseiten", "&OK"), this);
     ok_->setObjectName(QStringLiteral("cmdOK"));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
@@ -92,7 +94,7 @@ void frmRueckseiten::anordnen() {
     // The buttons keep their gap when a caption makes one of them wider.
     ok_->move(std::max(ok_->x(), abbrechen_->geometry().right() + 1 + Px(4830 - 3510 - 1200)), ok_->y());
     // The caption wraps as far as the buttons leave room for it.
-    const QString text = QStringLiteral("&Rückseite bei jedem Spiel zufällig wählen");
+    const QString text = QCoreApplication::translate("frmRueckseiten", "&Rückseite bei jedem Spiel zufällig wählen");
     zufall_->setText(text);
     const QRect ort = TwipsRechteck(225, 4890, 2220, 435);
     zufall_->setText(Umbrechen(zufall_, text, abbrechen_->x() - kLuecke - ort.x()));
@@ -124,7 +126,8 @@ void frmRueckseiten::RueckseiteKlick(int i) {
     wahl_.WahlRueckseite = i;
     // What the frame shows, for screen readers.
     for (int k = 1; k <= 8; ++k) {
-        imgRueckseite(k)->setAccessibleDescription(k == i ? QStringLiteral("gewählt") : QString());
+        imgRueckseite(k)->setAccessibleDescription(k == i ? QCoreApplication::translate("frmRueckseiten", "gewählt")
+                                                          : QString());
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -37,8 +38,9 @@ QString vorlesbar(const QString& text) {
 } // namespace
 
 QString frmStart::InfoText() {
-    return QStringLiteral("Willkommen bei Tarnolo!\n\nMöchtest Du eine neue Partie beginnen, die zuletzt "
-                          "gespeicherte Partie fortsetzen oder zuerst die Optionen einstellen?");
+    return QCoreApplication::translate("frmStart",
+                                       "Willkommen bei Tarnolo!\n\nMöchtest Du eine neue Partie beginnen, die zuletzt "
+                                       "gespeicherte Partie fortsetzen oder zuerst die Optionen einstellen?");
 }
 
 frmStart::frmStart(Optionen& opt, SpeicherPort& speicher, const Fortsetzung& fortsetzung, QWidget* eltern)
@@ -72,21 +74,25 @@ frmStart::frmStart(Optionen& opt, SpeicherPort& speicher, const Fortsetzung& for
         return k;
     };
     // Created from top to bottom, so Tab walks them as they stand.
-    neu_ = knopf("Command1", QStringLiteral("&Neue Partie"), QStringLiteral("Spiel starten"));
-    fortsetzen_ = knopf("Command3", QStringLiteral("&Fortsetzen"), QString::fromStdString(fortsetzung.text));
+    neu_ = knopf("Command1", QCoreApplication::translate("frmStart", "&Neue Partie"),
+                 QCoreApplication::translate("frmStart", "Spiel starten"));
+    fortsetzen_ = knopf("Command3", QCoreApplication::translate("frmStart", "&Fortsetzen"),
+                        QString::fromStdString(fortsetzung.text));
     // With nothing stored the button would start a new match under another
     // name; it stays in its place, unavailable, and its tool tip says why.
     fortsetzen_->setEnabled(fortsetzung.moeglich);
-    optionen_ = knopf("Command2", QStringLiteral("&Optionen"), QStringLiteral("Spieleinstellungen"));
+    optionen_ = knopf("Command2", QCoreApplication::translate("frmStart", "&Optionen"),
+                      QCoreApplication::translate("frmStart", "Spieleinstellungen"));
     neu_->setDefault(true);
     connect(neu_, &QPushButton::clicked, this, [this] { waehlen(StartKnopf::NeuePartie); });
     connect(optionen_, &QPushButton::clicked, this, [this] { waehlen(StartKnopf::OptionenZuerst); });
     connect(fortsetzen_, &QPushButton::clicked, this, [this] { waehlen(StartKnopf::Fortsetzen); });
 
-    const QString frage = QStringLiteral("Dieses Fenster beim nächsten Start nicht mehr anzeigen");
+    const QString frage =
+        QCoreApplication::translate("frmStart", "Dieses Fenster beim nächsten Start nicht mehr anzeigen");
     willkommen_ = new QCheckBox(frage, this);
     willkommen_->setObjectName(QStringLiteral("chkWillkommen"));
-    willkommen_->setToolTip(QStringLiteral("Dieses Fenster zukünftig nicht mehr anzeigen"));
+    willkommen_->setToolTip(QCoreApplication::translate("frmStart", "Dieses Fenster zukünftig nicht mehr anzeigen"));
     willkommen_->setAccessibleName(frage);
     willkommen_->setAccessibleDescription(willkommen_->toolTip());
 

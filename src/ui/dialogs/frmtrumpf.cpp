@@ -3,6 +3,7 @@
 #include "flow/zeiten.h"
 #include "ui/dialogs/systemmenue.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -24,7 +25,7 @@ frmTrumpf::frmTrumpf(const TrumpfBox& box, const QPixmap& symbol, QWidget* elter
     text_ = new QLabel(QString::fromStdString(box.text), this);
     text_->setTextFormat(Qt::PlainText);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(QCoreApplication::translate("frmTrumpf", "OK"), this);
     ok_->setDefault(true);
     ok_->setMinimumWidth(80);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);

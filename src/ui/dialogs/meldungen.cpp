@@ -1,6 +1,7 @@
 #include "ui/dialogs/meldungen.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace tarnolo {
@@ -15,16 +16,16 @@ void SymbolBenennen(QMessageBox& box) {
     }
     switch (box.icon()) {
     case QMessageBox::Question:
-        symbol->setAccessibleName(QStringLiteral("Frage"));
+        symbol->setAccessibleName(QCoreApplication::translate("Meldungen", "Frage"));
         break;
     case QMessageBox::Information:
-        symbol->setAccessibleName(QStringLiteral("Information"));
+        symbol->setAccessibleName(QCoreApplication::translate("Meldungen", "Information"));
         break;
     case QMessageBox::Warning:
-        symbol->setAccessibleName(QStringLiteral("Warnung"));
+        symbol->setAccessibleName(QCoreApplication::translate("Meldungen", "Warnung"));
         break;
     case QMessageBox::Critical:
-        symbol->setAccessibleName(QStringLiteral("Fehler"));
+        symbol->setAccessibleName(QCoreApplication::translate("Meldungen", "Fehler"));
         break;
     case QMessageBox::NoIcon:
         break;
@@ -35,8 +36,8 @@ void SymbolBenennen(QMessageBox& box) {
 
 bool JaNeinFrage(QWidget* eltern, const QString& titel, const QString& text) {
     QMessageBox box(QMessageBox::Question, titel, text, QMessageBox::Yes | QMessageBox::No, eltern);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("Meldungen", "&Ja"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("Meldungen", "&Nein"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     SymbolBenennen(box);
@@ -45,7 +46,7 @@ bool JaNeinFrage(QWidget* eltern, const QString& titel, const QString& text) {
 
 void Meldung(QWidget* eltern, const QString& titel, const QString& text, QMessageBox::Icon symbol) {
     QMessageBox box(symbol, titel, text, QMessageBox::Ok, eltern);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("Meldungen", "OK"));
     SymbolBenennen(box);
     box.exec();
 }

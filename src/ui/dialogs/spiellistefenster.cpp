@@ -8,6 +8,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -27,9 +28,10 @@ namespace {
 
 QString dateiDialog(QWidget* eltern) {
     const QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileDialog::getSaveFileName(eltern, QStringLiteral("Spielliste speichern"),
-                                        QDir(ordner).filePath(QStringLiteral("spielliste.csv")),
-                                        QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)"));
+    return QFileDialog::getSaveFileName(
+        eltern, QCoreApplication::translate("SpiellisteFenster", "Spielliste speichern"),
+        QDir(ordner).filePath(QStringLiteral("spielliste.csv")),
+        QCoreApplication::translate("SpiellisteFenster", "CSV-Dateien (*.csv);;Alle Dateien (*)"));
 }
 
 } // namespace
@@ -38,15 +40,17 @@ SpiellisteFenster::SpiellisteFenster(const Spielliste& liste, const ListenNamen&
                                      std::function<QString(QWidget*)> dateiWaehlen)
     : QDialog(eltern), liste_(liste), namen_(namen),
       dateiWaehlen_(dateiWaehlen ? std::move(dateiWaehlen) : std::function<QString(QWidget*)>(dateiDialog)) {
-    setWindowTitle(QString::fromStdString(TitelText) + QStringLiteral(" - Spielliste"));
-    setObjectName(QStringLiteral("Spielliste"));
+    setWindowTitle(
+        QCoreApplication::translate("SpiellisteFenster", "%1 - Spielliste").arg(QString::fromStdString(TitelText)));
+    setObjectName(QCoreApplication::translate("SpiellisteFenster", "Spielliste"));
 
     modell_ = new SpiellistenModell(liste_, namen_, this);
     tabelle_ = new QTableView;
     tabelle_->setModel(modell_);
-    tabelle_->setAccessibleName(QStringLiteral("Spielliste"));
-    tabelle_->setAccessibleDescription(liste_.empty() ? QStringLiteral("Noch kein Spiel in dieser Partie")
-                                                      : QStringLiteral("Ein Spiel je Zeile"));
+    tabelle_->setAccessibleName(QCoreApplication::translate("SpiellisteFenster", "Spielliste"));
+    tabelle_->setAccessibleDescription(
+        liste_.empty() ? QCoreApplication::translate("SpiellisteFenster", "Noch kein Spiel in dieser Partie")
+                       : QCoreApplication::translate("SpiellisteFenster", "Ein Spiel je Zeile"));
     tabelle_->verticalHeader()->hide();
     tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -59,14 +63,15 @@ SpiellisteFenster::SpiellisteFenster(const Spielliste& liste, const ListenNamen&
 
     verlauf_ = new QChartView(VerlaufDiagramm(liste_, namen_));
     verlauf_->setRenderHint(QPainter::Antialiasing);
-    verlauf_->setAccessibleName(QStringLiteral("Verlauf der Partie"));
-    verlauf_->setAccessibleDescription(liste_.empty() ? QStringLiteral("Noch kein Spiel")
-                                                      : QStringLiteral("Stand nach Spiel %1: %2 %3, %4 %5")
-                                                            .arg(liste_.back().spielNr)
-                                                            .arg(QString::fromStdString(namen_.mensch))
-                                                            .arg(liste_.back().stand1)
-                                                            .arg(QString::fromStdString(namen_.computer))
-                                                            .arg(liste_.back().stand2));
+    verlauf_->setAccessibleName(QCoreApplication::translate("SpiellisteFenster", "Verlauf der Partie"));
+    verlauf_->setAccessibleDescription(
+        liste_.empty() ? QCoreApplication::translate("SpiellisteFenster", "Noch kein Spiel")
+                       : QCoreApplication::translate("SpiellisteFenster", "Stand nach Spiel %1: %2 %3, %4 %5")
+                             .arg(liste_.back().spielNr)
+                             .arg(QString::fromStdString(namen_.mensch))
+                             .arg(liste_.back().stand1)
+                             .arg(QString::fromStdString(namen_.computer))
+                             .arg(liste_.back().stand2));
     verlauf_->setMinimumHeight(220);
 
     auto* teiler = new QSplitter(Qt::Vertical);
@@ -74,18 +79,20 @@ SpiellisteFenster::SpiellisteFenster(const Spielliste& liste, const ListenNamen&
     teiler->addWidget(verlauf_);
 
     auto* knoepfe = new QDialogButtonBox;
-    export_ = knoepfe->addButton(QStringLiteral("Als &CSV speichern..."), QDialogButtonBox::ActionRole);
+    export_ = knoepfe->addButton(QCoreApplication::translate("SpiellisteFenster", "Als &CSV speichern..."),
+                                 QDialogButtonBox::ActionRole);
     export_->setEnabled(!liste_.empty());
     knoepfe_ = knoepfe;
     // Joins the buttons only when offered: the box shows what it holds.
-    verlaufKnopf_ = new QPushButton(QStringLiteral("Spiel&verlauf..."), this);
+    verlaufKnopf_ = new QPushButton(QCoreApplication::translate("SpiellisteFenster", "Spiel&verlauf..."), this);
     verlaufKnopf_->setAutoDefault(false);
     verlaufKnopf_->hide();
     connect(verlaufKnopf_, &QPushButton::clicked, this, &SpiellisteFenster::verlaufZeigen);
     connect(tabelle_, &QTableView::doubleClicked, this, &SpiellisteFenster::verlaufZeigen);
     connect(tabelle_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &SpiellisteFenster::verlaufKnopfFreigeben);
-    QPushButton* schliessen = knoepfe->addButton(QStringLiteral("&Schließen"), QDialogButtonBox::RejectRole);
+    QPushButton* schliessen = knoepfe->addButton(QCoreApplication::translate("SpiellisteFenster", "&Schließen"),
+                                                 QDialogButtonBox::RejectRole);
     export_->setAutoDefault(false);
     schliessen->setDefault(true);
     connect(export_, &QPushButton::clicked, this, &SpiellisteFenster::exportieren);
@@ -130,7 +137,8 @@ void SpiellisteFenster::verlaufZeigen() {
         spiel = ProtokollLesen(zeile->protokoll);
     } catch (const ProtokollFehler&) {
         Meldung(this, QString::fromStdString(TitelText),
-                QStringLiteral("Der Verlauf dieses Spiels ist beschädigt und kann nicht gezeigt werden."),
+                QCoreApplication::translate("SpiellisteFenster",
+                                            "Der Verlauf dieses Spiels ist beschädigt und kann nicht gezeigt werden."),
                 QMessageBox::Warning);
         return;
     }
@@ -154,10 +162,11 @@ bool SpiellisteFenster::csvSpeichern(const QString& pfad) {
                     datei.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
                     datei.commit();
     if (!ok) {
-        Meldung(this, QString::fromStdString(TitelText),
-                QStringLiteral("Die Spielliste konnte nicht gespeichert werden:\n%1\n%2")
-                    .arg(QDir::toNativeSeparators(pfad), datei.errorString()),
-                QMessageBox::Warning);
+        Meldung(
+            this, QString::fromStdString(TitelText),
+            QCoreApplication::translate("SpiellisteFenster", "Die Spielliste konnte nicht gespeichert werden:\n%1\n%2")
+                .arg(QDir::toNativeSeparators(pfad), datei.errorString()),
+            QMessageBox::Warning);
     }
     return ok;
 }

@@ -1,5 +1,7 @@
 #include "ui/dialogs/spiellistenmodell.h"
 
+#include <QCoreApplication>
+
 namespace tarnolo {
 
 SpiellistenModell::SpiellistenModell(Spielliste liste, ListenNamen namen, QObject* eltern)
@@ -25,7 +27,7 @@ QVariant SpiellistenModell::data(const QModelIndex& index, int rolle) const {
         return text;
     case Qt::AccessibleTextRole:
         // An empty cell reads as "none" rather than as silence.
-        return text.isEmpty() ? QStringLiteral("keine") : text;
+        return text.isEmpty() ? QCoreApplication::translate("SpiellistenModell", "keine") : text;
     case Qt::TextAlignmentRole: {
         bool zahl = false;
         text.toInt(&zahl);

@@ -4,6 +4,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QValueAxis>
@@ -54,7 +55,7 @@ QChart* neuesDiagramm(const QString& titel) {
 } // namespace
 
 QChart* VerlaufDiagramm(const Spielliste& liste, const ListenNamen& namen) {
-    QChart* diagramm = neuesDiagramm(QStringLiteral("Verlauf der Partie"));
+    QChart* diagramm = neuesDiagramm(QCoreApplication::translate("Statistikdiagramme", "Verlauf der Partie"));
     auto* mensch = new QLineSeries;
     auto* computer = new QLineSeries;
     mensch->setName(q(namen.mensch));
@@ -74,8 +75,8 @@ QChart* VerlaufDiagramm(const Spielliste& liste, const ListenNamen& namen) {
     diagramm->addSeries(mensch);
     diagramm->addSeries(computer);
     const int spiele = liste.empty() ? 1 : std::max(1, liste.back().spielNr);
-    QValueAxis* x = achse(QStringLiteral("Spiel"), spiele, 10);
-    QValueAxis* y = achse(QStringLiteral("Punkte"), hoechster, 6);
+    QValueAxis* x = achse(QCoreApplication::translate("Statistikdiagramme", "Spiel"), spiele, 10);
+    QValueAxis* y = achse(QCoreApplication::translate("Statistikdiagramme", "Punkte"), hoechster, 6);
     diagramm->addAxis(x, Qt::AlignBottom);
     diagramm->addAxis(y, Qt::AlignLeft);
     for (QLineSeries* reihe : {mensch, computer}) {
@@ -86,7 +87,7 @@ QChart* VerlaufDiagramm(const Spielliste& liste, const ListenNamen& namen) {
 }
 
 QChart* AugenDiagramm(const std::deque<Augenpaar>& verlauf, const ListenNamen& namen) {
-    QChart* diagramm = neuesDiagramm(QStringLiteral("Augen der letzten Spiele"));
+    QChart* diagramm = neuesDiagramm(QCoreApplication::translate("Statistikdiagramme", "Augen der letzten Spiele"));
     auto* mensch = new QBarSet(q(namen.mensch));
     auto* computer = new QBarSet(q(namen.computer));
     QStringList spiele;
@@ -100,9 +101,9 @@ QChart* AugenDiagramm(const std::deque<Augenpaar>& verlauf, const ListenNamen& n
     reihe->append(computer);
     diagramm->addSeries(reihe);
     auto* x = new QBarCategoryAxis;
-    x->setTitleText(QStringLiteral("Spiel (das letzte rechts)"));
+    x->setTitleText(QCoreApplication::translate("Statistikdiagramme", "Spiel (das letzte rechts)"));
     x->append(spiele);
-    QValueAxis* y = achse(QStringLiteral("Augen"), 120, 6);
+    QValueAxis* y = achse(QCoreApplication::translate("Statistikdiagramme", "Augen"), 120, 6);
     diagramm->addAxis(x, Qt::AlignBottom);
     diagramm->addAxis(y, Qt::AlignLeft);
     reihe->attachAxis(x);

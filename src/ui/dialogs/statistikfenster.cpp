@@ -8,6 +8,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,8 +28,9 @@ QString q(const std::string& text) {
 
 bool zuruecksetzenFrage(QWidget* eltern) {
     return JaNeinFrage(eltern, q(TitelText),
-                       QStringLiteral("Möchtest Du die Statistik wirklich zurücksetzen?\n"
-                                      "Alle gezählten Spiele und Partien gehen verloren."));
+                       QCoreApplication::translate("StatistikFenster",
+                                                   "Möchtest Du die Statistik wirklich zurücksetzen?\n"
+                                                   "Alle gezählten Spiele und Partien gehen verloren."));
 }
 
 QTableWidgetItem* zelle(const QString& text) {
@@ -44,20 +46,21 @@ StatistikFenster::StatistikFenster(const Statistik& statistik, const ListenNamen
                                    std::function<bool(QWidget*)> frage)
     : QDialog(eltern), statistik_(statistik), namen_(namen), loeschen_(std::move(zuruecksetzen)),
       frage_(frage ? std::move(frage) : std::function<bool(QWidget*)>(zuruecksetzenFrage)) {
-    setWindowTitle(q(TitelText) + QStringLiteral(" - Statistik"));
+    setWindowTitle(QCoreApplication::translate("StatistikFenster", "%1 - Statistik").arg(q(TitelText)));
     setObjectName(QStringLiteral("Statistik"));
 
     gruppen_ = new QComboBox;
-    auto* gruppenName = new QLabel(QStringLiteral("&Spiele:"));
+    auto* gruppenName = new QLabel(QCoreApplication::translate("StatistikFenster", "&Spiele:"));
     gruppenName->setBuddy(gruppen_);
-    gruppen_->setAccessibleName(QStringLiteral("Spiele"));
+    gruppen_->setAccessibleName(QCoreApplication::translate("StatistikFenster", "Spiele"));
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(gruppenName);
     kopf->addWidget(gruppen_, 1);
 
     zahlen_ = new QTableWidget(0, 2);
-    zahlen_->setHorizontalHeaderLabels({QStringLiteral("Kennzahl"), QStringLiteral("Wert")});
-    zahlen_->setAccessibleName(QStringLiteral("Kennzahlen"));
+    zahlen_->setHorizontalHeaderLabels({QCoreApplication::translate("StatistikFenster", "Kennzahl"),
+                                        QCoreApplication::translate("StatistikFenster", "Wert")});
+    zahlen_->setAccessibleName(QCoreApplication::translate("StatistikFenster", "Kennzahlen"));
     zahlen_->verticalHeader()->hide();
     zahlen_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     zahlen_->horizontalHeader()->setStretchLastSection(true);
@@ -67,7 +70,7 @@ StatistikFenster::StatistikFenster(const Statistik& statistik, const ListenNamen
 
     augen_ = new QChartView;
     augen_->setRenderHint(QPainter::Antialiasing);
-    augen_->setAccessibleName(QStringLiteral("Augen der letzten Spiele"));
+    augen_->setAccessibleName(QCoreApplication::translate("StatistikFenster", "Augen der letzten Spiele"));
     augen_->setMinimumHeight(230);
 
     auto* teiler = new QSplitter(Qt::Vertical);
@@ -75,8 +78,10 @@ StatistikFenster::StatistikFenster(const Statistik& statistik, const ListenNamen
     teiler->addWidget(augen_);
 
     auto* knoepfe = new QDialogButtonBox;
-    zuruecksetzen_ = knoepfe->addButton(QStringLiteral("&Zurücksetzen"), QDialogButtonBox::ResetRole);
-    QPushButton* schliessen = knoepfe->addButton(QStringLiteral("S&chließen"), QDialogButtonBox::RejectRole);
+    zuruecksetzen_ = knoepfe->addButton(QCoreApplication::translate("StatistikFenster", "&Zurücksetzen"),
+                                        QDialogButtonBox::ResetRole);
+    QPushButton* schliessen =
+        knoepfe->addButton(QCoreApplication::translate("StatistikFenster", "S&chließen"), QDialogButtonBox::RejectRole);
     // Enter closes; only a click or the access key starts the reset.
     zuruecksetzen_->setAutoDefault(false);
     schliessen->setDefault(true);
@@ -112,8 +117,9 @@ void StatistikFenster::anzeigen() {
     augen_->setChart(AugenDiagramm(statistik_.augenVerlauf, namen_));
     delete alt;
     const int spiele = static_cast<int>(statistik_.augenVerlauf.size());
-    augen_->setAccessibleDescription(spiele == 0 ? QStringLiteral("Noch kein Spiel gezählt")
-                                                 : QStringLiteral("Die letzten %1 Spiele").arg(spiele));
+    augen_->setAccessibleDescription(
+        spiele == 0 ? QCoreApplication::translate("StatistikFenster", "Noch kein Spiel gezählt")
+                    : QCoreApplication::translate("StatistikFenster", "Die letzten %1 Spiele").arg(spiele));
     zuruecksetzen_->setEnabled(!statistik_.faecher.empty());
 }
 

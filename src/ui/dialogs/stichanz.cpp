@@ -3,6 +3,7 @@
 #include "cardcontrol/pikfeld.h"
 #include "ui/dialogs/systemmenue.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QtGlobal>
@@ -67,7 +68,7 @@ stichanz::stichanz(const LetzterStichFenster& fenster, const QPixmap& links, con
     const int infoOben = karte2_->geometry().bottom() + 1 + kAbstand;
     info_->move(x1, infoOben);
 
-    ok_ = new QPushButton(QStringLiteral("&OK"), this);
+    ok_ = new QPushButton(QCoreApplication::translate("stichanz", "&OK"), this);
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);

@@ -17,8 +17,14 @@ namespace tarnolo {
 
 namespace {
 
-const QString kTarnTitel = QStringLiteral("Unbenannt - Editor");
-const QString kTarnAnfang = QStringLiteral("Unbenannt");
+// The disguise's title and its first word, in the language in use (so
+// asked for only once the translator is installed).
+QString tarnTitel() {
+    return QCoreApplication::translate("BossTaste", "Unbenannt - Editor");
+}
+QString tarnAnfang() {
+    return QCoreApplication::translate("BossTaste", "Unbenannt");
+}
 
 /// The empty page of the disguise: the ground of a text field, nothing on
 /// it. A click on it is the player coming back.
@@ -27,7 +33,7 @@ public:
     Abdeckung(QWidget* eltern, std::function<void()> geklickt) : QWidget(eltern), geklickt_(std::move(geklickt)) {
         setAutoFillBackground(true);
         setBackgroundRole(QPalette::Base);
-        setAccessibleName(kTarnAnfang);
+        setAccessibleName(tarnAnfang());
     }
 
 protected:
@@ -63,10 +69,10 @@ void BossTaste::BossKommt() {
         return;
     }
     fenster_.setWindowIcon(QIcon(frmContainer::instanz().imgNotepad()));
-    fenster_.setWindowTitle(kTarnTitel);
+    fenster_.setWindowTitle(tarnTitel());
     // Window managers that label a minimised window by its icon text show
     // the disguise there too.
-    fenster_.setWindowIconText(kTarnTitel);
+    fenster_.setWindowIconText(tarnTitel());
     if (!beobachtbar_) {
         abdecken();
     }
@@ -115,11 +121,11 @@ void BossTaste::titelSetzen(const QString& titel) {
 }
 
 void BossTaste::TitelReparieren() {
-    if (getarnt() || !fenster_.windowTitle().startsWith(kTarnAnfang)) {
+    if (getarnt() || !fenster_.windowTitle().startsWith(tarnAnfang())) {
         return;
     }
-    fenster_.setWindowTitle(QString::fromStdString(TitelText) + QLatin1Char('[') + QString::number(st_.SpielNr) +
-                            QStringLiteral(". Spiel]"));
+    fenster_.setWindowTitle(QCoreApplication::translate("BossTaste", "%1[%2. Spiel]")
+                                .arg(QString::fromStdString(TitelText), QString::number(st_.SpielNr)));
 }
 
 // Restoring a minimised window need not change its size, so the end of the

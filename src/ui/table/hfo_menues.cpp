@@ -13,6 +13,7 @@
 #include "ui/table/symbolleiste.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -82,7 +83,7 @@ QAction* hfo::eintrag(QMenu* menue, Menue m, const QString& text, const QKeySequ
 
 void hfo::MenuesAnlegen() {
     // The captions of the entries the game changes come from the game.
-    QMenu* spielMenue = menuBar()->addMenu(QStringLiteral("&Spiel"));
+    QMenu* spielMenue = menuBar()->addMenu(QCoreApplication::translate("hfo", "&Spiel"));
     spielMenue->setObjectName(QStringLiteral("m_spiel"));
     eintrag(spielMenue, Menue::m_aufgabe, {}, Qt::Key_F3);
     eintrag(spielMenue, Menue::m_zuruecknehmen, {}, QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -97,14 +98,14 @@ void hfo::MenuesAnlegen() {
     eintrag(spielMenue, Menue::m_karten_zeigen, {}, {});
     eintrag(spielMenue, Menue::m_spielverlauf, {}, {});
     trenner(spielMenue, "m_trenn_statistik");
-    statistik_ =
-        neuerEintrag(spielMenue, "m_statistik", QStringLiteral("&Statistik..."), QKeySequence(Qt::CTRL | Qt::Key_T));
-    spielliste_ =
-        neuerEintrag(spielMenue, "m_spielliste", QStringLiteral("S&pielliste..."), QKeySequence(Qt::CTRL | Qt::Key_L));
+    statistik_ = neuerEintrag(spielMenue, "m_statistik", QCoreApplication::translate("hfo", "&Statistik..."),
+                              QKeySequence(Qt::CTRL | Qt::Key_T));
+    spielliste_ = neuerEintrag(spielMenue, "m_spielliste", QCoreApplication::translate("hfo", "S&pielliste..."),
+                               QKeySequence(Qt::CTRL | Qt::Key_L));
     trenner(spielMenue, "mLine");
     eintrag(spielMenue, Menue::m_einstellungen, {}, QKeySequence(Qt::CTRL | Qt::Key_O));
     eintrag(spielMenue, Menue::m_ton, {}, {});
-    vollbild_ = neuerEintrag(spielMenue, "m_vollbild", QStringLiteral("&Vollbild"));
+    vollbild_ = neuerEintrag(spielMenue, "m_vollbild", QCoreApplication::translate("hfo", "&Vollbild"));
     vollbild_->setShortcuts({QKeySequence(Qt::Key_F11), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)});
     vollbild_->setCheckable(true);
     trenner(spielMenue, "m_trenn3");
@@ -117,22 +118,23 @@ void hfo::MenuesAnlegen() {
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&?"));
     hilfe->setObjectName(QStringLiteral("m_hilfe"));
-    QAction* inhalt = neuerEintrag(hilfe, "m_inhalt", QStringLiteral("&Inhalt"));
+    QAction* inhalt = neuerEintrag(hilfe, "m_inhalt", QCoreApplication::translate("hfo", "&Inhalt"));
     trenner(hilfe, "m_trenn1");
-    QAction* suchen = neuerEintrag(hilfe, "m_suchen", QStringLiteral("&Suchen..."));
-    QAction* benutzen = neuerEintrag(hilfe, "m_hilfe_benutzen", QStringLiteral("&Hilfe benutzen"));
+    QAction* suchen = neuerEintrag(hilfe, "m_suchen", QCoreApplication::translate("hfo", "&Suchen..."));
+    QAction* benutzen = neuerEintrag(hilfe, "m_hilfe_benutzen", QCoreApplication::translate("hfo", "&Hilfe benutzen"));
     trenner(hilfe, "m_trenn");
     eintrag(hilfe, Menue::m_tip, {}, QKeySequence(Qt::CTRL | Qt::Key_K));
     trenner(hilfe, "m_trenn2");
-    QAction* autoren =
-        neuerEintrag(hilfe, "m_autoren", QStringLiteral("&Autorenkontakt"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    QAction* autoren = neuerEintrag(hilfe, "m_autoren", QCoreApplication::translate("hfo", "&Autorenkontakt"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_A));
     // The entry names the web page the build was configured with; a build
     // without one has no page to open and shows no entry.
     QAction* internet = neuerEintrag(hilfe, "m_internet", WebadresseImMenue(angaben_.webadresse));
     internet->setVisible(!angaben_.webadresse.isEmpty());
     trenner(hilfe, "m_trenn4");
-    QAction* boss = neuerEintrag(hilfe, "m_boss", QStringLiteral("&Boss kommt <ESC>"));
-    QAction* info = neuerEintrag(hilfe, "m_info", QStringLiteral("&Info... "), QKeySequence(Qt::CTRL | Qt::Key_I));
+    QAction* boss = neuerEintrag(hilfe, "m_boss", QCoreApplication::translate("hfo", "&Boss kommt <ESC>"));
+    QAction* info = neuerEintrag(hilfe, "m_info", QCoreApplication::translate("hfo", "&Info... "),
+                                 QKeySequence(Qt::CTRL | Qt::Key_I));
 
     const auto verbinden = [this](Menue m, void (Spiel::*ausfuehren)()) {
         connect(aktionen_[m], &QAction::triggered, this,

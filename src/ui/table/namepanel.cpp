@@ -1,5 +1,6 @@
 #include "ui/table/namepanel.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <cmath>
@@ -69,7 +70,7 @@ NamePanel::NamePanel(QWidget* eltern, int spieler) : QWidget(eltern) {
     augen = beschriftung(this, mensch ? QRect(8, 23, 101, 17) : QRect(8, 23, 106, 17), 13, Qt::AlignLeft);
     augen->setText(QStringLiteral("0"));
     labGesamt = beschriftung(this, QRect(173, 13, 64, 18), 16, Qt::AlignHCenter);
-    labGesamt->setText(QStringLiteral("0 Pkt."));
+    labGesamt->setText(QCoreApplication::translate("NamePanel", "0 Pkt."));
     imgTrumpf = new QLabel(this);
     imgTrumpf->setGeometry(mensch ? QRect(130, 5, 32, 32) : QRect(128, 6, 32, 32));
     imgTrumpf->setScaledContents(true);

@@ -10,6 +10,7 @@
 #include "ui/table/tischzugang.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -61,7 +62,7 @@ TischAnsicht::TischAnsicht(TischFenster& fenster, const Optionen& opt, QWidget* 
         QLabel* pack = new QLabel(this);
         pack->resize(i == 1 ? QSize(96, 140) : QSize(93, 137));
         pack->setScaledContents(true);
-        pack->setAccessibleName(QStringLiteral("Kartenpaket"));
+        pack->setAccessibleName(QCoreApplication::translate("TischAnsicht", "Kartenpaket"));
         pack->hide();
         pack_.at(static_cast<std::size_t>(i)) = pack;
     }

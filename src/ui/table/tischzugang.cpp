@@ -8,6 +8,7 @@
 #include "ui/table/tiprahmen.h"
 #include "ui/table/tischansicht.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace tarnolo {
@@ -26,7 +27,7 @@ void benennen(QWidget* w, const std::string& name, const std::string& beschreibu
 } // namespace
 
 TischZugang::TischZugang(TischAnsicht& ansicht) : ansicht_(ansicht) {
-    ansicht_.setAccessibleName(QStringLiteral("Kartentisch"));
+    ansicht_.setAccessibleName(QCoreApplication::translate("TischZugang", "Kartentisch"));
     ansicht_.picStatus()->imgTarnLogo()->setAccessibleName(QStringLiteral("Tarnolo"));
     ansage_ = AnsageFeldErzeugen(&ansicht_);
     auffrischen();
@@ -54,13 +55,15 @@ void TischZugang::ablage(int spieler, const Bild& bild) {
 }
 
 void TischZugang::wanderkarte(const Bild& bild) {
-    benennen(ansicht_.Wanderkarte(), BildName(bild, kartensatz()), "fliegende Karte");
+    benennen(ansicht_.Wanderkarte(), BildName(bild, kartensatz()),
+             QCoreApplication::translate("TischZugang", "fliegende Karte").toStdString());
 }
 
 void TischZugang::amZug(int spieler) {
     amZug_ = spieler;
     for (int p = 1; p <= 2; ++p) {
-        ansicht_.picRahmen(p)->setAccessibleDescription(p == spieler ? QStringLiteral("am Zug") : QString());
+        ansicht_.picRahmen(p)->setAccessibleDescription(
+            p == spieler ? QCoreApplication::translate("TischZugang", "am Zug") : QString());
     }
 }
 
@@ -81,7 +84,8 @@ void TischZugang::auffrischen() {
 void TischZugang::trumpf(int bildIndex, int vorhand, const std::string& name) {
     for (int p = 1; p <= 2; ++p) {
         const bool zeigt = bildIndex != 0 && p == vorhand;
-        ansicht_.picRahmen(p)->imgTrumpf->setAccessibleName(zeigt ? q("Trumpf " + name) : QString());
+        ansicht_.picRahmen(p)->imgTrumpf->setAccessibleName(
+            zeigt ? QCoreApplication::translate("TischZugang", "Trumpf %1").arg(q(name)) : QString());
     }
 }
 
@@ -101,7 +105,8 @@ void TischZugang::fokus(int stapel, int slot) {
     fokusStapel_ = stapel;
     fokusSlot_ = slot;
     if (slot > 0) {
-        benennen(ansicht_.tiprahmen(), "Rahmen", StapelText(stapel, computerName()));
+        benennen(ansicht_.tiprahmen(), QCoreApplication::translate("TischZugang", "Rahmen").toStdString(),
+                 StapelText(stapel, computerName()));
         ansicht_.karten(slot)->setLesefokus(true);
     } else {
         benennen(ansicht_.tiprahmen(), kLeererStapel, StapelText(stapel, computerName()));

@@ -966,6 +966,68 @@ private slots:
         QCOMPARE(a.opt.OptPunkte, 30);
     }
 
+    // The interface language on the third page: shown from the stored
+    // choice (a value outside the list as "Automatisch"), named for screen
+    // readers by its label, with its note below it on the page.
+    void spracheWirdGezeigt_data() {
+        QTest::addColumn<int>("gespeichert");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("Automatisch") << 0 << "Automatisch";
+        QTest::newRow("Deutsch") << 1 << "Deutsch";
+        QTest::newRow("English") << 2 << "English";
+        QTest::newRow("ausserhalb") << 7 << "Automatisch";
+    }
+    void spracheWirdGezeigt() {
+        QFETCH(int, gespeichert);
+        QFETCH(QString, gezeigt);
+        Aufbau a;
+        a.opt.OptOberflaechensprache = gespeichert;
+        frmOptionen& f = a.oeffnen();
+        QComboBox* wahl = f.comSprache();
+        QCOMPARE(wahl->currentText(), gezeigt);
+        QVERIFY(!f.Geaendert());
+        QCOMPARE(a.seiteVon(wahl), f.TabStrip1()->widget(2));
+        QCOMPARE(wahl->accessibleName(), QStringLiteral("Sprache der Oberfläche:"));
+
+        auto* hinweis = f.findChild<QLabel*>(QStringLiteral("labSpracheHinweis"));
+        QVERIFY(hinweis != nullptr);
+        QCOMPARE(hinweis->text(), QStringLiteral("Wirkt ab dem nächsten Programmstart."));
+        QVERIFY(hinweis->y() > wahl->geometry().bottom());
+        QVERIFY(wahl->y() > a.knopf(QStringLiteral("chkZuruecknehmen"))->geometry().bottom());
+        f.TabStrip1()->setCurrentIndex(2);
+        const QRect seite(QPoint(), f.TabStrip1()->widget(2)->size());
+        for (const QWidget* w : {static_cast<QWidget*>(wahl), static_cast<QWidget*>(hinweis)}) {
+            QVERIFY(seite.contains(QRect(w->mapTo(f.TabStrip1()->widget(2), QPoint()), w->size())));
+        }
+    }
+
+    // Chosen by its access key and the arrow keys as a user does: "OK"
+    // stores the new choice and nothing else, "Abbrechen" stores nothing.
+    void spracheOkUndAbbrechen_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Abbrechen") << false;
+    }
+    void spracheOkUndAbbrechen() {
+        QFETCH(bool, ok);
+        Aufbau a;
+        a.opt.OptOberflaechensprache = 1;
+        frmOptionen& f = a.oeffnen();
+        auto soll = a.optionen();
+        f.TabStrip1()->setCurrentIndex(2);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::keyClick(&f, Qt::Key_D, Qt::AltModifier);
+        QCOMPARE(f.focusWidget(), f.comSprache());
+        QTest::keyClick(f.comSprache(), Qt::Key_Down);
+        QCOMPARE(f.comSprache()->currentText(), QStringLiteral("English"));
+        QVERIFY(f.Geaendert());
+        (ok ? f.Command3() : f.Command2())->click();
+        if (ok) {
+            soll["Oberflaechensprache"] = "2";
+        }
+        QCOMPARE(a.optionen(), soll);
+    }
+
     void jedeSeiteFotografieren() {
         Aufbau a;
         frmOptionen& f = a.oeffnen();
