@@ -117,8 +117,10 @@ fi
 mkdir -p "$tmp/arbeit" "$tmp/konfig" "$tmp/heim"
 # A first start: the start screen greets the user, and the check goes past
 # it to the first deal as its default button does.
+# The language is the desktop's: German unless a test asks for another.
+sprache=(LC_ALL=de_DE.UTF-8 LANGUAGE=de)
 starten() {
-  (cd "$tmp/arbeit" && env -u TARNOLO_DATEN_DIR -u LD_LIBRARY_PATH HOME="$tmp/heim" \
+  (cd "$tmp/arbeit" && env -u TARNOLO_DATEN_DIR -u LD_LIBRARY_PATH "${sprache[@]}" HOME="$tmp/heim" \
     XDG_CONFIG_HOME="$tmp/konfig" XDG_CACHE_HOME="$tmp/heim/cache" QT_QPA_PLATFORM=offscreen \
     "$ziel/$BINDIR/tarnolo" --pruefen 2>"$tmp/stderr")
 }
@@ -134,6 +136,15 @@ Menüeintrag: $ID.desktop
 Tisch: ausgeteilt"
 [ "$bericht" = "$erwarteter_bericht" ] || melden "der Bericht weicht ab; erwartet war:
 $erwarteter_bericht"
+
+# On an English desktop the program opens the English help.
+sprache=(LC_ALL=en_US.UTF-8 LANGUAGE=en)
+bericht=$(starten)
+code=$?
+[ "$code" -eq 0 ] || melden "tarnolo --pruefen endet auf Englisch mit $code"
+grep -qxF "Hilfe: $daten/tarnolo_en.qhc" <<<"$bericht" || melden "auf Englisch fehlt im Bericht die englische Hilfe:
+$bericht"
+sprache=(LC_ALL=de_DE.UTF-8 LANGUAGE=de)
 
 if [ "$("$ziel/$BINDIR/tarnolo-sim" --spiele 3 --seed 1 | head -1)" != "games: 3" ]; then
   melden "tarnolo-sim spielt nicht"
