@@ -38,7 +38,7 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 # triggers of desktop-file-utils, the icon theme and man-db; the package keeps
 # no configuration files, so removing it takes everything with it.
 # The summary above is its first line.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tarnolo is a card game for one person with a German user interface: you
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tarnolo is a card game for one person, in German or English: you
 play a two-player variant of Skat against the computer. Each player gets
 sixteen cards in eight piles of two, the lower card face down, the upper
 card face up. The forehand names trump after seeing only four open cards,
