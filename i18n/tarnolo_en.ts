@@ -2324,5 +2324,9 @@ Would you like to start a new match, continue the match you saved last, or set t
         <source> Die Zahlen sind Schätzungen des Meisters, keine sicheren Werte.</source>
         <translation> The figures are the Master&apos;s estimates, not certain values.</translation>
     </message>
+    <message>
+        <source>Die Analyse lässt den Meister jede Deiner Entscheidungen nachrechnen, nur mit dem, was Du damals sehen konntest. Ihre Zahlen sind Schätzungen aus vielen zufälligen Verteilungen der verdeckten Karten.</source>
+        <translation>The analysis lets the Master recalculate each of your decisions, using only what you could see at the time. Its figures are estimates from many random distributions of the face-down cards.</translation>
+    </message>
 </context>
 </TS>

@@ -153,9 +153,9 @@ QLayout* frmVerlauf::analyseBauen() {
     marken_->hide();
     zusammenfassung_ = new QLabel(this);
     zusammenfassung_->setWordWrap(true);
-    zusammenfassung_->setText(QStringLiteral(
-        "Die Analyse lässt den Meister jede Deiner Entscheidungen nachrechnen, nur mit dem, was Du damals sehen "
-        "konntest. Ihre Zahlen sind Schätzungen aus vielen zufälligen Verteilungen der verdeckten Karten."));
+    zusammenfassung_->setText(
+        tr("Die Analyse lässt den Meister jede Deiner Entscheidungen nachrechnen, nur mit dem, was Du damals sehen "
+           "konntest. Ihre Zahlen sind Schätzungen aus vielen zufälligen Verteilungen der verdeckten Karten."));
     spalte->addWidget(marken_);
     spalte->addWidget(zusammenfassung_);
     connect(analyseKnopf_, &QPushButton::clicked, this, &frmVerlauf::analyseStarten);
