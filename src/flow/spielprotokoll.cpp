@@ -1,5 +1,7 @@
 #include "flow/spielprotokoll.h"
 
+#include "flow/maskierung.h"
+
 #include "flow/stellung.h"
 #include "model/mischen.h"
 #include "model/regeln.h"
@@ -22,47 +24,9 @@ constexpr std::string_view kKopf = "Tarnolo-Spiel ";
 constexpr std::array<const char*, 6> kTrumpfWoerter = {"", "Karo", "Herz", "Pik", "Kreuz", "Grand"};
 constexpr std::array<const char*, 4> kHerkunftWoerter = {"mensch", "tip", "automatik", "computer"};
 
-/// Control characters, '%' and non-text bytes as %XX, so a value stays on its line.
-std::string maskieren(const std::string& wert) {
-    static const char* const ziffern = "0123456789ABCDEF";
-    std::string text;
-    for (const char c : wert) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7f || c == '%') {
-            text += '%';
-            text += ziffern[b >> 4];
-            text += ziffern[b & 15];
-        } else {
-            text += c;
-        }
-    }
-    return text;
-}
-
-std::optional<std::string> entmaskieren(std::string_view text) {
-    std::string wert;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            wert += text[i];
-            continue;
-        }
-        unsigned int b = 0;
-        if (i + 2 >= text.size()) {
-            return std::nullopt;
-        }
-        const auto [ende, fehler] = std::from_chars(text.data() + i + 1, text.data() + i + 3, b, 16);
-        if (fehler != std::errc() || ende != text.data() + i + 3) {
-            return std::nullopt;
-        }
-        wert += static_cast<char>(b);
-        i += 2;
-    }
-    return wert;
-}
-
 /// A word of the record in quotes for a message, control characters as %XX.
 std::string zitat(std::string_view wort) {
-    return Einsetzen(Uebersetzen("Protokoll", "„%1“"), {maskieren(std::string(wort.substr(0, 40)))});
+    return Einsetzen(Uebersetzen("Protokoll", "„%1“"), {ProzentMaskieren(wort.substr(0, 40))});
 }
 
 /// The table at the start of play: the deal, lower cards covered, upper open.
@@ -254,7 +218,7 @@ private:
         const std::size_t nachSchluessel = static_cast<std::size_t>(w[1].data() - zeile.data()) + w[1].size();
         const std::string_view rest =
             nachSchluessel < zeile.size() ? std::string_view(zeile).substr(nachSchluessel + 1) : std::string_view();
-        const auto wert = entmaskieren(rest);
+        const auto wert = ProzentEntmaskieren(rest);
         if (!wert || !OptionLesen(p_.optionen, *option, *wert)) {
             fehler(Einsetzen(Uebersetzen("Protokoll", "kein Wert der Option %1: %2"), {zitat(w[1]), zitat(rest)}));
         }
@@ -349,7 +313,7 @@ std::string ProtokollText(const Spielprotokoll& p) {
         aus << "zurueckgenommen\n";
     }
     for (const Option& option : kOptionen) {
-        aus << "option " << option.schluessel << ' ' << maskieren(OptionAlsText(p.optionen, option)) << '\n';
+        aus << "option " << option.schluessel << ' ' << ProzentMaskieren(OptionAlsText(p.optionen, option)) << '\n';
     }
     aus << "karten";
     for (int slot = 1; slot <= kKarten; ++slot) {

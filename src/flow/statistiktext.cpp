@@ -8,6 +8,7 @@
 //   zeile 1 123456789 1 2 ...    a row of the score sheet
 //   verlauf Tarnolo-Spiel%201%0A...  the record of the row above, as one word
 
+#include "flow/maskierung.h"
 #include "flow/statistik.h"
 #include "model/uebersetzen.h"
 
@@ -82,42 +83,6 @@ Zaehlart artLesen(const std::string& name) {
     throw StatistikFehler(Einsetzen(Uebersetzen("Statistikdatei", "unbekannte Art: %1"), {name}));
 }
 
-/// The record as one word: the characters that would end a word or a line,
-/// and the escape itself, as "%" and two hex digits.
-std::string einWort(const std::string& text) {
-    std::string wort;
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '%' || u <= ' ' || u == 0x7f) {
-            constexpr const char* kZiffern = "0123456789ABCDEF";
-            wort += '%';
-            wort += kZiffern[u >> 4];
-            wort += kZiffern[u & 15];
-        } else {
-            wort += c;
-        }
-    }
-    return wort;
-}
-
-std::optional<std::string> ausEinemWort(const std::string& wort) {
-    std::string text;
-    for (std::size_t i = 0; i < wort.size(); ++i) {
-        if (wort[i] != '%') {
-            text += wort[i];
-            continue;
-        }
-        unsigned int zeichen = 0;
-        const char* anfang = wort.data() + i + 1;
-        if (i + 2 >= wort.size() || std::from_chars(anfang, anfang + 2, zeichen, 16).ptr != anfang + 2) {
-            return std::nullopt;
-        }
-        text += static_cast<char>(zeichen);
-        i += 2;
-    }
-    return text;
-}
-
 /// Reads the words of one line as numbers.
 class Zeilenleser {
 public:
@@ -188,7 +153,7 @@ void zeileLesen(Statistik& s, const std::string& art, Zeilenleser& leser) {
         z.art = artLesen(leser.wort());
         s.spielliste.push_back(z);
     } else if (art == "verlauf") {
-        const auto protokoll = ausEinemWort(leser.wort());
+        const auto protokoll = ProzentEntmaskieren(leser.wort());
         if (s.spielliste.empty() || !protokoll) {
             leser.fehler(s.spielliste.empty() ? "Verlauf ohne Zeile" : "Verlauf unlesbar");
         }
@@ -231,7 +196,7 @@ std::string StatistikText(const Statistik& s) {
         jedeZahl(z, zahl);
         aus << ' ' << artName(z.art) << '\n';
         if (!z.protokoll.empty()) {
-            aus << "verlauf " << einWort(z.protokoll) << '\n';
+            aus << "verlauf " << ProzentMaskieren(z.protokoll, " ") << '\n';
         }
     }
     return aus.str();
