@@ -1,7 +1,8 @@
 #include "model/uebersetzen.h"
 
 #include <atomic>
-#include <cstdio>
+#include <charconv>
+#include <iterator>
 #include <vector>
 
 namespace tarnolo {
@@ -39,9 +40,11 @@ std::string Einsetzen(const std::string& vorlage, std::initializer_list<std::str
 }
 
 std::string Zehntel(double wert) {
+    // std::to_chars, not printf: the program runs under the desktop's C
+    // locale, which may write a comma itself.
     char text[48];
-    std::snprintf(text, sizeof text, "%.1f", wert);
-    const std::string zahl = text;
+    const auto [ende, fehler] = std::to_chars(std::begin(text), std::end(text), wert, std::chars_format::fixed, 1);
+    const std::string zahl = fehler == std::errc() ? std::string(text, ende) : std::string();
     const auto punkt = zahl.find('.');
     if (punkt == std::string::npos) {
         return zahl; // inf or nan: nothing to separate
