@@ -75,7 +75,6 @@ frmVerlauf::frmVerlauf(Spielprotokoll protokoll, int kartensatz, const std::stri
     spalte->addLayout(steuerungBauen());
     spalte->addLayout(analyseBauen());
     knoepfe_ = new QDialogButtonBox(this);
-    auto* knoepfe = knoepfe_;
     // Joins the buttons only when offered: the box shows what it holds.
     weiterspielen_ = new QPushButton(tr("&Ab hier weiterspielen"), this);
     weiterspielen_->setAutoDefault(false);
@@ -86,10 +85,10 @@ frmVerlauf::frmVerlauf(Spielprotokoll protokoll, int kartensatz, const std::stri
         weiterspielenAb_ = static_cast<std::size_t>(schritt());
         accept();
     });
-    QPushButton* schliessen = knoepfe->addButton(tr("&Schließen"), QDialogButtonBox::RejectRole);
+    QPushButton* schliessen = knoepfe_->addButton(tr("&Schließen"), QDialogButtonBox::RejectRole);
     schliessen->setAutoDefault(false);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    spalte->addWidget(knoepfe);
+    connect(knoepfe_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    spalte->addWidget(knoepfe_);
     connect(&waechter_, &QFutureWatcher<SpielAnalyse>::finished, this, &frmVerlauf::analyseZeigen);
     zeigen(0);
     regler_->setFocus();
