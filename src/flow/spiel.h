@@ -296,6 +296,9 @@ private:
     /// Deals the record's game again and replays its moves without flights,
     /// sounds or waits: the table then stands as the record leaves it.
     void ProtokollNachspielen(const Spielprotokoll& p);
+    /// Deals the deal `blatt` with `vorhand` as forehand within the running
+    /// match: a replay, or a kept game dealt again.
+    void BlattGeben(std::uint32_t blatt, int vorhand);
     /// Switches flights, sounds and waits off while `p`'s plays are replayed.
     void NachspielVorbereiten(const Spielprotokoll& p);
     /// AbHierWeiterspielen without asking whether a game may be dealt: the

@@ -126,18 +126,22 @@ void Spiel::ProtokollNachspielen(const Spielprotokoll& p) {
     ablauf.NeuesSpielLaeuft = true;
     PartieTischVorbereiten(p.punkte1, p.punkte2, p.spielNr - 1);
     SpiellisteKuerzen(statistik_, p.spielNr - 1);
-    st.Vorhand = p.vorhand;
-    ports_.tisch.RahmePanel(st.Vorhand);
-    ablauf.PartieFortsetzen = true;
-    ablauf.VorgegebeneBlattnummer = p.blattnummer;
     NachspielVorbereiten(p);
-    TitelAktualisieren();
-    NeuesSpielGeben();
+    BlattGeben(p.blattnummer, p.vorhand);
     NachspielBeenden();
-    st.PartieStatus = PartieZustand::Laeuft;
-    ablauf.PartieFortsetzen = false;
     ablauf.NeuesSpielLaeuft = neuesSpielLief;
     ZuruecknehmenAktualisieren();
+}
+
+void Spiel::BlattGeben(std::uint32_t blatt, int vorhand) {
+    st.Vorhand = vorhand;
+    ports_.tisch.RahmePanel(vorhand);
+    ablauf.PartieFortsetzen = true;
+    ablauf.VorgegebeneBlattnummer = blatt;
+    TitelAktualisieren();
+    NeuesSpielGeben();
+    st.PartieStatus = PartieZustand::Laeuft;
+    ablauf.PartieFortsetzen = false;
 }
 
 void Spiel::NachspielVorbereiten(const Spielprotokoll& p) {

@@ -75,14 +75,7 @@ void Spiel::WiederholungGeben(std::uint32_t blatt, int vorhand) {
     // reads as during that game.
     const int spielNr = unterbrechung_->spiel ? unterbrechung_->spiel->spielNr : std::max(st.SpielNr, 1);
     st.SpielNr = spielNr - 1;
-    st.Vorhand = vorhand;
-    ports_.tisch.RahmePanel(vorhand);
-    ablauf.PartieFortsetzen = true;
-    ablauf.VorgegebeneBlattnummer = blatt;
-    TitelAktualisieren();
-    NeuesSpielGeben();
-    st.PartieStatus = PartieZustand::Laeuft;
-    ablauf.PartieFortsetzen = false;
+    BlattGeben(blatt, vorhand);
     ablauf.NeuesSpielLaeuft = neuesSpielLief;
     ZuruecknehmenAktualisieren();
 }
